@@ -1,0 +1,1 @@
+// Lets a layer be configured while it has no source of its own.
