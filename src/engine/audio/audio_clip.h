@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ClipData;
+
+/// A sound or tune, as a cheap value that may be empty. Its samples are decoded when it is first heard.
+class AudioClip {
+public:
+    AudioClip() = default;
+
+    /// The clip of this name; any folder in front ("Sound/button") is ignored. A missing one is logged as an error
+    /// and gives an empty clip.
+    static AudioClip Load(std::string_view name);
+    static bool Exists(std::string_view name);
+    /// Every clip, ordered by name. Cheap: no file is opened.
+    static std::vector<AudioClip> LoadAll();
+
+    explicit operator bool() const { return data_ != nullptr; }
+    bool operator==(const AudioClip&) const = default;
+
+    const std::string& Name() const;
+    /// In seconds, at pitch 1.
+    float Length() const;
+
+private:
+    friend class AudioSystem;
+    explicit AudioClip(std::shared_ptr<ClipData> data) : data_(std::move(data)) {}
+
+    std::shared_ptr<ClipData> data_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+class PreferenceDatabase;
+
+/// The stored key-value preferences, which hold the player's whole save.
+///
+/// Reads and writes hit memory. Everything written in one tick reaches `preferences.db` as one transaction, so a
+/// purchase is all or nothing even if the process is killed. A damaged file is set aside, and whatever can still be
+/// read from it is laid over the last good copy. A commit that fails is reported once and retried until it works.
+class Preferences {
+public:
+    using Value = std::variant<std::int64_t, double, std::string>;
+    using Entries = std::map<std::string, Value, std::less<>>;
+
+    /// Throws StartupError if the save is there but out of reach: playing on would look like a new game.
+    explicit Preferences(std::filesystem::path folder);
+    /// Commits, and renews the last good copy.
+    ~Preferences();
+
+    /// A missing entry, or one of another type, reads as `fallback`.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Commits now rather than at the tick's end. False if the disk refused; the writes then stay pending.
+    bool Save();
+    /// The commit at each tick's end, which after a failure tries again only now and then.
+    void EndTick();
+
+    /// Appends a stored text that its reader can't make sense of to `unreadable.txt` in the data folder, so that
+    /// overwriting the entry loses nothing. The same text is kept only once.
+    void KeepAside(std::string_view name, std::string_view text);
+
+    const Entries& All() const { return entries_; }
+
+private:
+    void Set(std::string_view key, Value value);
+    void Load();
+    void Recover(Entries salvaged, const std::string& reason);
+    void WriteLastGoodCopy();
+
+    std::filesystem::path folder_;
+    std::unique_ptr<PreferenceDatabase> database_;
+    Entries entries_;
+    std::set<std::string, std::less<>> pendingKeys_;
+    bool failing_ = false;
+    bool copyIsStale_ = false;
+    int ticksUntilRetry_ = 0;
+    int ticksUntilCopy_ = 0;
+};
