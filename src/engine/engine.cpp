@@ -1,0 +1,76 @@
+#include "engine/engine.h"
+
+#include "engine/core/guarded.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template_library.h"
+
+namespace {
+
+std::vector<void (*)()>& ShutdownResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+}  // namespace
+
+void AtShutdown(void (*reset)()) {
+    if (std::ranges::find(ShutdownResets(), reset) == ShutdownResets().end()) ShutdownResets().push_back(reset);
+}
+
+struct Engine::Systems {
+    TemplateLibrary templates;
+
+    // Last, so that it goes first: dying components still use the others.
+    Scene scene;
+};
+
+Engine::Engine(const EngineOptions& options) : options_(options) {
+    Clock::Reset();
+    if (options.date) Clock::SetNow(*options.date);
+    Random::Seed(options.seed);
+    systems_ = std::make_unique<Systems>();
+}
+
+Engine::~Engine() {
+    systems_->scene.Clear();
+    for (const auto reset : std::exchange(ShutdownResets(), {})) reset();
+}
+
+void Engine::Tick() {
+    Scene& scene = systems_->scene;
+    const bool waiting = scene.Modal();
+    Clock::Advance(waiting);
+
+    scene.RunHook(&Component::OnPhysicsStep);
+
+    scene.RunRoutines(Wait::Phase::PhysicsStep);
+
+    scene.RunHook(&Component::OnFrame);
+    scene.RunRoutines(Wait::Phase::Frame);
+    scene.RunHook(&Component::OnAnimate);
+
+    scene.RunHook(&Component::OnAfterFrame);
+    scene.RunRoutines(Wait::Phase::EndOfFrame);
+
+    scene.EndTick();
+    Guarded("the end of the tick", Settled);
+}
+
+void Engine::Run(float seconds) {
+    for (int ticks = RoundToInt(seconds / Clock::kTickSeconds); ticks > 0; --ticks) Tick();
+}
+
+void Engine::SetForeground(bool foreground) {
+    if (std::exchange(foreground_, foreground) == foreground) return;
+    systems_->scene.Broadcast([=](Component& component) { component.OnApplicationFocus(foreground); });
+    systems_->scene.Broadcast([=](Component& component) { component.OnApplicationPause(!foreground); });
+    Guarded("the change of focus", Settled);
+}
+
+void Engine::Shutdown() {
+    if (std::exchange(shutDown_, true)) return;
+    systems_->scene.Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    systems_->scene.Clear();
+    Guarded("the quit", Settled);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/delegate.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+
+class Schema;
+
+/// A piece of behaviour on an object. The scene calls the hooks; those of a tick reach only enabled components of
+/// active objects, in the order in which they were enabled. To be usable in templates, a component's source file
+/// says `REGISTER_COMPONENT(Class)` (schema.h).
+class Component : public Tracked {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    /// Lists the fields that templates set and the methods that they bind. It must do nothing else, as it is called
+    /// for every look-up. An override calls its base's.
+    virtual void Describe(Schema& schema) {}
+
+    /// Inside `Instantiate` or `AddComponent`, even on an inactive object. All fields of the template are bound, and
+    /// parents come before their children.
+    virtual void OnCreate() {}
+    /// Inside the call that makes it enabled and active; on creation, after every create hook of the template.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    /// Once, before its first hook of a tick, so after its creator has set its fields.
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    /// After frame hooks and routines, before tweens: the turn of animators and other purely visual motion.
+    virtual void OnAnimate() {}
+    virtual void OnAfterFrame() {}
+    /// At the end of the tick in which destruction was asked for, while references to it are still good.
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationQuit() {}
+
+    /// The object that carries this component; not yet set in the constructor.
+    Ref<Object> GetObject() const { return object_; }
+    const std::string& Name() const { return object_->Name(); }
+    Vec3 Position() const { return object_->Position(); }
+    void SetPosition(Vec3 position) { object_->SetPosition(position); }
+    /// Of its object, and so of everything on and below it.
+    void SetActive(bool active) { object_->SetActive(active); }
+    bool IsActive() const { return object_->IsActive(); }
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return live_; }
+
+    template <class T>
+    Ref<T> GetComponent() const {
+        return object_->GetComponent<T>();
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(Search search = Search::Active) const {
+        return object_->GetComponentInChildren<T>(search);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::Active) const {
+        return object_->GetComponentsInChildren<T>(search);
+    }
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        return object_->GetComponentInParent<T>();
+    }
+
+    /// Runs the first step at once. The routine stops when the object is deactivated or the component destroyed; on
+    /// an inactive object it doesn't start.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Calls back after that much scaled time, under the rules of a routine.
+    RoutineHandle After(float seconds, Callback callback);
+    void StopAllRoutines() { ++routineEpoch_; }
+
+    /// Takes this component alone off its object at the end of the tick.
+    void DestroyComponent();
+
+protected:
+    /// Called before the component's fields are bound, once it has its object.
+    virtual void OnAttach() {}
+
+private:
+    friend class Object;
+    friend class Scene;
+    friend struct RunningRoutine;
+
+    /// Calls the enable or disable hook if one is due.
+    void SyncLive();
+
+    Object* object_ = nullptr;
+    size_t liveIndex_ = 0;
+    uint32_t routineEpoch_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+/// Base of the managers that exist once in the scene: `T::instance` is set before any create hook runs.
+template <class T>
+class Singleton : public Component {
+public:
+    static inline Ref<T> instance;
+    static Ref<T> Instance() { return instance; }
+
+protected:
+    void OnAttach() override { instance = static_cast<T*>(this); }
+};
