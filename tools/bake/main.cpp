@@ -4,6 +4,7 @@
 #include "bake/contact_sheet.h"
 #include "bake/copy_jobs.h"
 #include "bake/runner.h"
+#include "bake/sound/sound_jobs.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr const char* kUsage =
 
 bool Bake(const Folders& folders) {
     std::vector<Job> jobs;
+    AddSoundJobs(folders, jobs);
     AddSheetJobs(folders, jobs);
     AddFontJobs(folders, jobs);
     AddTextJobs(folders, jobs);

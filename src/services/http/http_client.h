@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 /// One GET in flight or finished. Poll it once a tick; dropping the last pointer to it cancels it.
 struct HttpRequest {
@@ -22,6 +23,9 @@ struct HttpLimits {
     std::chrono::milliseconds time{10'000};
     std::size_t bodyBytes = 1 << 20;
 };
+
+/// Whether the address is an http or https one, the only kinds that the game fetches or opens.
+bool IsWebAddress(std::string_view address);
 
 /// Fetches texts over http and https without ever holding up a frame.
 class HttpClient {

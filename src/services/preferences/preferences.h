@@ -53,7 +53,9 @@ public:
 private:
     void Set(std::string_view key, Value value);
     void Load();
-    void Recover(Entries salvaged, const std::string& reason);
+    void Recover(const std::string& reason);
+    void Commit();
+    bool Rebuild();
     void WriteLastGoodCopy();
 
     std::filesystem::path folder_;

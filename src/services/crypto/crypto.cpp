@@ -1,0 +1,78 @@
+#include "services/crypto/crypto.h"
+
+#include <fmt/ranges.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace Crypto {
+namespace {
+
+enum Direction { kDecrypt = 0, kEncrypt = 1 };
+
+std::optional<Bytes> RunCipher(Direction direction, ByteView input, ByteView key, ByteView vector) {
+    if (key.size() != kBlockBytes || vector.size() != kBlockBytes) return std::nullopt;
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    Bytes output(input.size() + kBlockBytes);
+    int body = 0;
+    int tail = 0;
+    if (!context ||
+        !EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), vector.data(), direction) ||
+        !EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(context.get(), output.data() + body, &tail)) {
+        return std::nullopt;
+    }
+    output.resize(body + tail);
+    return output;
+}
+
+}  // namespace
+
+Bytes EncryptAes(ByteView plain, ByteView key, ByteView vector) {
+    auto cipher = RunCipher(kEncrypt, plain, key, vector);
+    if (!cipher) throw std::invalid_argument("AES-128 needs a key and a vector of 16 bytes each");
+    return std::move(*cipher);
+}
+
+std::optional<Bytes> DecryptAes(ByteView cipher, ByteView key, ByteView vector) {
+    return RunCipher(kDecrypt, cipher, key, vector);
+}
+
+std::string ToBase64(ByteView bytes) {
+    Bytes text((bytes.size() + 2) / 3 * 4 + 1);
+    text.resize(EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size())));
+    return TextOf(text);
+}
+
+std::optional<Bytes> FromBase64(std::string_view text) {
+    // OpenSSL lets white space and misplaced padding through, and counts the padding as data.
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    if (text.size() % 4 != 0 || text.substr(0, text.size() - padding).find_first_not_of(kAlphabet) != text.npos) {
+        return std::nullopt;
+    }
+    Bytes bytes(text.size() / 4 * 3);
+    if (text.empty()) return bytes;
+    if (EVP_DecodeBlock(bytes.data(), BytesOf(text).data(), static_cast<int>(text.size())) < 0) return std::nullopt;
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+Bytes RandomBytes(std::size_t count) {
+    Bytes bytes(count);
+    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw std::runtime_error("no source of random bytes");
+    return bytes;
+}
+
+std::string Sha256(ByteView bytes) {
+    std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest;
+    SHA256(bytes.data(), bytes.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+}  // namespace Crypto

@@ -1,0 +1,147 @@
+#include "services/preferences/preference_database.h"
+
+#include <sqlite3.h>
+
+#include "services/storage/files.h"
+
+/// A prepared statement whose failures throw.
+class PreferenceDatabase::Statement {
+public:
+    Statement(const PreferenceDatabase& database, const char* sql) : database_(database) {
+        database_.Check(sqlite3_prepare_v2(database_.connection_.get(), sql, -1, &statement_, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+
+    /// True if there is a row to read; otherwise the statement is ready to run again.
+    bool Step() {
+        const int code = sqlite3_step(statement_);
+        if (code == SQLITE_ROW) return true;
+        if (code != SQLITE_DONE) database_.Check(code);
+        Reset();
+        return false;
+    }
+
+    void Reset() { sqlite3_reset(statement_); }
+
+    void Bind(int index, std::int64_t value) { database_.Check(sqlite3_bind_int64(statement_, index, value)); }
+    void Bind(int index, double value) { database_.Check(sqlite3_bind_double(statement_, index, value)); }
+    void Bind(int index, const std::string& value) {
+        database_.Check(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    Preferences::Value Value(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement_, column)};
+            case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+            default: return Text(column);
+        }
+    }
+
+private:
+    const PreferenceDatabase& database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    Check(code);
+}
+
+void PreferenceDatabase::Check(int code) const {
+    if (code == SQLITE_OK) return;
+    // Our statements are fixed, so a plain SQLITE_ERROR means that the table is not what it should be.
+    const bool isDamage = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    throw Failure(sqlite3_errmsg(connection_.get()), isDamage);
+}
+
+void PreferenceDatabase::Execute(const char* sql) {
+    Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void PreferenceDatabase::ReadInto(Preferences::Entries& entries) {
+    try {
+        Statement rows(*this, "SELECT key, value FROM preferences");
+        while (rows.Step()) entries.insert_or_assign(rows.Text(0), rows.Value(1));
+        Statement verdict(*this, "PRAGMA integrity_check(1)");
+        if (verdict.Step() && verdict.Text(0) != "ok") throw Failure("it fails its integrity check", true);
+    } catch (const Failure& failure) {
+        if (failure.isDamage) Salvage(entries);
+        throw;
+    }
+}
+
+void PreferenceDatabase::Salvage(Preferences::Entries& entries) {
+    // Closing must not fold the journal into a file that is about to be set aside as it is.
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const auto attempt = [](auto&& read) {
+        try {
+            read();
+        } catch (const Failure&) {
+            // Damage is expected here; the other reads may still get round it.
+        }
+    };
+    // With this on, SQLite also reads a file that is shorter than its header says.
+    attempt([&] { Execute("PRAGMA writable_schema = ON"); });
+
+    // A scan stops at the first bad page, whereas a look-up by row number only fails on its own.
+    constexpr std::int64_t kRowsToTry = 20'000;
+    attempt([&] {
+        Statement row(*this, "SELECT key, value FROM preferences WHERE rowid = ?");
+        for (std::int64_t number = 1; number <= kRowsToTry; ++number) {
+            attempt([&] {
+                row.Reset();
+                row.Bind(1, number);
+                if (row.Step()) entries.insert_or_assign(row.Text(0), row.Value(1));
+            });
+        }
+    });
+}
+
+void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& keys) {
+    // With a write-ahead log, NORMAL survives a kill at any moment without waiting for the disk at each commit.
+    if (!readyToWrite_) Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    readyToWrite_ = true;
+    Execute("BEGIN IMMEDIATE");
+    try {
+        Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+        Statement store(*this, "INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+        Statement erase(*this, "DELETE FROM preferences WHERE key = ?1");
+        for (const std::string& key : keys) {
+            const auto entry = entries.find(key);
+            Statement& change = entry == entries.end() ? erase : store;
+            change.Bind(1, key);
+            if (entry != entries.end()) std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
+            change.Step();
+        }
+        Execute("COMMIT");
+    } catch (const Failure&) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+bool PreferenceDatabase::HasMoved() const {
+    int moved = 0;
+    sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    return moved != 0;
+}
+
+bool PreferenceDatabase::WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries) {
+    Keys keys;
+    for (const auto& entry : entries) keys.insert(entry.first);
+    PreferenceDatabase image(":memory:");
+    image.Write(entries, keys);
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+        sqlite3_serialize(image.connection_.get(), "main", &size, 0), sqlite3_free);
+    return bytes &&
+           Files::WriteAtomically(file, {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)});
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "services/preferences/preferences.h"
+
+struct sqlite3;
+
+/// One SQLite file with the table `preferences(key, value)`. Every operation throws Failure when SQLite fails.
+class PreferenceDatabase {
+public:
+    struct Failure : std::runtime_error {
+        Failure(const std::string& message, bool isDamage) : std::runtime_error(message), isDamage(isDamage) {}
+        /// The file's content is at fault, rather than the disk or the permissions.
+        bool isDamage;
+    };
+
+    using Keys = std::set<std::string, std::less<>>;
+
+    /// Creates an empty file if there is none.
+    explicit PreferenceDatabase(const std::filesystem::path& file);
+
+    /// Adds every row to `entries`, then verifies the file. On a failure, `entries` has the rows that could be read.
+    void ReadInto(Preferences::Entries& entries);
+    /// In one transaction, stores the entries of these keys and deletes the keys that have none.
+    void Write(const Preferences::Entries& entries, const Keys& keys);
+    /// Whether the file has been deleted or replaced since it was opened, so that writes would go nowhere.
+    bool HasMoved() const;
+
+    /// Replaces `file`, atomically, with a database of exactly these entries. False if the disk refused.
+    static bool WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries);
+
+private:
+    class Statement;
+
+    void Execute(const char* sql);
+    void Salvage(Preferences::Entries& entries);
+    void Check(int code) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    bool readyToWrite_ = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+constexpr int kSampleRate = 44100;
+
+/// A stretch of sound, its channels interleaved, and the arithmetic that finishes it.
+struct Samples {
+    std::size_t Frames() const { return values.size() / channels; }
+    double Seconds() const { return static_cast<double>(Frames()) / kSampleRate; }
+    float Peak() const;
+
+    void Scale(float factor);
+    /// Throws if there is only silence.
+    void ScaleToPeak(float peak);
+    void Resize(double seconds);
+    /// Mixes in another with as many channels, growing as needed.
+    void Add(const Samples& other, double atSeconds, float factor);
+
+    /// Takes the offset and the inaudible lows out of a mono sound: they only use up headroom.
+    void RemoveRumble();
+    /// Cuts the inaudible tail and fades both ends, so that neither clicks.
+    void TrimAndFade();
+    /// Makes a loop of a steady sound by blending its end into its start.
+    void CrossFadeEnds();
+    /// Makes a loop of exactly this length by laying whatever rings on past it over the start.
+    void Fold(double seconds);
+    /// Brings the loudest stretch of `windowSeconds` to `decibels` RMS, rounding off peaks rather than clipping them.
+    void Level(double decibels, double windowSeconds);
+
+    std::vector<float> values;
+    int channels = 1;
+};
+
+float FromDecibels(double decibels);

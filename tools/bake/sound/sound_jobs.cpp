@@ -1,0 +1,68 @@
+#include "bake/sound/sound_jobs.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "bake/files.h"
+#include "bake/sound/midi.h"
+#include "bake/sound/recipe.h"
+
+namespace {
+
+/// Music sits well below the sounds, which must cut through it.
+constexpr double kMusicDecibels = -23;
+constexpr double kMusicWindowSeconds = 3;
+
+Samples PerformTune(const fs::path& abc, const Studio& studio) {
+    std::string midi = studio.AbcToMidi(abc);
+    const double seconds = Midi::AddRingOut(midi);
+    if (seconds <= 0) throw std::runtime_error("it has no notes");
+    Samples tune = studio.Perform(midi, true);
+    if (ReadFile(abc).find("\n% once") != std::string::npos) {
+        tune.TrimAndFade();
+    } else {
+        tune.Fold(seconds);
+    }
+    tune.Level(kMusicDecibels, std::min(kMusicWindowSeconds, seconds));
+    return tune;
+}
+
+}  // namespace
+
+void AddSoundJobs(const Folders& folders, std::vector<Job>& jobs) {
+    std::map<std::string, std::string> places;
+    const auto add = [&](const std::string& name, const std::string& place, Job job, auto make) {
+        if (name.empty() || name.find('/') != name.npos) {
+            throw std::runtime_error(fmt::format("{}: expected a [name] without slashes", place));
+        }
+        if (const auto [first, isNew] = places.emplace(name, place); !isNew) {
+            throw std::runtime_error(
+                fmt::format("{}: the sound '{}' is already made by {}", place, name, first->second));
+        }
+        job.outputs = {folders.output / "audio" / (name + ".ogg")};
+        job.run = [make, output = job.outputs[0], scratch = folders.cache / "studio" / name] {
+            const Studio studio(scratch);
+            studio.WriteOgg(make(studio), output);
+        };
+        jobs.push_back(std::move(job));
+    };
+
+    for (const fs::path& abc : FilesUnder(folders.source / "music", ".abc")) {
+        add(abc.stem(), abc, {.inputs = {abc}}, [abc](const Studio& studio) { return PerformTune(abc, studio); });
+    }
+    for (const fs::path& file : FilesUnder(folders.source / "sound", ".sound")) {
+        const auto book = std::make_shared<const RecipeBook>(file);
+        for (const Recipe& recipe : book->Recipes()) {
+            // The file is not an input, or one edit would bake all of its sounds again.
+            add(recipe.name, fmt::format("{}:{}", file.string(), recipe.options.number),
+                {.recipe = book->Ingredients(recipe)}, [book, &recipe, file](const Studio& studio) {
+                    try {
+                        return book->Cook(recipe, studio);
+                    } catch (const std::runtime_error& error) {
+                        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+                    }
+                });
+        }
+    }
+}
