@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The top of an interface: a screen of 1280 × 720 UI units about its origin, x to the right and y up. It scales its
+/// object so that half the screen's height is 1 in world space. Everything below it is drawn over the game, in the
+/// order of its panels and depths; a closed (inactive) part of the tree is never visited.
+class UIRoot : public Component {
+public:
+    static constexpr float kWidth = 1280;
+    static constexpr float kHeight = 720;
+    /// A widget's world position times this is its place on the screen in UI units.
+    static constexpr float kUnitsPerWorld = kHeight / 2;
+
+    void Describe(Schema& schema) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Of several roots, the greater is in front.
+    int Depth() const { return depth_; }
+
+    /// Between a widget's world position and the viewport, which runs from (0, 0) at the bottom left to (1, 1). A
+    /// camera converts between that and the game's world.
+    static Vec2 ToViewport(Vec2 world);
+    static Vec2 FromViewport(Vec2 viewport);
+    /// Between a widget's world position and window pixels from the top left.
+    static Vec2 ToWindow(Vec2 world);
+    static Vec2 FromWindow(Vec2 pixels);
+
+private:
+    int depth_ = 0;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/current.h"
+#include "engine/core/math.h"
+
+class Object;
+class TouchRouter;
+class UIRoot;
+
+/// What the player can see of a widget.
+struct WidgetReport {
+    Ref<Object> object;
+    /// The names from below its root down, joined by "/".
+    std::string path;
+    std::string text;
+    std::string sprite;
+    /// In window pixels from the top left.
+    Rect rect;
+    /// It is a touch area, and a tap at `tapPoint` would reach it.
+    bool tappable = false;
+    Vec2 tapPoint;
+};
+
+/// Knows the active roots: draws them, takes each tick's touches to their widgets, and tells tools what is on screen.
+class UISystem : public Current<UISystem> {
+public:
+    UISystem();
+    ~UISystem();
+
+    /// Back to front: what is drawn or touchable, on the screen and not clipped away.
+    std::vector<WidgetReport> VisibleWidgets() const;
+    /// The object of the button or scroll view that would take a touch at these window pixels.
+    Ref<Object> TouchAreaAt(Vec2 pixels) const;
+
+    // The engine's side.
+
+    void DeliverInput();
+    /// Back to front.
+    const std::vector<Ref<UIRoot>>& Roots() const { return roots_; }
+
+private:
+    friend class UIRoot;
+
+    void Add(UIRoot& root);
+    void Remove(UIRoot& root);
+
+    std::vector<Ref<UIRoot>> roots_;
+    std::unique_ptr<TouchRouter> router_;
+};
