@@ -50,3 +50,15 @@ float Curve::Evaluate(float time) const {
     return from.value + (to.value - from.value) * t * t * (3 - 2 * t) +
            span * t * rest * (slopes_[next - 1] * rest - slopes_[next] * t);
 }
+
+bool Parse(std::string_view text, Curve& curve) {
+    const auto parsed = Curve::Parse(text);
+    if (parsed) curve = *parsed;
+    return parsed.has_value();
+}
+
+bool Parse(std::string_view text, Ease& ease) {
+    const auto named = EaseNamed(text);
+    if (named) ease = *named;
+    return named.has_value();
+}

@@ -32,3 +32,7 @@ private:
     std::vector<Key> keys_;
     std::vector<float> slopes_;
 };
+
+/// These make curves and eases usable as template fields.
+bool Parse(std::string_view text, Curve& curve);
+bool Parse(std::string_view text, Ease& ease);
