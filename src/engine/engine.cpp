@@ -2,8 +2,10 @@
 
 #include "engine/core/guarded.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_library.h"
+#include "engine/tween/tween_system.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ void AtShutdown(void (*reset)()) {
 
 struct Engine::Systems {
     TemplateLibrary templates;
+    PhysicsWorld physics;
+    TweenSystem tweens;
 
     // Last, so that it goes first: dying components still use the others.
     Scene scene;
@@ -43,12 +47,13 @@ void Engine::Tick() {
     Clock::Advance(waiting);
 
     scene.RunHook(&Component::OnPhysicsStep);
-
+    if (!waiting) systems_->physics.Step(Clock::Delta());
     scene.RunRoutines(Wait::Phase::PhysicsStep);
 
     scene.RunHook(&Component::OnFrame);
     scene.RunRoutines(Wait::Phase::Frame);
     scene.RunHook(&Component::OnAnimate);
+    if (!waiting) systems_->tweens.Tick();
 
     scene.RunHook(&Component::OnAfterFrame);
     scene.RunRoutines(Wait::Phase::EndOfFrame);

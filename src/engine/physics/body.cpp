@@ -58,8 +58,9 @@ void ReadFixture(Schema& schema, BodyState& body) {
     if (fixture.radius > 0 || IsConvexPolygon(fixture.points)) {
         body.fixtures.push_back(std::move(fixture));
     } else {
-        schema.Error("a shape is a Circle with a radius, a Box with a size or a convex Polygon of 3 to 8 points, "
-                     "with no side under 0.1");
+        schema.Error(
+            "a shape is a Circle with a radius, a Box with a size or a convex Polygon of 3 to 8 points, "
+            "with no side under 0.1");
     }
 }
 

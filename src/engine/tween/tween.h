@@ -68,7 +68,7 @@ public:
 
     /// Tweens any number, vector or colour through `get()` and `set(value)`. Whole numbers are rounded.
     template <class Get, class Set>
-        requires std::is_invocable_v<Get>
+    requires std::is_invocable_v<Get>
     static Tween Value(TweenOwner owner, Get get, Set set, std::decay_t<std::invoke_result_t<Get>> to, float seconds);
     /// Tweens a field of the owner.
     template <class T>
@@ -109,7 +109,8 @@ public:
     /// Runs on through `PauseAll`.
     Tween IgnorePauseAll() const;
     Tween Id(int id) const;
-    /// A second owner to be found by and to die with: give `this` when a callback uses it and the target may outlive it.
+    /// A second owner to be found by and to die with: give `this` when a callback uses it and the target may outlive
+    /// it.
     Tween Link(TweenOwner owner) const;
     /// Runs when the delay ends.
     Tween OnStart(Callback callback) const;
@@ -174,8 +175,8 @@ T Tween::Mix(const T& from, const T& to, float progress) {
 }
 
 template <class Get, class Set>
-    requires std::is_invocable_v<Get>
-Tween Tween::Value(TweenOwner owner, Get get, Set set, std::decay_t<std::invoke_result_t<Get>> to, float seconds) {
+requires std::is_invocable_v<Get> Tween Tween::Value(TweenOwner owner, Get get, Set set,
+                                                     std::decay_t<std::invoke_result_t<Get>> to, float seconds) {
     using T = decltype(to);
     return Start(owner, seconds, [get, set, to](bool relative) -> Writer {
         const T from = get();
