@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/guarded.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
@@ -22,6 +23,7 @@ void AtShutdown(void (*reset)()) {
 
 struct Engine::Systems {
     TemplateLibrary templates;
+    AudioSystem audio{!Engine::Get().Options().headless};
     PhysicsWorld physics;
     TweenSystem tweens;
 
@@ -59,6 +61,7 @@ void Engine::Tick() {
     scene.RunRoutines(Wait::Phase::EndOfFrame);
 
     scene.EndTick();
+    systems_->audio.Tick();
     Guarded("the end of the tick", Settled);
 }
 
@@ -68,6 +71,7 @@ void Engine::Run(float seconds) {
 
 void Engine::SetForeground(bool foreground) {
     if (std::exchange(foreground_, foreground) == foreground) return;
+    systems_->audio.SetSuspended(!foreground);
     systems_->scene.Broadcast([=](Component& component) { component.OnApplicationFocus(foreground); });
     systems_->scene.Broadcast([=](Component& component) { component.OnApplicationPause(!foreground); });
     Guarded("the change of focus", Settled);

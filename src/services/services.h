@@ -28,6 +28,7 @@ class Services {
 public:
     /// Throws StartupError for bad settings, or a data folder that is unusable or in use.
     explicit Services(const ServiceOptions& options);
+    /// Shuts the engine down first, if that has not been done.
     ~Services();
 
     static bool Exists();
@@ -43,7 +44,6 @@ public:
 
 private:
     struct Parts;
-    static Parts& Current();
 
     std::unique_ptr<Parts> parts_;
 };

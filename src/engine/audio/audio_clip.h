@@ -32,3 +32,6 @@ private:
 
     std::shared_ptr<ClipData> data_;
 };
+
+/// In a template, a clip is written as its name.
+bool Parse(std::string_view text, AudioClip& clip);

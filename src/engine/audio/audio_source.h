@@ -6,12 +6,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
-class Playback;
+struct Playback;
 
 /// Plays one clip at a time, and any number of one-shots over it. What it reports follows the game's unscaled clock
 /// and never the device, so a run is the same with and without sound. Disabling it stops it.
 ///
-/// Template fields: `clip`, `volume`, `pitch`, `loop`, `playOnCreate`.
+/// Template fields: `clip`, `volume`, `pitch`, `loop`, `playOnCreate`, and `delaySeconds` for that first play.
 class AudioSource : public Component {
 public:
     AudioSource();
@@ -62,6 +62,7 @@ private:
     float volume_ = 1;
     float pitch_ = 1;
     bool loop_ = false;
+    float delaySeconds_ = 0;
     std::shared_ptr<Playback> playback_;
     std::vector<OneShot> oneShots_;
 };

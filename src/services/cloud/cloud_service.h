@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/delegate.h"
 #include "services/cloud/cloud_variable.h"
 
 /// The games service: sign-in, the cloud save, achievements and leaderboards. Every result arrives at the end of a

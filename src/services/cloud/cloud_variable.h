@@ -34,7 +34,7 @@ private:
     PersistenceType type_;
     Value value_;
     Value default_;
-    /// Microseconds since 1970 of the last Set; 0 if there has been none since the last load.
+    /// When the value was written, in microseconds since 1970; 0 while it is the initial one.
     std::int64_t writeTime_ = 0;
     bool unsaved_ = false;
     bool wasInBackup_ = false;

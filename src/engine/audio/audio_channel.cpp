@@ -1,0 +1,95 @@
+#include "engine/audio/audio_channel.h"
+
+#include <AL/al.h>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/clip_data.h"
+#include "engine/audio/ogg_reader.h"
+
+namespace {
+
+constexpr float kStreamAboveSeconds = 5;
+/// A stream gains a piece each tick until it is about three seconds ahead, which outlasts the loading of a stage.
+constexpr int kPieceFrames = 8192;
+constexpr int kPiecesAhead = 16;
+
+void Fill(ALuint buffer, const OggReader& reader, const std::vector<std::int16_t>& samples) {
+    alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof samples[0]), reader.Rate());
+}
+
+ALint Ask(ALuint source, ALenum property) {
+    ALint value = 0;
+    alGetSourcei(source, property, &value);
+    return value;
+}
+
+void DropPlayedPieces(ALuint source) {
+    for (int played = Ask(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
+        ALuint piece = 0;
+        alSourceUnqueueBuffers(source, 1, &piece);
+        alDeleteBuffers(1, &piece);
+    }
+}
+
+}  // namespace
+
+AudioChannel::AudioChannel(AudioDevice& device, ClipData& clip, const Controls& controls) : controls_(controls) {
+    alGenSources(1, &source_);
+    if (*clip.seconds > kStreamAboveSeconds) {
+        stream_ = std::make_unique<OggReader>(clip.name);
+        ApplyControls();
+        Feed();
+        return;
+    }
+    if (!clip.buffer) {
+        OggReader reader(clip.name);
+        clip.buffer = device.CreateBuffer();
+        Fill(clip.buffer, reader, reader.Read(reader.Frames()));
+    }
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip.buffer));
+    ApplyControls();
+    alSourcePlay(source_);
+}
+
+AudioChannel::~AudioChannel() {
+    alSourceStop(source_);
+    if (stream_) DropPlayedPieces(source_);
+    alDeleteSources(1, &source_);
+}
+
+void AudioChannel::Update(const Controls& controls) {
+    if (controls != controls_) {
+        controls_ = controls;
+        ApplyControls();
+    }
+    if (stream_ && !controls_.paused) Feed();
+}
+
+void AudioChannel::ApplyControls() {
+    alSourcef(source_, AL_GAIN, controls_.volume);
+    alSourcef(source_, AL_PITCH, controls_.pitch);
+    alSourcei(source_, AL_LOOPING, controls_.loop && !stream_);
+    if (controls_.paused) {
+        alSourcePause(source_);
+    } else if (Ask(source_, AL_SOURCE_STATE) == AL_PAUSED) {
+        alSourcePlay(source_);
+    }
+}
+
+void AudioChannel::Feed() {
+    DropPlayedPieces(source_);
+    if (Ask(source_, AL_BUFFERS_QUEUED) >= kPiecesAhead) return;
+    auto samples = stream_->Read(kPieceFrames);
+    if (samples.empty() && controls_.loop) {
+        stream_->Rewind();
+        samples = stream_->Read(kPieceFrames);
+    }
+    if (samples.empty()) return;
+    ALuint piece = 0;
+    alGenBuffers(1, &piece);
+    Fill(piece, *stream_, samples);
+    alSourceQueueBuffers(source_, 1, &piece);
+    // This starts the stream, and starts it again if it ever ran dry.
+    if (Ask(source_, AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(source_);
+}

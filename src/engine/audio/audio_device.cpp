@@ -1,0 +1,52 @@
+#define AL_ALEXT_PROTOTYPES
+#include "engine/audio/audio_device.h"
+
+#include <AL/alext.h>
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    return Start(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+    return Start(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                      ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::Start(ALCdevice* device, std::vector<int> attributes) {
+    if (!device) return nullptr;
+    // Nothing is placed in space, so headphone filtering would only colour it; a pile of blasts must not clip.
+    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    ALCcontext* context = alcCreateContext(device, attributes.data());
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    alcMakeContextCurrent(context);
+    return std::make_unique<AudioDevice>(device, context);
+}
+
+AudioDevice::~AudioDevice() {
+    alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+void AudioDevice::SetSuspended(bool suspended) {
+    if (suspended) {
+        alcDevicePauseSOFT(device_);
+    } else {
+        alcDeviceResumeSOFT(device_);
+    }
+}
+
+unsigned AudioDevice::CreateBuffer() {
+    alGenBuffers(1, &buffers_.emplace_back());
+    return buffers_.back();
+}
+
+std::vector<float> AudioDevice::Render(int frames) {
+    std::vector<float> samples(frames);
+    alcRenderSamplesSOFT(device_, samples.data(), frames);
+    return samples;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <AL/alc.h>
+
+#include <memory>
+#include <vector>
+
+/// An open OpenAL output, which owns the buffers of the clips that have been heard on it.
+class AudioDevice {
+public:
+    static constexpr int kLoopbackRate = 44100;
+
+    /// The default sound card; null if there is none.
+    static std::unique_ptr<AudioDevice> OpenSpeakers();
+    /// A device that mixes only when `Render` asks.
+    static std::unique_ptr<AudioDevice> OpenLoopback();
+
+    AudioDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    void SetSuspended(bool suspended);
+    unsigned CreateBuffer();
+    /// The next mono samples of a loopback device.
+    std::vector<float> Render(int frames);
+
+private:
+    static std::unique_ptr<AudioDevice> Start(ALCdevice* device, std::vector<int> attributes);
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::vector<unsigned> buffers_;
+};

@@ -1,0 +1,71 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/clip_data.h"
+#include "engine/audio/playback.h"
+#include "engine/core/clock.h"
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+
+AudioSystem::AudioSystem(bool openSpeakers) {
+    if (!openSpeakers) return;
+    device_ = AudioDevice::OpenSpeakers();
+    if (!device_) Log::Warning("no sound device; playing silently");
+}
+
+AudioSystem::~AudioSystem() = default;
+
+AudioDevice& AudioSystem::OpenLoopback() {
+    if (device_) throw std::logic_error("a sound device is already open");
+    device_ = AudioDevice::OpenLoopback();
+    if (!device_) throw std::runtime_error("OpenAL has no loopback device");
+    return *device_;
+}
+
+void AudioSystem::SetSuspended(bool suspended) {
+    if (device_) device_->SetSuspended(suspended);
+}
+
+AudioClip AudioSystem::Find(std::string_view path) {
+    const std::string name(path.substr(path.rfind('/') + 1));
+    if (const auto known = clips_.find(name); known != clips_.end()) return known->second;
+    if (!Content::Locate("audio/" + name + ".ogg")) return {};
+    return clips_[name] = AudioClip(std::make_shared<ClipData>(ClipData{name}));
+}
+
+std::shared_ptr<Playback> AudioSystem::Start(AudioClip clip, float delaySeconds) {
+    auto playback = std::make_shared<Playback>(Playback{.clip = std::move(clip), .delaySeconds = delaySeconds});
+    playbacks_.push_back(playback);
+    return playback;
+}
+
+void AudioSystem::Tick() {
+    std::erase_if(playbacks_, [this](const std::weak_ptr<Playback>& held) {
+        const auto playback = held.lock();
+        if (playback) Advance(*playback);
+        return !playback || playback->finished;
+    });
+}
+
+void AudioSystem::Advance(Playback& playback) {
+    if (playback.channel) playback.channel->Update(playback.controls);
+    if (playback.controls.paused) return;
+    // Half a tick, so that rounding can't make a delay of whole ticks one longer.
+    if (playback.delaySeconds > Clock::kTickSeconds / 2) {
+        playback.delaySeconds -= Clock::kTickSeconds;
+        return;
+    }
+
+    if (const float length = playback.clip.Length(); playback.positionSeconds >= length) {
+        if (!playback.controls.loop) {
+            playback.finished = true;
+            playback.channel.reset();
+            return;
+        }
+        playback.positionSeconds -= length;
+    }
+    if (device_ && !playback.channel) {
+        playback.channel = std::make_unique<AudioChannel>(*device_, *playback.clip.data_, playback.controls);
+    }
+    playback.positionSeconds += Clock::kTickSeconds * playback.controls.pitch;
+}

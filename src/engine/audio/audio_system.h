@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/current.h"
+
+class AudioDevice;
+struct Playback;
+
+/// Knows the clips, advances what is playing once a tick, and makes it heard if there is a device.
+class AudioSystem : public Current<AudioSystem> {
+public:
+    /// With no sound card to be had, the game plays silently.
+    explicit AudioSystem(bool openSpeakers);
+    ~AudioSystem();
+
+    void Tick();
+    /// Silences the device and holds its place, for as long as the game is in the background.
+    void SetSuspended(bool suspended);
+
+    /// Sends the sound of a silent system to a device that the caller reads with `AudioDevice::Render`.
+    AudioDevice& OpenLoopback();
+
+private:
+    friend class AudioClip;
+    friend class AudioSource;
+
+    /// Empty, without complaint, if there is none.
+    AudioClip Find(std::string_view name);
+    std::shared_ptr<Playback> Start(AudioClip clip, float delaySeconds);
+    void Advance(Playback& playback);
+
+    std::unique_ptr<AudioDevice> device_;
+    std::map<std::string, AudioClip, std::less<>> clips_;
+    std::vector<std::weak_ptr<Playback>> playbacks_;
+};

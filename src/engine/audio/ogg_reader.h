@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct stb_vorbis;
+
+/// Decodes a clip's file piece by piece. One that can't be opened is logged as an error and reads as empty.
+class OggReader {
+public:
+    explicit OggReader(const std::string& clipName);
+    ~OggReader();
+    OggReader(const OggReader&) = delete;
+    OggReader& operator=(const OggReader&) = delete;
+
+    int Channels() const { return channels_; }
+    int Rate() const { return rate_; }
+    int Frames() const;
+
+    /// Interleaved samples; fewer than asked for only at the end.
+    std::vector<std::int16_t> Read(int frames);
+    void Rewind();
+
+private:
+    stb_vorbis* decoder_ = nullptr;
+    int channels_ = 1;
+    int rate_ = 44100;
+};

@@ -1,0 +1,239 @@
+#include "services/cloud/folder_cloud.h"
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "services/crypto/crypto.h"
+#include "services/overlays/overlays.h"
+#include "services/preferences/preferences.h"
+#include "services/result_queue.h"
+#include "services/settings/settings.h"
+#include "services/storage/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBackupName = "backup.save";
+constexpr const char* kStandingsName = "standings.json";
+
+constexpr const char* kInstallIdKey = "Cloud.InstallId";
+constexpr const char* kRestoredRevisionKey = "Cloud.RestoredRevision";
+constexpr const char* kStandingsKey = "Cloud.Standings";
+
+std::string RandomId() {
+    return Crypto::ToBase64(Crypto::RandomBytes(12));
+}
+
+std::string Attribute(const Settings::Row& row, std::string_view name) {
+    const auto found = row.find(name);
+    return found == row.end() ? "" : found->second;
+}
+
+std::string ScoreKey(const std::string& leaderboardId) {
+    return "score/" + leaderboardId;
+}
+
+/// Whatever is not a whole number under a name is passed over.
+void MergeStandings(std::map<std::string, std::int64_t>& standings, const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_number_integer()) standings[key] = std::max(standings[key], value.get<std::int64_t>());
+    }
+}
+
+}  // namespace
+
+FolderCloud::FolderCloud(fs::path folder, const Settings& settings, Preferences& preferences, ResultQueue& results)
+    : folder_(std::move(folder)), settings_(settings), preferences_(preferences), results_(results) {
+    MergeStandings(standings_, preferences_.GetString(kStandingsKey));
+}
+
+std::string FolderCloud::DisplayName() const {
+    return settings_.Text("CloudDisplayName");
+}
+
+void FolderCloud::Start(bool cloudSaveEnabled, bool autoSignIn, bool autoCloudLoad) {
+    saveEnabled_ = cloudSaveEnabled;
+    results_.Post([this] { onInitializeComplete(); });
+    if (autoSignIn) SignIn(autoCloudLoad, {});
+}
+
+void FolderCloud::SignIn(bool autoCloudLoad, std::function<void(bool signedIn)> done) {
+    results_.Post([this, autoCloudLoad, done] {
+        // Only the last step of the path is made: a missing parent is most likely a drive that is not mounted.
+        std::error_code error;
+        fs::create_directory(folder_, error);
+        const bool usable = fs::is_directory(folder_, error) && access(folder_.c_str(), R_OK | W_OK) == 0;
+        const bool changed = std::exchange(signedIn_, usable) != usable;
+        if (usable) {
+            // Made well before the first backup, so that it is safely stored by the time a backup bears it.
+            if (!preferences_.HasKey(kInstallIdKey)) preferences_.SetString(kInstallIdKey, RandomId());
+            SyncStandings();
+        } else {
+            Log::Warning("can't use the cloud folder {}", folder_.string());
+        }
+        if (changed) onSignedInChanged(usable);
+        if (!usable) onSignInFailed();
+        if (done) done(usable);
+        if (usable && autoCloudLoad) Load();
+    });
+}
+
+CloudVariable& FolderCloud::Variable(const std::string& key, PersistenceType type, CloudVariable::Value value,
+                                     CloudVariable::Value defaultValue) {
+    return variables_.try_emplace(key, key, type, std::move(value), std::move(defaultValue)).first->second;
+}
+
+void FolderCloud::Save() {
+    // Written now, so that it holds the values of this moment and a quit in this very tick can't lose it.
+    const bool saved = signedIn_ && saveEnabled_ && WriteBackup();
+    if (standingsChanged_) SyncStandings();
+    results_.Post([this, saved] { onSaveComplete(saved); });
+}
+
+void FolderCloud::Load() {
+    results_.Post([this] { onLoadComplete(signedIn_ && saveEnabled_ && MergeBackup()); });
+}
+
+std::optional<CloudBackup> FolderCloud::ReadBackup() const {
+    return CloudBackup::Decode(Files::Read(folder_ / kBackupName).value_or(""));
+}
+
+bool FolderCloud::IsKnown(const CloudBackup& backup) const {
+    return backup.writer == preferences_.GetString(kInstallIdKey) ||
+           backup.revision == preferences_.GetString(kRestoredRevisionKey);
+}
+
+bool FolderCloud::HoldsForeignSave() const {
+    std::error_code error;
+    if (!fs::exists(folder_ / kBackupName, error)) return false;
+    const auto backup = ReadBackup();
+    return !backup || !IsKnown(*backup);
+}
+
+bool FolderCloud::WriteBackup() {
+    const fs::path file = folder_ / kBackupName;
+    const auto previous = ReadBackup();
+    const bool known = previous && IsKnown(*previous);
+    // Another player's values must not show through where this save has none.
+    CloudBackup backup = known ? *previous : CloudBackup();
+    backup.writer = preferences_.GetString(kInstallIdKey);
+    backup.revision = RandomId();
+    for (const auto& [key, variable] : variables_) {
+        if (variable.writeTime_ != 0) backup.entries[key] = {variable.value_, variable.writeTime_};
+    }
+
+    std::error_code error;
+    if (!known && fs::exists(file, error)) fs::copy_file(file, Files::UnusedName(file, "replaced"), error);
+    if (error || !Files::WriteAtomically(file, backup.Encode())) {
+        Log::Warning("can't write the backup {}", file.string());
+        return false;
+    }
+    for (auto& [key, variable] : variables_) variable.unsaved_ = false;
+    return true;
+}
+
+bool FolderCloud::MergeBackup() {
+    const auto backup = ReadBackup();
+    if (!backup || backup->entries.empty()) {
+        Log::Warning("{} is missing or damaged, so nothing was restored", (folder_ / kBackupName).string());
+        return false;
+    }
+    std::vector<std::string> changed;
+    for (auto& [key, variable] : variables_) {
+        variable.wasInBackup_ = false;
+        const auto entry = backup->entries.find(key);
+        if (entry == backup->entries.end() || entry->second.value.index() != variable.value_.index()) continue;
+        const CloudVariable::Value before = variable.value_;
+        variable.Merge(entry->second.value, entry->second.writeTime);
+        if (variable.value_ != before) changed.push_back(key);
+    }
+    preferences_.SetString(kRestoredRevisionKey, backup->revision);
+    if (!changed.empty()) onNewCloudValues(changed);
+    return true;
+}
+
+std::string FolderCloud::AchievementKey(int position) const {
+    const auto& achievements = settings_.List("Achievements");
+    if (position < 0 || position >= std::ssize(achievements)) return "";
+    return "achievement/" + Attribute(achievements[position], "id");
+}
+
+std::int64_t FolderCloud::Standing(const std::string& key) const {
+    const auto found = standings_.find(key);
+    return found == standings_.end() ? 0 : found->second;
+}
+
+void FolderCloud::RaiseStanding(const std::string& key, std::int64_t value) {
+    if (value <= Standing(key)) return;
+    standings_[key] = value;
+    standingsChanged_ = true;
+    StoreStandings();
+}
+
+void FolderCloud::StoreStandings() {
+    preferences_.SetString(kStandingsKey, nlohmann::json(standings_).dump());
+}
+
+void FolderCloud::SyncStandings() {
+    if (!signedIn_) return;
+    const fs::path file = folder_ / kStandingsName;
+    const std::string stored = Files::Read(file).value_or("");
+    MergeStandings(standings_, stored);
+    if (standings_.empty()) return;
+    StoreStandings();
+    const std::string merged = nlohmann::json(standings_).dump(1) + '\n';
+    standingsChanged_ = merged != stored && !Files::WriteAtomically(file, merged);
+}
+
+void FolderCloud::UnlockAchievement(int position) {
+    if (const std::string key = AchievementKey(position); !key.empty()) {
+        RaiseStanding(key, 1);
+    } else {
+        Log::Error("settings.xml lists no achievement at position {}", position);
+    }
+}
+
+bool FolderCloud::IsAchievementUnlocked(int position) const {
+    return Standing(AchievementKey(position)) > 0;
+}
+
+std::string FolderCloud::LeaderboardId(std::string_view internalName) const {
+    for (const Settings::Row& board : settings_.List("Leaderboards")) {
+        if (Attribute(board, "name") == internalName) return Attribute(board, "id");
+    }
+    return "";
+}
+
+void FolderCloud::SubmitScore(const std::string& leaderboardId, std::int64_t score) {
+    RaiseStanding(ScoreKey(leaderboardId), score);
+}
+
+std::int64_t FolderCloud::BestScore(const std::string& leaderboardId) const {
+    return Standing(ScoreKey(leaderboardId));
+}
+
+void FolderCloud::ShowAchievements() {
+    SyncStandings();
+    std::vector<Overlays::Row> rows;
+    for (const Settings::Row& achievement : settings_.List("Achievements")) {
+        const bool unlocked = IsAchievementUnlocked(static_cast<int>(rows.size()));
+        rows.push_back({Attribute(achievement, "title"), Attribute(achievement, "text"),
+                        unlocked ? "Unlocked" : "Locked", unlocked});
+    }
+    Overlays::ShowList("ACHIEVEMENTS", rows);
+}
+
+void FolderCloud::ShowLeaderboard(const std::string& leaderboardId) {
+    SyncStandings();
+    std::vector<Overlays::Row> rows;
+    for (const Settings::Row& board : settings_.List("Leaderboards")) {
+        const std::string id = Attribute(board, "id");
+        if (!leaderboardId.empty() && id != leaderboardId) continue;
+        rows.push_back({Attribute(board, "title"), "Your best, on all your machines", std::to_string(BestScore(id))});
+    }
+    Overlays::ShowList("BEST SCORES", rows);
+}
