@@ -22,7 +22,7 @@ struct DelegateIdentity {
     }
     static DelegateIdentity Unique() {
         static uintptr_t count = 0;
-        return {&count, {++count, 0}};
+        return {nullptr, {++count, UINTPTR_MAX}};
     }
     bool operator==(const DelegateIdentity&) const = default;
 };
@@ -69,6 +69,7 @@ public:
     /// True once the owner has been destroyed.
     bool Expired() const { return owner_.Expired(); }
     const Tracked* Owner() const { return owner_.Get(); }
+    const DelegateIdentity& Identity() const { return identity_; }
     bool operator==(const Delegate& other) const {
         return identity_ == other.identity_ && Expired() == other.Expired();
     }
