@@ -4,6 +4,7 @@
 #include "engine/core/guarded.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_library.h"
 #include "engine/tween/tween_system.h"
@@ -26,6 +27,7 @@ struct Engine::Systems {
     AudioSystem audio{!Engine::Get().Options().headless};
     PhysicsWorld physics;
     TweenSystem tweens;
+    Graphics graphics;
 
     // Last, so that it goes first: dying components still use the others.
     Scene scene;
@@ -46,6 +48,7 @@ Engine::~Engine() {
 void Engine::Tick() {
     Scene& scene = systems_->scene;
     const bool waiting = scene.Modal();
+    systems_->graphics.RememberPoses();
     Clock::Advance(waiting);
 
     scene.RunHook(&Component::OnPhysicsStep);

@@ -1,0 +1,149 @@
+#include "engine/render/atlas.h"
+
+#include <GLES2/gl2.h>
+#include <stb_image_resize.h>
+#include <stb_rect_pack.h>
+
+#include <cstring>
+
+#include "engine/render/batch.h"
+
+namespace {
+
+constexpr glm::ivec2 kPageSize{4096, 3072};  // Texels: 48 MiB.
+constexpr int kLargestSharedArea = 480'000;  // Texels.
+constexpr int kLargestSharedSide = 2040;     // Texels.
+constexpr int kIdleFrames = 180;             // How long a large picture outlives its last use.
+
+GLuint MakeTexture(glm::ivec2 size) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+glm::ivec2 PageSize() {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    return glm::min(kPageSize, limit);
+}
+
+Bitmap Shrink(const Bitmap& source, int halvings) {
+    Bitmap result{std::max(1, source.columns >> halvings), std::max(1, source.rows >> halvings)};
+    result.bytes.resize(size_t{4} * result.columns * result.rows);
+    stbir_resize_uint8_generic(source.bytes.data(), source.columns, source.rows, 0, result.bytes.data(), result.columns,
+                               result.rows, 0, 4, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX,
+                               STBIR_COLORSPACE_LINEAR, nullptr);
+    return result;
+}
+
+/// Adds the one-texel frame that filtering reads at the edges: transparent, or the edge repeated if that is hard.
+Bitmap WithGutter(const Bitmap& source, bool hardEdges) {
+    Bitmap result{source.columns + 2, source.rows + 2};
+    result.bytes.resize(size_t{4} * result.columns * result.rows);
+    const size_t rowBytes = size_t{4} * source.columns;
+    for (int y = 0; y < result.rows; ++y) {
+        const int sourceY = std::clamp(y - 1, 0, source.rows - 1);
+        if (sourceY != y - 1 && !hardEdges) continue;
+        const uint8_t* from = &source.bytes[sourceY * rowBytes];
+        uint8_t* to = &result.bytes[y * (rowBytes + 8)];
+        std::memcpy(to + 4, from, rowBytes);
+        if (!hardEdges) continue;
+        std::memcpy(to, from, 4);
+        std::memcpy(to + 4 + rowBytes, from + rowBytes - 4, 4);
+    }
+    return result;
+}
+
+}  // namespace
+
+struct Atlas::Packer {
+    explicit Packer(glm::ivec2 size) : nodes(size.x) {
+        stbrp_init_target(&context, size.x, size.y, nodes.data(), size.x);
+    }
+
+    stbrp_context context;
+    std::vector<stbrp_node> nodes;
+};
+
+Atlas::Atlas(Batch& batch, const PictureLibrary& pictures, FontSet& fonts)
+    : batch_(batch),
+      pictures_(pictures),
+      fonts_(fonts),
+      pageSize_(PageSize()),
+      page_(MakeTexture(pageSize_)),
+      packer_(std::make_unique<Packer>(pageSize_)) {}
+
+Atlas::~Atlas() {
+    glDeleteTextures(1, &page_);
+    for (const auto& [key, region] : regions_) {
+        if (!region.shared) glDeleteTextures(1, &region.texture);
+    }
+}
+
+const Atlas::Region& Atlas::Of(const Picture& picture, int halvings) {
+    const uint64_t key = uint64_t{picture.id} << 8 | halvings;
+    if (const auto found = regions_.find(key); found != regions_.end()) {
+        found->second.lastFrame = frame_;
+        return found->second;
+    }
+    Bitmap bitmap = pictures_.Load(picture);
+    if (halvings > 0) bitmap = Shrink(bitmap, halvings);
+    return Add(key, bitmap, picture.boxed || picture.opaque);
+}
+
+const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
+    const uint64_t key = uint64_t{1} << 63 | uint64_t{glyph.character} << 32 | uint64_t{glyph.pixelSize} << 16 |
+                         glyph.outlineQuarterPixels;
+    if (const auto found = regions_.find(key); found != regions_.end()) return found->second;
+    const GlyphImage image = fonts_.Rasterise(glyph);
+    Region& region = Add(key, image.bitmap, false);
+    region.offset = image.offset;
+    return region;
+}
+
+void Atlas::EndFrame() {
+    if (++frame_ % kIdleFrames != 0) return;
+    std::erase_if(regions_, [&](const auto& entry) {
+        const Region& region = entry.second;
+        const bool idle = !region.shared && frame_ - region.lastFrame > kIdleFrames;
+        if (idle) glDeleteTextures(1, &region.texture);
+        return idle;
+    });
+}
+
+Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges) {
+    const Bitmap framed = WithGutter(bitmap, hardEdges);
+    const bool shared = framed.columns * framed.rows <= kLargestSharedArea &&
+                        std::max(framed.columns, framed.rows) <= kLargestSharedSide;
+    const glm::ivec2 textureSize = shared ? pageSize_ : glm::ivec2(framed.columns, framed.rows);
+    const glm::ivec2 at = shared ? Reserve(framed.columns, framed.rows) : glm::ivec2(0);
+    const GLuint texture = shared ? page_ : MakeTexture(textureSize);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, framed.columns, framed.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    framed.bytes.data());
+    return regions_[key] = {.texture = texture,
+                            .corner = Vec2(at.x + 1, at.y + 1 + bitmap.rows) / Vec2(textureSize),
+                            .extent = Vec2(bitmap.columns, -bitmap.rows) / Vec2(textureSize),
+                            .size = Vec2(bitmap.columns, bitmap.rows),
+                            .shared = shared,
+                            .lastFrame = frame_};
+}
+
+glm::ivec2 Atlas::Reserve(int columns, int rows) {
+    stbrp_rect rect{};
+    rect.w = columns;
+    rect.h = rows;
+    if (!stbrp_pack_rects(&packer_->context, &rect, 1)) {
+        batch_.Flush();
+        std::erase_if(regions_, [](const auto& entry) { return entry.second.shared; });
+        packer_ = std::make_unique<Packer>(pageSize_);
+        stbrp_pack_rects(&packer_->context, &rect, 1);
+    }
+    return {rect.x, rect.y};
+}

@@ -1,0 +1,109 @@
+#include "engine/render/display.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{480, 270};
+
+SDL_Window* OpenWindow(const DisplayOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!options.offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.size.x, options.size.y, flags);
+    if (!window) throw DisplayError(fmt::format("Can't open a window with OpenGL ES 2: {}", SDL_GetError()));
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    return window;
+}
+
+}  // namespace
+
+Display::Video::Video(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // With no window there is no event loop, which is where SDL would deliver an interrupt.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw DisplayError(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
+    }
+    // Finding no display, SDL falls back on a driver that shows nothing: the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
+    }
+}
+
+Display::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display(const DisplayOptions& options)
+    : video_(options.offscreen),
+      window_(OpenWindow(options), SDL_DestroyWindow),
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+    if (!context_) throw DisplayError(fmt::format("OpenGL ES 2 is not available: {}", SDL_GetError()));
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+}
+
+Display::~Display() = default;
+
+glm::ivec2 Display::WindowSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Display::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+bool Display::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Display::SetIcon(Bitmap icon) {
+    // Window managers take plain alpha.
+    for (size_t i = 0; i < icon.bytes.size(); i += 4) {
+        const int alpha = std::max<int>(icon.bytes[i + 3], 1);
+        for (uint8_t& channel : std::span(&icon.bytes[i], 3)) channel = std::min(255, channel * 255 / alpha);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.bytes.data(), icon.columns, icon.rows, 32,
+                                                              icon.columns * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Display::Present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+Bitmap Display::ReadPixels() const {
+    const glm::ivec2 size = PixelSize();
+    const ptrdiff_t rowBytes = ptrdiff_t{4} * size.x;
+    Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(rowBytes * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        const auto row = bitmap.bytes.begin() + y * rowBytes;
+        std::swap_ranges(row, row + rowBytes, bitmap.bytes.end() - (y + 1) * rowBytes);
+    }
+    for (size_t i = 3; i < bitmap.bytes.size(); i += 4) bitmap.bytes[i] = 255;
+    return bitmap;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/letterbox.h"
+#include "engine/render/picture_library.h"
+
+struct SDL_Window;
+
+/// There is no display, or no OpenGL ES 2 on it. The message is one line, fit to show to a player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DisplayOptions {
+    std::string title;
+    std::string icon;  ///< The name of a picture; may be empty.
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    bool vsync = true;
+    bool offscreen = false;  ///< No window and no need of a display: the pictures are only read back.
+};
+
+/// A resizable window, or an offscreen surface, with its GL context. `Graphics` opens it and draws into it.
+class Display {
+public:
+    /// Throws DisplayError.
+    explicit Display(const DisplayOptions& options);
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+
+    /// In the units of mouse events.
+    glm::ivec2 WindowSize() const;
+    /// Larger than the window's size on a HiDPI screen.
+    glm::ivec2 PixelSize() const;
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    void SetIcon(Bitmap icon);
+
+    /// Shows what has been drawn; with vsync, waits for the screen.
+    void Present();
+    /// What has been drawn and not yet presented, bars included.
+    Bitmap ReadPixels() const;
+
+private:
+    /// Holds SDL's video subsystem open.
+    struct Video {
+        explicit Video(bool offscreen);
+        ~Video();
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};

@@ -1,0 +1,56 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/core/guarded.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+
+void DrawList::Gather() {
+    items_.clear();
+    sorted_.clear();
+    for (const auto& root : Scene::Get().Roots()) Visit(*root, {}, {});
+}
+
+void DrawList::Sort() {
+    for (const Item& item : items_) sorted_.push_back(&item);
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Item* a, const Item* b) {
+        if (a->context.group != b->context.group) return a->context.group < b->context.group;
+        if (a->context.order != b->context.order) return a->context.order < b->context.order;
+        return a->z > b->z;
+    });
+}
+
+void DrawList::RememberPoses() const {
+    for (const Item& item : items_) item.renderer->history_.Remember(item.plane);
+}
+
+void DrawList::Draw(Painter& painter, uint32_t layerMask, float jump) const {
+    for (const Item* item : sorted_) {
+        if ((layerMask >> item->layer & 1) == 0) continue;
+        Renderer& renderer = *item->renderer;
+        painter.Begin(renderer.history_.Towards(item->plane, painter.TickFraction(), jump), item->context);
+        painter.SetAdditive(renderer.material_.additive);
+        Guarded(renderer.Name(), [&] { renderer.Draw(painter); });
+    }
+}
+
+void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawContext context) {
+    if (!object.IsActiveSelf()) return;
+    bool hasScope = false;
+    for (const auto& component : object.OwnedComponents()) {
+        if (const auto* scope = dynamic_cast<const DrawScope*>(component.get())) {
+            scope->ModifyContext(context);
+            hasScope = true;
+        }
+    }
+    if (!context.visible || context.alpha <= 0) return;
+
+    const FlatPose pose = parentPose.Child(object);
+    for (const auto& component : object.OwnedComponents()) {
+        Renderer* renderer = hasScope ? dynamic_cast<Renderer*>(component.get()) : nullptr;
+        if (!renderer || !renderer->IsEnabled()) continue;
+        items_.push_back({renderer, pose.plane, pose.z, object.Layer(), context});
+        items_.back().context.order = renderer->order_.value_or(context.order);
+    }
+    for (const auto& child : object.OwnedChildren()) Visit(*child, pose, context);
+}

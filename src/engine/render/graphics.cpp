@@ -1,0 +1,110 @@
+#include "engine/render/graphics.h"
+
+#include <GLES2/gl2.h>
+#include <stb_image_write.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/grayscale_effect.h"
+#include "engine/render/painter.h"
+
+namespace {
+
+constexpr float kJump = 0.3f;  // Of a camera's size: anything that moves further in one tick was put there.
+
+float GreyStrength(const Camera& camera) {
+    const Ref<GrayscaleEffect> effect = camera.GetComponent<GrayscaleEffect>();
+    return effect && effect->IsEnabled() ? Clamp01(effect->strength) : 0;
+}
+
+void Clear(Color color, float grey) {
+    color = Lerp(color, Color::Grey(0.299f * color.r + 0.587f * color.g + 0.114f * color.b), grey);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+/// What needs the GL context, declared after it so as to go before it.
+struct Graphics::Device {
+    Device(const DisplayOptions& options, const PictureLibrary& pictures, FontSet& fonts)
+        : display(options), atlas(batch, pictures, fonts) {}
+
+    Display display;
+    Batch batch;
+    Atlas atlas;
+};
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+void Graphics::Open(const DisplayOptions& options) {
+    device_.reset();
+    device_ = std::make_unique<Device>(options, Pictures(), fonts_);
+    if (const Picture* icon = Picture::Find(options.icon)) device_->display.SetIcon(Pictures().Load(*icon));
+}
+
+Display& Graphics::GetDisplay() {
+    if (!device_) Open({.size = offscreenSize_, .vsync = false, .offscreen = true});
+    return device_->display;
+}
+
+Letterbox Graphics::WindowLetterbox() const {
+    return Letterbox(device_ ? device_->display.WindowSize() : offscreenSize_);
+}
+
+void Graphics::Draw(float tickFraction) {
+    const Letterbox letterbox(GetDisplay().PixelSize());
+    interpolating_ |= tickFraction < 1;
+    drawList_.Gather();
+    drawList_.Sort();
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    glDisable(GL_SCISSOR_TEST);
+    Clear(Color::Grey(0), 0);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Camera* camera : cameras_) DrawCamera(*camera, letterbox, Clamp01(tickFraction));
+    device_->atlas.EndFrame();
+    drawCalls_ = device_->batch.TakeDrawCalls();
+}
+
+Bitmap Graphics::Capture(float tickFraction) {
+    Draw(tickFraction);
+    return device_->display.ReadPixels();
+}
+
+bool Graphics::SavePng(const std::filesystem::path& file) {
+    const Bitmap picture = Capture();
+    return stbi_write_png(file.c_str(), picture.columns, picture.rows, 4, picture.bytes.data(), 0) != 0;
+}
+
+const PictureLibrary& Graphics::Pictures() {
+    return pictures_ ? *pictures_ : pictures_.emplace();
+}
+
+void Graphics::RememberPoses() {
+    if (!interpolating_) return;
+    drawList_.Gather();
+    drawList_.RememberPoses();
+    for (Camera* camera : cameras_) camera->history_.Remember(camera->Frame());
+}
+
+void Graphics::DrawCamera(const Camera& camera, const Letterbox& letterbox, float tickFraction) {
+    // The letterbox counts rows from the top of the window, GL from the bottom.
+    const Vec2 corner(letterbox.Corner().x, device_->display.PixelSize().y - letterbox.Corner().y - letterbox.Size().y);
+    const glm::ivec2 least = glm::round(corner + camera.viewport.Min() * Vec2(letterbox.Size()));
+    const glm::ivec2 size = glm::round(camera.viewport.Size() * Vec2(letterbox.Size()));
+    if (size.x <= 0 || size.y <= 0 || camera.size <= 0) return;
+    glViewport(least.x, least.y, size.x, size.y);
+    glScissor(least.x, least.y, size.x, size.y);
+
+    const float grey = GreyStrength(camera);
+    if (camera.clear) Clear(*camera.clear, grey);
+
+    const float jump = kJump * camera.size;
+    const Affine frame = camera.history_.Towards(camera.Frame(), tickFraction, jump);
+    const Rect view = Rect::Between(frame * Vec2(-1), frame * Vec2(1));
+    device_->batch.SetView(view, grey);
+    Painter painter(device_->batch, device_->atlas, view, size.y, tickFraction);
+    drawList_.Draw(painter, camera.layerMask, jump);
+    device_->batch.Flush();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/current.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_set.h"
+
+class Camera;
+
+/// Turns the scene into pictures. Until a display is opened it touches neither SDL nor GL, and still knows every
+/// picture's size and can lay out text.
+///
+///     graphics.Open({.title = "Game"});
+///     while (playing) { /* ticks */ graphics.Draw(fraction); graphics.GetDisplay().Present(); }
+class Graphics : public Current<Graphics> {
+public:
+    Graphics();
+    ~Graphics();
+
+    /// Replaces any display that is open. Throws DisplayError.
+    void Open(const DisplayOptions& options);
+    bool IsOpen() const { return device_ != nullptr; }
+    /// Opens an offscreen display if there is none, as do the calls that draw.
+    Display& GetDisplay();
+
+    /// The size that an offscreen display will have, and that stands for the window's until one is open.
+    void SetOffscreenSize(glm::ivec2 size) { offscreenSize_ = size; }
+    /// Maps mouse and touch positions to the screen and back, with or without a window.
+    Letterbox WindowLetterbox() const;
+
+    /// Draws the scene `tickFraction` of the way from the tick before last (0) to the last tick (1).
+    void Draw(float tickFraction = 1);
+    /// Draws the scene and reads it back.
+    Bitmap Capture(float tickFraction = 1);
+    /// False if the file can't be written.
+    bool SavePng(const std::filesystem::path& file);
+    /// Of the last picture that was drawn.
+    int DrawCalls() const { return drawCalls_; }
+
+    const PictureLibrary& Pictures();
+    FontSet& Fonts() { return fonts_; }
+
+    /// The engine calls it before each tick. It does nothing unless pictures are being drawn between ticks.
+    void RememberPoses();
+
+private:
+    friend class Camera;
+    struct Device;
+
+    void DrawCamera(const Camera& camera, const Letterbox& letterbox, float tickFraction);
+
+    std::optional<PictureLibrary> pictures_;
+    FontSet fonts_;
+    std::vector<Ref<Camera>> cameras_;  ///< The enabled ones.
+    DrawList drawList_;
+    std::unique_ptr<Device> device_;
+    glm::ivec2 offscreenSize_{kScreenSize};
+    bool interpolating_ = false;
+    int drawCalls_ = 0;
+};
