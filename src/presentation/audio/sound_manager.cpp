@@ -1,0 +1,167 @@
+#include "presentation/audio/sound_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/schema.h"
+#include "engine/tween/tween.h"
+#include "presentation/ring.h"
+#include "services/preferences/preferences.h"
+#include "services/services.h"
+
+REGISTER_COMPONENT(SoundManager);
+
+namespace {
+
+constexpr std::string_view kEffectVolumeKey = "AudioVolume";
+constexpr std::string_view kMusicVolumeKey = "AudioBGMVolume";
+
+}  // namespace
+
+void SoundManager::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(maxAudioCount, audioSourceArray);
+}
+
+void SoundManager::InitSoundSetting() {
+    MainRoot::instance->ActiveSceneEventChanged.Add({this, &SoundManager::OnSceneEventChanged});
+    audioBGMSource = CreateSource("BGMSound");
+    soundContextList.resize(std::max(maxAudioCount, 0));
+    for (SoundSlot& slot : soundContextList) slot.source = CreateSource("Sound");
+    for (const AudioClip& clip : AudioClip::LoadAll()) dicSoundList.emplace(clip.Name(), clip);
+}
+
+void SoundManager::OnFrame() {
+    for (SoundSlot& slot : soundContextList) {
+        if (!slot.isPlay || slot.isPause || slot.Loops()) continue;
+        slot.elapsedTime += Clock::Delta();
+        if (slot.elapsedTime >= slot.source->Clip().Length()) slot.Release();
+    }
+}
+
+SoundContext SoundManager::PlaySound(std::string_view SelectClipName, bool loop, float time, float pitch,
+                                     bool ignorePause) {
+    if (soundContextList.empty()) return {};
+    SoundSlot& slot = TakeSlot();
+    slot.Release();
+    const AudioClip clip = FindClip(SelectClipName);
+    if (!clip) return {};
+
+    AudioSource& source = *slot.source;
+    source.SetClip(clip);
+    source.SetVolume(AudioVolume());
+    source.SetPitch(pitch);
+    source.SetLoop(loop);
+    source.PlayDelayed(time);
+    slot.elapsedTime = -time;
+    slot.clipName = SelectClipName;
+    slot.isPlay = true;
+    slot.ignorePause = ignorePause;
+    return SoundContext(slot);
+}
+
+void SoundManager::PauseSound(bool pause) {
+    for (SoundSlot& slot : soundContextList) {
+        if (!slot.ignorePause) slot.Pause(pause);
+    }
+}
+
+void SoundManager::StopSound() {
+    for (SoundSlot& slot : soundContextList) {
+        if (!slot.ignorePause) slot.Release();
+    }
+}
+
+void SoundManager::PlayBGMSound(std::string_view SelectClipName, bool loop) {
+    if (!audioBGMSource) return;
+    const AudioClip clip = FindClip(SelectClipName);
+    if (!clip) return;
+    Tween::KillOf(audioBGMSource);
+    audioBGMSource->SetClip(clip);
+    audioBGMSource->SetVolume(AudioBGMVolume());
+    audioBGMSource->SetLoop(loop);
+    audioBGMSource->Stop();
+    audioBGMSource->Play();
+}
+
+void SoundManager::StopBGMSound() {
+    if (!audioBGMSource) return;
+    audioBGMSource->Stop();
+    audioBGMSource->SetClip({});
+}
+
+void SoundManager::PauseBGMSound(bool pause) {
+    if (!audioBGMSource) return;
+    if (pause) {
+        audioBGMSource->Pause();
+    } else if (!audioBGMSource->IsPlaying()) {
+        audioBGMSource->Play();
+    }
+}
+
+void SoundManager::FadeBGM(bool fadeOut, float duration) {
+    const Ref<AudioSource> music = audioBGMSource;
+    if (!music) return;
+    if (!fadeOut) music->SetVolume(0);
+    Tween::Between(music, music->Volume(), fadeOut ? 0 : AudioBGMVolume(), duration,
+                   [music](float volume) { music->SetVolume(volume); });
+}
+
+void SoundManager::PauseAllSound(bool pause) {
+    PauseBGMSound(pause);
+    PauseSound(pause);
+}
+
+float SoundManager::AudioVolume() const {
+    return Services::Prefs().GetFloat(kEffectVolumeKey, 1);
+}
+
+void SoundManager::SetAudioVolume(float volume) {
+    Services::Prefs().SetFloat(kEffectVolumeKey, volume);
+    for (const SoundSlot& slot : soundContextList) {
+        if (slot.source && !slot.isPause) slot.source->SetVolume(volume);
+    }
+}
+
+float SoundManager::AudioBGMVolume() const {
+    return Services::Prefs().GetFloat(kMusicVolumeKey, 1);
+}
+
+void SoundManager::SetAudioBGMVolume(float volume) {
+    Services::Prefs().SetFloat(kMusicVolumeKey, volume);
+    if (audioBGMSource) audioBGMSource->SetVolume(volume);
+}
+
+void SoundManager::SetVolume(float volume) {
+    SetAudioVolume(volume);
+    for (const Ref<AudioSource>& source : audioSourceArray) {
+        if (source && source->IsPlaying()) source->SetVolume(volume);
+    }
+}
+
+std::vector<std::string> SoundManager::PlayingSounds() const {
+    std::vector<std::string> names;
+    for (const SoundSlot& slot : soundContextList) {
+        if (slot.isPlay) names.push_back(slot.clipName);
+    }
+    return names;
+}
+
+void SoundManager::OnSceneEventChanged(MainRoot::SceneEventChangeReason reason) {
+    if (reason != MainRoot::SceneEventChangeReason::MainLobbyScene) return;
+    for (SoundSlot& slot : soundContextList) slot.Release();
+}
+
+Ref<AudioSource> SoundManager::CreateSource(std::string name) const {
+    return Object::Create(std::move(name), GetObject())->AddComponent<AudioSource>();
+}
+
+AudioClip SoundManager::FindClip(std::string_view name) const {
+    if (const auto found = dicSoundList.find(name); found != dicSoundList.end()) return found->second;
+    // Table rows leave a sound's name empty to mean silence.
+    if (!name.empty()) Log::Error("사운드 없음 : {}", name);
+    return {};
+}
+
+SoundSlot& SoundManager::TakeSlot() {
+    return TakeFromRing(soundContextList, nextAudioIndex, [](const SoundSlot& slot) { return slot.Loops(); });
+}
