@@ -6,7 +6,8 @@ namespace {
 
 constexpr float kShimmerDensity = 0.45f;  // Screen pixels a texel, under which a halved copy is drawn.
 constexpr int kMostHalvings = 3;
-constexpr float kSmallestGlyph = 8;       // Pixels.
+constexpr int kLargestHalved = 400'000;  // Texels. Larger pictures are small only while they pop up: not worth a pause.
+constexpr float kSmallestGlyph = 8;      // Pixels.
 constexpr float kLargestExactGlyph = 40;  // Pixels. Larger sizes go in steps, so that a swelling text reuses glyphs.
 constexpr float kLargestGlyph = 320;      // Pixels.
 constexpr float kGlyphStepsPerOctave = 5;
@@ -152,6 +153,7 @@ float Painter::PixelsPerLocalUnit() const {
 }
 
 int Painter::Halvings(const Picture& picture, Vec2 drawnSize) const {
+    if (picture.columns * picture.rows > kLargestHalved) return 0;
     const Vec2 unitsPerTexel = glm::abs(drawnSize) / Vec2(picture.columns, picture.rows);
     int halvings = 0;
     for (float density = std::max(unitsPerTexel.x, unitsPerTexel.y) * PixelsPerLocalUnit();

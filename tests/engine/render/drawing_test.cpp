@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/grayscale_effect.h"
+#include "engine/render/mesh_group.h"
+#include "engine/render/painter.h"
+#include "engine/scene/template.h"
+
+namespace {
+
+/// Stands in for a UI panel.
+struct TestScope : DrawScope {
+    void ModifyContext(DrawContext& context) const override { modify(context); }
+    std::function<void(DrawContext&)> modify;
+};
+
+/// A black street seen at 20 pixels a unit.
+class Drawing : public testing::Test {
+protected:
+    Ref<Object> Build(std::string_view children) {
+        return Template::FromText(fmt::format("<Object name='Test'>{}</Object>", children)).Instantiate();
+    }
+
+    void Shoot(float tickFraction = 1) { shot_ = Graphics::Get().Capture(tickFraction); }
+
+    uint32_t Pixel(int column, int row) const {
+        const uint8_t* p = &shot_.bytes.at(4 * (row * shot_.columns + column));
+        return p[0] << 16 | p[1] << 8 | p[2];
+    }
+
+    testing::AssertionResult Shows(Vec2 world, uint32_t expected) const {
+        const Vec2 at = Graphics::Get().WindowLetterbox().ScreenToWindow(kScreenSize / 2.0f + world * 20.0f);
+        const uint32_t seen = Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        for (const int shift : {0, 8, 16}) {
+            if (std::abs(static_cast<int>(seen >> shift & 255) - static_cast<int>(expected >> shift & 255)) > 2) {
+                return testing::AssertionFailure() << fmt::format("saw {:06x}, not {:06x}", seen, expected);
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    Engine engine_;
+    Ref<Object> camera_ = Build("<Camera clear='#000' main='true'/>");
+    Bitmap shot_;
+};
+
+TEST_F(Drawing, APictureCoversItsOwnShapeAboutItsPivot) {
+    Build("<SpriteRenderer name='Disc' position='10 5' scale='4' image='shapes/disc' color='#ff8000'/>");
+    Shoot();
+    EXPECT_TRUE(Shows({10, 5}, 0xff8000));
+    EXPECT_TRUE(Shows({11.9f, 5}, 0xff8000));
+    EXPECT_TRUE(Shows({10, 3.1f}, 0xff8000));
+    EXPECT_TRUE(Shows({12.1f, 5}, 0));
+    EXPECT_TRUE(Shows({11.7f, 6.7f}, 0));
+}
+
+TEST_F(Drawing, RenderersSortTintAndBlend) {
+    const auto square = [](std::string_view kind, std::string_view fields) {
+        return fmt::format("<{} name='Square' image='shapes/square' {}/>", kind, fields);
+    };
+    const struct {
+        std::string_view what;
+        std::string first, second;
+        float secondZ;
+        uint32_t expected;
+    } cases[] = {
+        {"tree order", square("SpriteRenderer", "color='#f00'"), square("SpriteRenderer", "color='#0f0'"), 0, 0x00ff00},
+        {"further", square("SpriteRenderer", "color='#f00'"), square("SpriteRenderer", "color='#0f0'"), 1, 0xff0000},
+        {"order", square("SpriteRenderer", "color='#f00'"), square("Mesh", "order='1'"), 1, 0xffffff},
+        {"disabled", square("SpriteRenderer", "color='#f00'"), square("Mesh", "enabled='false'"), 0, 0xff0000},
+        {"alpha", square("SpriteRenderer", "color='#f00'"), square("SpriteRenderer", "color='0 0 1 .5'"), 0, 0x800080},
+        {"additive", square("Mesh", "tint='#f00'"), square("Mesh", "tint='#00f' additive='true'"), 0, 0xff00ff},
+        {"doubled", "", square("Mesh", "tint='#404040' color='1 .5 .25'"), 0, 0x804020},
+        {"other layer", "", square("Mesh", "layer='UI'"), 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Ref<Object> first = Build(c.first), second = Build(c.second);
+        second->SetPosition({0, 0, c.secondZ});
+        Shoot();
+        EXPECT_TRUE(Shows({0, 0}, c.expected)) << c.what;
+        EXPECT_LE(Graphics::Get().DrawCalls(), 1) << c.what;
+        first->SetActive(false);
+        second->SetActive(false);
+    }
+}
+
+TEST_F(Drawing, AGroupSwitchesAndColoursItsParts) {
+    const auto group = Build("<MeshGroup/><Mesh name='Jaw' image='shapes/square'/>")->GetComponent<MeshGroup>();
+    group->SetColor({0.5f, 0, 0});
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, 0xff0000));
+    group->SetEnabled(false);
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, 0));
+}
+
+TEST_F(Drawing, TurnedModelsFaceAboutKeepTheirOrderAndNeverVanish) {
+    const Ref<Object> model = Build(R"(<Mesh name='Front' position='4 4 -1' image='shapes/square' tint='#f00'/>
+                                       <Mesh name='Back' position='4 4 1' image='shapes/square' tint='#00f'/>)");
+    const struct {
+        Vec3 euler;
+        Vec2 at;
+    } cases[] = {{{0, 180, 0}, {-4, 4}}, {{0, 90, 0}, {4, 4}},   {{0, -85, 0}, {4, 4}}, {{0, 100, 0}, {-4, 4}},
+                 {{-90, 0, 0}, {4, 2}},  {{0, 180, 90}, {4, 4}}, {{180, 0, 0}, {4, -4}}};
+    for (const auto& c : cases) {
+        model->SetLocalEuler(c.euler);
+        Shoot();
+        EXPECT_TRUE(Shows(c.at, 0xff0000)) << c.euler.x << ' ' << c.euler.y << ' ' << c.euler.z;
+    }
+}
+
+TEST_F(Drawing, AScopeClipsFadesAndSortsWhatIsBelowIt) {
+    const Ref<Object> panel =
+        Build("<Mesh name='Actor' position='0 0 9' rotation='30' scale='30' image='shapes/square'/>");
+    Build("<SpriteRenderer image='shapes/square' size='40' color='#00f'/>");
+    panel->AddComponent<TestScope>()->modify = [](DrawContext& context) {
+        context.group = 1;
+        context.alpha = 0.5f;
+        context.ClipTo({-6, -6, 20, 20});
+        context.ClipTo({-20, -20, 26, 26});
+        context.hole = Rect{-2, -2, 4, 4};
+    };
+    Shoot();
+    for (const Vec2& side : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(-1, -1)}) {
+        EXPECT_TRUE(Shows(side * 1.9f, 0x0000ff));
+        EXPECT_TRUE(Shows(side * 2.1f, 0x8080ff));
+        EXPECT_TRUE(Shows(side * 5.9f, 0x8080ff));
+        EXPECT_TRUE(Shows(side * 6.1f, 0x0000ff));
+    }
+}
+
+TEST_F(Drawing, AClippedSpriteShowsItsPart) {
+    Build("<ClippedSprite image='shapes/square' size='20 4' clipRect='0 0.5 0.25 0.5'/>");
+    Shoot();
+    EXPECT_TRUE(Shows({-5.1f, 1}, 0xffffff));
+    EXPECT_TRUE(Shows({-4.9f, 1}, 0));
+    EXPECT_TRUE(Shows({-7, -1}, 0));
+}
+
+TEST_F(Drawing, TheGreyFadeTouchesOnlyItsOwnCamera) {
+    Build(R"(<Camera depth='1' layers='UI'/>
+             <Mesh name='World' position='-2 0' image='shapes/square' tint='#f00'/>
+             <Mesh name='Hud' position='2 0' layer='UI' image='shapes/square' tint='#f00'/>)");
+    camera_->AddComponent<GrayscaleEffect>()->strength = 1;
+    Shoot();
+    EXPECT_TRUE(Shows({-2, 0}, 0x4c4c4c));
+    EXPECT_TRUE(Shows({2, 0}, 0xff0000));
+}
+
+TEST_F(Drawing, MovesAreInterpolatedButJumpsAreNot) {
+    const Ref<Object> ball = Build("<Mesh image='shapes/square'/>");
+    Shoot(0.5f);
+    engine_.Tick();
+    ball->SetXY({4, 0});
+    Shoot(0.5f);
+    EXPECT_TRUE(Shows({2, 0}, 0xffffff));
+    engine_.Tick();
+    ball->SetXY({-20, 0});
+    Shoot(0.5f);
+    EXPECT_TRUE(Shows({-20, 0}, 0xffffff));
+}
+
+TEST_F(Drawing, ATallWindowGetsBarsAndPointsStillMap) {
+    Graphics::Get().SetOffscreenSize({640, 640});
+    Camera::Main()->clear = Color::Hex(0x0000ff);
+    camera_->SetXY({100, 0});
+    Build("<Mesh name='Mark' position='116 9' image='shapes/square'/>");
+    Shoot();
+    EXPECT_EQ(Pixel(320, 139), 0u);
+    EXPECT_EQ(Pixel(320, 140), 0x0000ffu);
+    EXPECT_EQ(Pixel(480, 230), 0xffffffu);
+    const Vec3 world = Camera::Main()->ScreenToWorld({Graphics::Get().WindowLetterbox().WindowToScreen({480, 230}), 0});
+    EXPECT_NEAR(world.x, 116, 1e-3);
+    EXPECT_NEAR(world.y, 9, 1e-3);
+}
+
+TEST_F(Drawing, TextKeepsItsColoursWhenTheAtlasOverflowsInMidPicture) {
+    // Hundreds of different huge glyphs are more than the atlas holds at once.
+    std::string crowd;
+    for (int i = 0; i < 256; ++i) {
+        const char glyph[] = {'\xe4', static_cast<char>(0xb8 + i / 64), static_cast<char>(0x80 + i % 64), 0};
+        crowd += fmt::format("<TextMesh name='G{}' position='20 0' size='16' text='{}'/>", i, glyph);
+    }
+    Build(fmt::format(R"(<TextMesh name='Before' position='-20 0' size='8' color='#f00' text='[c][00ff00]■'/>{}
+                         <TextMesh name='After' position='-10 0' size='8' color='#f00' text='[ffff00]■'/>)",
+                      crowd));
+    Shoot();
+    EXPECT_GT(Graphics::Get().DrawCalls(), 1);
+    EXPECT_TRUE(Shows({-20, 0}, 0x00ff00));
+    EXPECT_TRUE(Shows({-10, 0}, 0xff0000));
+}
+
+TEST_F(Drawing, AMissingPictureIsReportedWithoutADisplay) {
+    const Log::Capture log;
+    Build("<Mesh image='shapes/nothing'/>")->GetComponent<Mesh>()->SetImage("shapes/nowhere");
+    EXPECT_TRUE(log.Contains("shapes/nothing"));
+    EXPECT_TRUE(log.Contains("shapes/nowhere"));
+    EXPECT_FALSE(Graphics::Get().IsOpen());
+}
+
+}  // namespace
