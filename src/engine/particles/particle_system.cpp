@@ -25,7 +25,10 @@ std::vector<Ref<ParticleSystem>> SystemsIn(Object* effect) {
 }  // namespace
 
 void ParticleSystem::Describe(Schema& schema) {
-    Renderer::Describe(schema);
+    // The base would read `image` and `color` as single values, and here they are lists.
+    std::optional<int> order = DrawOrder();
+    DESCRIBE_FIELDS(order);
+    SetDrawOrder(order);
     style_.Describe(schema);
     DESCRIBE_FIELDS(autoPlay_, emitting_, unscaled_);
     DESCRIBE_METHOD(Play);
@@ -37,12 +40,10 @@ void ParticleSystem::Describe(Schema& schema) {
 }
 
 void ParticleSystem::OnEnable() {
-    Renderer::OnEnable();
     if (autoPlay_) Restart();
 }
 
 void ParticleSystem::OnDisable() {
-    Renderer::OnDisable();
     playing_ = false;
     particles_.clear();
 }
@@ -185,7 +186,7 @@ void ParticleSystem::Draw(Painter& painter) {
         const Vec2 size(width + glm::length(particle.velocity) * style_.stretch, width * style_.aspect);
 
         painter.SetTransform(space * Affine::Translation(position) * Affine::Rotation(angle) * Affine::Scale(size));
-        const Color color = particle.color * style_.fading.At(age);
+        const Color color = material_.color * particle.color * style_.fading.At(age);
         if (pictures_.empty()) {
             painter.DrawRect(picture, Rect::Around({}, {1, 1}), color);
         } else {

@@ -12,7 +12,7 @@ struct Picture;
 ///
 /// It plays when it is activated, unless `autoPlay` is off, and is emptied when it is deactivated. Particles take the
 /// scale of their emitter, so an effect can stand in the UI. They draw from a random stream of their own: looks never
-/// change play.
+/// change play. `SetColor` tints all the particles, those already born too.
 class ParticleSystem : public Renderer {
 public:
     void Describe(Schema& schema) override;

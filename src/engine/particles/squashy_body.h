@@ -34,8 +34,8 @@ private:
     bool OnContact(Fixture own, Fixture other, const Contact& contact);
 
     Ref<Object> look_;
-    float frequency_ = 3.5f;   // Hz
-    float damping_ = 0.15f;    // 1 would not swing at all
+    float frequency_ = 3.5f;  // Hz
+    float damping_ = 0.15f;   // 1 would not swing at all
     float softness_ = 0.45f;  // squash a second, for each unit a second of impact
 
     Ref<Body> body_;

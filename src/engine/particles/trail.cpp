@@ -13,14 +13,11 @@ constexpr float kLeastSpacing = 0.05f;
 
 void Trail::Describe(Schema& schema) {
     Renderer::Describe(schema);
-    std::string image;
-    DESCRIBE_FIELDS(image, life_, width_, widthOverLife_, color_, additive_, emitting_, jump_);
+    DESCRIBE_FIELDS(life_, width_, widthOverLife_, emitting_, jump_);
     fading_.Describe(schema);
-    if (!image.empty()) picture_ = Picture::Find(image);
 }
 
 void Trail::OnDisable() {
-    Renderer::OnDisable();
     Clear();
 }
 
@@ -51,7 +48,7 @@ void Trail::Draw(Painter& painter) {
     const auto at = [&](size_t i) { return i == 0 ? head : points_[std::min(i, points_.size() - 1)].position; };
     const float halfWidth = width_ / 2 * std::abs(GetObject()->WorldScale().y);
     painter.SetTransform({});
-    painter.SetAdditive(additive_);
+    painter.SetAdditive(material_.additive);
 
     Painter::Vertex quad[4];
     for (size_t i = 0; i < points_.size(); ++i) {
@@ -59,10 +56,10 @@ void Trail::Draw(Painter& painter) {
         const Vec2 along = (i == 0 ? points_[0].position : at(i - 1)) - at(i + 1);
         const float reach = halfWidth * widthOverLife_.Evaluate(age) / std::max(glm::length(along), 1e-6f);
         const Vec2 side = Vec2(-along.y, along.x) * reach;
-        const Color color = color_ * fading_.At(age);
+        const Color color = material_.color * fading_.At(age);
         quad[2] = {at(i) - side, {1 - age, 0}, color};
         quad[3] = {at(i) + side, {1 - age, 1}, color};
-        if (i > 0) painter.DrawPolygon(picture_ ? *picture_ : Picture::White(), quad);
+        if (i > 0) painter.DrawPolygon(GetPicture() ? *GetPicture() : Picture::White(), quad);
         quad[0] = quad[3];
         quad[1] = quad[2];
     }

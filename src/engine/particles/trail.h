@@ -1,12 +1,9 @@
 #pragma once
 
 #include <deque>
-#include <string>
 
 #include "engine/particles/particle_style.h"
 #include "engine/render/renderer.h"
-
-struct Picture;
 
 /// A ribbon along the way that its object has just come; docs/effects.md lists the template's fields.
 /// Deactivating it, or a jump of the object, wipes it.
@@ -20,8 +17,6 @@ public:
     void Clear() { points_.clear(); }
     /// Off, what is there fades away and nothing is added.
     void SetEmitting(bool emitting);
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
 
 private:
     struct Point {
@@ -29,13 +24,10 @@ private:
         float age;  // seconds
     };
 
-    const Picture* picture_ = nullptr;
     float life_ = 0.3f;  // seconds
     float width_ = 1;
     Curve widthOverLife_{std::vector<Curve::Key>{{0, 1}, {1, 0}}};
-    Color color_;
     Fading fading_;
-    bool additive_ = false;
     bool emitting_ = true;
     float jump_ = 8;  // the object's units in a tick
 

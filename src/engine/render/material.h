@@ -12,6 +12,9 @@ public:
     /// A name that no picture has is a logged error, and shows nothing.
     void SetImage(std::string_view pictureName) { picture = Picture::Find(pictureName); }
 
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+
     std::string name;
     Color color;
     const Picture* picture = nullptr;

@@ -59,7 +59,8 @@ public:
     static Tween Shake(TweenOwner object, float seconds, float strength, int joltsPerSecond = 10,
                        float spreadDegrees = 90);
 
-    /// Tints a component (a pointer or a `Ref`) that has `GetColor` and `SetColor`.
+    /// Tints a renderer, a material, a widget or anything else (a pointer or a `Ref`) that has `GetColor` and
+    /// `SetColor`.
     template <class Target>
     static Tween Tint(const Target& target, Color to, float seconds);
     /// `Tint` for the alpha alone.
