@@ -3,11 +3,13 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/guarded.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_library.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ struct Engine::Systems {
     PhysicsWorld physics;
     TweenSystem tweens;
     Graphics graphics;
+    Input input;
+    UISystem ui;
 
     // Last, so that it goes first: dying components still use the others.
     Scene scene;
@@ -49,7 +53,11 @@ void Engine::Tick() {
     Scene& scene = systems_->scene;
     const bool waiting = scene.Modal();
     systems_->graphics.RememberPoses();
+    systems_->ui.RememberPoses();
     Clock::Advance(waiting);
+
+    systems_->input.BeginTick();
+    systems_->ui.DeliverInput();
 
     scene.RunHook(&Component::OnPhysicsStep);
     if (!waiting) systems_->physics.Step(Clock::Delta());

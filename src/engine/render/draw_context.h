@@ -12,7 +12,7 @@ struct DrawContext {
     float alpha = 1;
     bool visible = true;
     std::optional<Rect> clip;         ///< Only what is inside is drawn. In world space.
-    std::optional<Rect> hole;         ///< Only what is outside is drawn. In world space.
+    std::optional<Rect> hole;         ///< Only what is outside its oval is drawn. In world space.
     std::optional<Color> actorColor;  ///< Stands in for the material colour of meshes.
 
     /// Narrows `clip` to what it shares with this rectangle.

@@ -1,7 +1,5 @@
 #include "engine/render/draw_list.h"
 
-#include "engine/core/guarded.h"
-#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -21,16 +19,12 @@ void DrawList::Sort() {
 }
 
 void DrawList::RememberPoses() const {
-    for (const Item& item : items_) item.renderer->history_.Remember(item.plane);
+    for (const Item& item : items_) item.renderer->RememberPose(item.plane);
 }
 
 void DrawList::Draw(Painter& painter, uint32_t layerMask, float jump) const {
     for (const Item* item : sorted_) {
-        if ((layerMask >> item->layer & 1) == 0) continue;
-        Renderer& renderer = *item->renderer;
-        painter.Begin(renderer.history_.Towards(item->plane, painter.TickFraction(), jump), item->context);
-        painter.SetAdditive(renderer.material_.additive);
-        Guarded(renderer.Name(), [&] { renderer.Draw(painter); });
+        if (layerMask >> item->layer & 1) item->renderer->Paint(painter, item->plane, item->context, jump);
     }
 }
 
@@ -50,7 +44,7 @@ void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawConte
         Renderer* renderer = hasScope ? dynamic_cast<Renderer*>(component.get()) : nullptr;
         if (!renderer || !renderer->IsEnabled()) continue;
         items_.push_back({renderer, pose.plane, pose.z, object.Layer(), context});
-        items_.back().context.order = renderer->order_.value_or(context.order);
+        items_.back().context.order = renderer->DrawOrder().value_or(context.order);
     }
     for (const auto& child : object.OwnedChildren()) Visit(*child, pose, context);
 }

@@ -63,6 +63,7 @@ void Graphics::Draw(float tickFraction) {
     Clear(Color::Grey(0), 0);
     glEnable(GL_SCISSOR_TEST);
     for (const Camera* camera : cameras_) DrawCamera(*camera, letterbox, Clamp01(tickFraction));
+    DrawOverlay(letterbox, Clamp01(tickFraction));
     device_->atlas.EndFrame();
     drawCalls_ = device_->batch.TakeDrawCalls();
 }
@@ -88,14 +89,28 @@ void Graphics::RememberPoses() {
     for (Camera* camera : cameras_) camera->history_.Remember(camera->Frame());
 }
 
-void Graphics::DrawCamera(const Camera& camera, const Letterbox& letterbox, float tickFraction) {
+glm::ivec2 Graphics::SetViewport(const Rect& part, const Letterbox& letterbox) {
     // The letterbox counts rows from the top of the window, GL from the bottom.
     const Vec2 corner(letterbox.Corner().x, device_->display.PixelSize().y - letterbox.Corner().y - letterbox.Size().y);
-    const glm::ivec2 least = glm::round(corner + camera.viewport.Min() * Vec2(letterbox.Size()));
-    const glm::ivec2 size = glm::round(camera.viewport.Size() * Vec2(letterbox.Size()));
-    if (size.x <= 0 || size.y <= 0 || camera.size <= 0) return;
+    const glm::ivec2 least = glm::round(corner + part.Min() * Vec2(letterbox.Size()));
+    const glm::ivec2 size = glm::max(glm::round(part.Size() * Vec2(letterbox.Size())), 0.0f);
     glViewport(least.x, least.y, size.x, size.y);
     glScissor(least.x, least.y, size.x, size.y);
+    return size;
+}
+
+void Graphics::DrawOverlay(const Letterbox& letterbox, float tickFraction) {
+    const glm::ivec2 size = SetViewport({0, 0, 1, 1}, letterbox);
+    const Rect view = Rect::Around({0, 0}, 2.0f * kScreenSize / kScreenSize.y);
+    device_->batch.SetView(view, 0);
+    Painter painter(device_->batch, device_->atlas, view, size.y, tickFraction);
+    overlay_(painter);
+    device_->batch.Flush();
+}
+
+void Graphics::DrawCamera(const Camera& camera, const Letterbox& letterbox, float tickFraction) {
+    const glm::ivec2 size = SetViewport(camera.viewport, letterbox);
+    if (size.x <= 0 || size.y <= 0 || camera.size <= 0) return;
 
     const float grey = GreyStrength(camera);
     if (camera.clear) Clear(*camera.clear, grey);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/current.h"
+#include "engine/core/delegate.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_set.h"
@@ -40,6 +41,9 @@ public:
     /// Of the last picture that was drawn.
     int DrawCalls() const { return drawCalls_; }
 
+    /// Draws the interface, after every camera. Its view is centred on the origin and 2 units high.
+    void SetOverlay(Delegate<void(Painter&)> overlay) { overlay_ = std::move(overlay); }
+
     const PictureLibrary& Pictures();
     FontSet& Fonts() { return fonts_; }
 
@@ -50,12 +54,16 @@ private:
     friend class Camera;
     struct Device;
 
+    /// Confines drawing to that part of the picture, and gives its size in pixels.
+    glm::ivec2 SetViewport(const Rect& part, const Letterbox& letterbox);
+    void DrawOverlay(const Letterbox& letterbox, float tickFraction);
     void DrawCamera(const Camera& camera, const Letterbox& letterbox, float tickFraction);
 
     std::optional<PictureLibrary> pictures_;
     FontSet fonts_;
     std::vector<Ref<Camera>> cameras_;  ///< The enabled ones.
     DrawList drawList_;
+    Delegate<void(Painter&)> overlay_;
     std::unique_ptr<Device> device_;
     glm::ivec2 offscreenSize_{kScreenSize};
     bool interpolating_ = false;

@@ -12,39 +12,39 @@ constexpr float kLargestExactGlyph = 40;  // Pixels. Larger sizes go in steps, s
 constexpr float kLargestGlyph = 320;      // Pixels.
 constexpr float kGlyphStepsPerOctave = 5;
 constexpr float kGradientHeight = 0.75f;  // Of the font size, above the baseline.
+constexpr int kOvalCorners = 64;
 constexpr Rect kWhole{0, 0, 1, 1};
 
 using Polygon = std::vector<Batch::Vertex>;
 
-/// The part of a convex polygon where `side` * (x or y - `limit`) is not negative.
-Polygon Cut(const Polygon& polygon, float Batch::Vertex::*axis, float limit, float side) {
+/// The part of a convex polygon that lies on the side of a line through `point` that `normal` faces.
+Polygon Cut(const Polygon& polygon, Vec2 point, Vec2 normal) {
+    using V = Batch::Vertex;
+    const auto distance = [&](const V& vertex) {
+        return (vertex.x - point.x) * normal.x + (vertex.y - point.y) * normal.y;
+    };
     Polygon kept;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Batch::Vertex &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
-        const float fromA = side * (a.*axis - limit), fromB = side * (b.*axis - limit);
+        const V &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+        const float fromA = distance(a), fromB = distance(b);
         if (fromA >= 0) kept.push_back(a);
         if ((fromA >= 0) == (fromB >= 0)) continue;
         const float t = fromA / (fromA - fromB);
-        const auto mix = [&](float Batch::Vertex::*field) { return a.*field + (b.*field - a.*field) * t; };
-        using V = Batch::Vertex;
+        const auto mix = [&](float V::*field) { return a.*field + (b.*field - a.*field) * t; };
         kept.push_back(
             {mix(&V::x), mix(&V::y), mix(&V::u), mix(&V::v), mix(&V::r), mix(&V::g), mix(&V::b), mix(&V::a)});
-        kept.back().*axis = limit;
     }
     return kept;
 }
 
-struct Edge {
-    float Batch::Vertex::*axis;
-    float limit;
-    float inward;
-};
+Vec2 LeftOf(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
 
-std::array<Edge, 4> EdgesOf(const Rect& rect) {
-    return {{{&Batch::Vertex::x, rect.x, 1},
-             {&Batch::Vertex::x, rect.x + rect.width, -1},
-             {&Batch::Vertex::y, rect.y, 1},
-             {&Batch::Vertex::y, rect.y + rect.height, -1}}};
+/// From the centre of the oval in that rectangle to one of its corners, counted anticlockwise.
+Vec2 Spoke(const Rect& oval, int corner) {
+    const float angle = 2 * kPi * static_cast<float>(corner % kOvalCorners) / kOvalCorners;
+    return Vec2(std::cos(angle), std::sin(angle)) * oval.Size() / 2.0f;
 }
 
 bool Touches(const Rect& rect, Vec2 low, Vec2 high) {
@@ -246,15 +246,15 @@ void Painter::Submit(const Atlas::Region& region, bool opaquePicture) {
 }
 
 void Painter::SubmitClipped(unsigned texture, bool opaque, Polygon polygon) {
-    if (context_.clip) {
-        for (const Edge& edge : EdgesOf(*context_.clip)) polygon = Cut(polygon, edge.axis, edge.limit, edge.inward);
+    if (const auto& clip = context_.clip) {
+        for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)})
+            polygon = Cut(Cut(polygon, clip->Min(), axis), clip->Max(), -axis);
     }
-    if (!context_.hole) {
-        batch_.AddConvex(texture, opaque, polygon);
-        return;
-    }
-    for (const Edge& edge : EdgesOf(*context_.hole)) {
-        batch_.AddConvex(texture, opaque, Cut(polygon, edge.axis, edge.limit, -edge.inward));
-        polygon = Cut(polygon, edge.axis, edge.limit, edge.inward);
+    if (!context_.hole) return batch_.AddConvex(texture, opaque, polygon);
+    const Vec2 centre = context_.hole->Center();
+    for (int corner = 0; corner < kOvalCorners; ++corner) {
+        const Vec2 from = Spoke(*context_.hole, corner), to = Spoke(*context_.hole, corner + 1);
+        const Polygon wedge = Cut(Cut(polygon, centre, LeftOf(from)), centre, -LeftOf(to));
+        batch_.AddConvex(texture, opaque, Cut(wedge, centre + from, -LeftOf(to - from)));
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/guarded.h"
+#include "engine/render/painter.h"
 #include "engine/scene/schema.h"
 
 void Renderer::Describe(Schema& schema) {
@@ -14,4 +16,10 @@ void Renderer::Describe(Schema& schema) {
     } else {
         schema.Error(fmt::format("there is no picture \"{}\"", *image));
     }
+}
+
+void Renderer::Paint(Painter& painter, const Affine& plane, const DrawContext& context, float jump) {
+    painter.Begin(history_.Towards(plane, painter.TickFraction(), jump), context);
+    painter.SetAdditive(material_.additive);
+    Guarded(Name(), [&] { Draw(painter); });
 }

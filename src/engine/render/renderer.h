@@ -17,6 +17,10 @@ public:
     /// times between two ticks, and must not change the scene.
     virtual void Draw(Painter& painter) = 0;
 
+    /// For whoever walks the scene: draws it at `plane`, or on its way there from the pose last remembered.
+    void Paint(Painter& painter, const Affine& plane, const DrawContext& context, float jump);
+    void RememberPose(const Affine& plane) { history_.Remember(plane); }
+
     Ref<Material> GetMaterial() { return &material_; }
     Color GetColor() const { return material_.color; }
     void SetColor(Color color) { material_.color = color; }
@@ -36,8 +40,6 @@ protected:
     Material material_;
 
 private:
-    friend class DrawList;
-
     std::optional<int> order_;
     PoseHistory history_;
 };

@@ -21,6 +21,7 @@ public:
     bool IsPressed() const { return fingers_ > 0; }
     /// Where the finger is, or last was, in the object's own space.
     Vec2 TouchPoint() const { return touchPoint_; }
+    void SetTouchSize(Vec2 size) { touchSize_ = size; }
     void SetSinks(bool sinks) { sink_ = sinks; }
     /// By how much it is drawn smaller for being pressed. The object's own scale is left to the game.
     float SinkScale() const;

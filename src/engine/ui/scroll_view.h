@@ -12,7 +12,6 @@ public:
     static constexpr float kDefaultStrength = 8;
 
     void Describe(Schema& schema) override;
-    void OnCreate() override;
     void OnDisable() override;
     void OnAnimate() override;
 
@@ -53,18 +52,20 @@ private:
 
     int Axis() const { return movement_ == Movement::Horizontal ? 0 : 1; }
     float Along() const { return GetObject()->LocalPosition()[Axis()]; }
+    /// The local position, with another place along the axis.
+    Vec2 With(float along) const;
     void Place(Vec2 localPosition);
-    void PlaceAlong(float position);
-    void SpringAlong(float position, float strength = kDefaultStrength);
+    void Halt();
     /// The local position along the axis at which this coordinate of the content is in the middle of the window.
     float PositionCentring(float coordinate) const;
     float PositionCentring(const Object& child) const;
     Range Travel() const;
-    /// The active child that would be nearest the middle at that position.
+    /// The active child that would be nearest the middle at that position; with a `side`, only beyond it that way.
     Ref<Object> NearestChild(float position, int side = 0) const;
     void Coast();
     void Glide();
 
+    bool IsCoasting() const;
     void BeginDrag();
     /// In the parent's space.
     void Drag(Vec2 distance);

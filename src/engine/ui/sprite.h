@@ -28,13 +28,17 @@ public:
 
     Vec2 Size() const override;
     Rect LocalRect() const override;
-    void Draw(Canvas& canvas) const override;
+    void Draw(Painter& painter) const override;
 
 private:
+    void DrawRadial(Painter& painter, const Picture& picture, const Rect& area) const;
+
     std::string image_;
     const Picture* picture_ = nullptr;
     /// It was never given a picture, not even an empty one.
     bool solid_ = true;
+    /// Unless it has a pivot, the picture's own origin is the object's.
+    bool keepsOrigin_ = true;
     Type type_ = Type::Auto;
     Fill fill_ = Fill::Horizontal;
     /// The fill grows from the other side, or anticlockwise.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/render/draw_scope.h"
 
 /// The top of an interface: a screen of 1280 × 720 UI units about its origin, x to the right and y up. It scales its
 /// object so that half the screen's height is 1 in world space. Everything below it is drawn over the game, in the
 /// order of its panels and depths; a closed (inactive) part of the tree is never visited.
-class UIRoot : public Component {
+class UIRoot : public DrawScope {
 public:
     static constexpr float kWidth = 1280;
     static constexpr float kHeight = 720;
@@ -16,6 +16,8 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Hides the tree from the cameras, as `UISystem` draws it.
+    void ModifyContext(DrawContext& context) const override { context.visible = false; }
 
     /// Of several roots, the greater is in front.
     int Depth() const { return depth_; }

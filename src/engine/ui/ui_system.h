@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 
 class Object;
+class Painter;
 class TouchRouter;
 class UIRoot;
 
@@ -39,15 +40,19 @@ public:
     // The engine's side.
 
     void DeliverInput();
-    /// Back to front.
-    const std::vector<Ref<UIRoot>>& Roots() const { return roots_; }
+    /// Before each tick, for pictures that are drawn between ticks.
+    void RememberPoses();
 
 private:
+    friend class UIList;
     friend class UIRoot;
 
+    void Draw(Painter& painter);
     void Add(UIRoot& root);
     void Remove(UIRoot& root);
 
+    /// Back to front.
     std::vector<Ref<UIRoot>> roots_;
     std::unique_ptr<TouchRouter> router_;
+    bool interpolating_ = false;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/render/pose_history.h"
 #include "engine/ui/ui_element.h"
 
 class Button;
-class Canvas;
+class Painter;
 class Panel;
 
 /// A rectangle of the interface, in UI units. A plain one draws nothing: it groups, marks a place or takes touches.
@@ -15,12 +16,12 @@ public:
     void Describe(Schema& schema) override;
 
     /// A sprite or label that was given no size has that of its picture or text.
-    virtual Vec2 Size() const { return size_; }
+    virtual Vec2 Size() const { return glm::max(size_, 0.0f); }
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
     void SetSize(Vec2 size) { size_ = glm::max(size, Vec2(0)); }
-    void SetWidth(float width) { SetSize({width, Height()}); }
-    void SetHeight(float height) { SetSize({Width(), height}); }
+    void SetWidth(float width) { size_.x = std::max(width, 0.0f); }
+    void SetHeight(float height) { size_.y = std::max(height, 0.0f); }
 
     /// The point of the rectangle that lies at the object's origin.
     Pivot GetPivot() const { return pivot_.value_or(Pivot::Center); }
@@ -44,15 +45,20 @@ public:
     /// The nearest panel around it.
     Ref<Panel> GetPanel() const;
 
-    virtual void Draw(Canvas& canvas) const {}
+    /// In the object's own space. The painter already carries the alpha, this widget's own included.
+    virtual void Draw(Painter& painter) const {}
 
 protected:
-    /// An axis of 0 was not given.
+    /// An axis that was not given is negative.
     Vec2 GivenSize() const { return size_; }
+    Color Tint() const { return tint_; }
     bool HasPivot() const { return pivot_.has_value(); }
 
 private:
-    Vec2 size_{0};
+    friend class UIList;
+
+    Vec2 size_{-1};
     std::optional<Pivot> pivot_;
     Color tint_;
+    PoseHistory history_;
 };

@@ -125,8 +125,8 @@ TEST_F(Drawing, AScopeClipsFadesAndSortsWhatIsBelowIt) {
     };
     Shoot();
     for (const Vec2& side : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(-1, -1)}) {
-        EXPECT_TRUE(Shows(side * 1.9f, 0x0000ff));
-        EXPECT_TRUE(Shows(side * 2.1f, 0x8080ff));
+        EXPECT_TRUE(Shows(glm::normalize(side) * 1.9f, 0x0000ff));
+        EXPECT_TRUE(Shows(glm::normalize(side) * 2.1f, 0x8080ff));
         EXPECT_TRUE(Shows(side * 5.9f, 0x8080ff));
         EXPECT_TRUE(Shows(side * 6.1f, 0x0000ff));
     }

@@ -1,0 +1,22 @@
+#include "engine/ui/anchor.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/ui_root.h"
+
+REGISTER_COMPONENT(Anchor);
+
+void Anchor::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(to_, side_, offset_, stretch_);
+}
+
+void Anchor::Apply() {
+    const Ref<Object> parent = GetObject()->Parent();
+    if (!parent) return;
+    const Ref<Widget> widget = to_ ? to_ : parent->GetComponentInParent<Widget>();
+    const Rect rect = widget ? widget->LocalRect() : Rect::Around({0, 0}, {UIRoot::kWidth, UIRoot::kHeight});
+    Vec2 point = rect.Min() + rect.Size() * FractionOf(side_);
+    // The screen's edges are taken about the parent, so a screen that slides or swells carries its anchors along.
+    if (widget && widget->GetObject() != parent) point = parent->ToLocal(widget->GetObject()->ToWorld({point, 0}));
+    GetObject()->SetLocalXY(point + offset_);
+    if (stretch_) GetComponent<Widget>()->SetSize(rect.Size() + *stretch_);
+}
