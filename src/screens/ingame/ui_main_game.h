@@ -1,0 +1,17 @@
+#pragma once
+
+#include "presentation/ui/game_ui_base.h"
+
+/// The HUD of a stage.
+class UIMainGame : public GameUIBase {
+public:
+    /// Where its counters lie in the main camera's world.
+    Vec3 GetCoinTarget();
+    Vec3 GetBrainTarget();
+    Vec3 GetTimeTarget();
+
+    void UpdateGold();
+    void UpdateBrain();
+    void UpdateScore();
+    void UpdateTime();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "presentation/ui/game_ui_base.h"
+
+/// The shop.
+class UIMainShop : public GameUIBase {
+public:
+    void PurchaseItemSuccess(const std::string& itemType);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "presentation/ui/game_ui_base.h"
+
+/// A city's path of stages.
+class UISelectStage : public GameUIBase {
+public:
+    /// Where the chosen stage's button is on the screen, in UI units.
+    Vec3 GetStagePosition();
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The pet that pitches.
+class PetController : public Component {};
