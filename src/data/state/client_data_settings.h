@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 /// progress (the fields). A saved id that the loaded tables don't know reads as its default.
 class ClientDataSettings : public Singleton<ClientDataSettings> {
 public:
+    using JsonList = std::vector<std::any>;
+    using JsonDictionary = std::map<std::string, std::any>;
+
     void OnStart() override;
     void OnFrame() override;
 
@@ -98,6 +102,12 @@ public:
     void LoadGameDataFile();
     void SavedGameDataFile() const;
     void LoadJsonData(const std::vector<uint8_t>& gameData);
+    /// Entries of `jsonGameData`. A missing one is logged, and gives -1, the default or null.
+    int64_t GetJsonDataInt64(const std::string& keyName) const;
+    int GetJsonDataInt32(const std::string& keyName) const { return static_cast<int>(GetJsonDataInt64(keyName)); }
+    std::string GetJsonDataString(const std::string& keyName, const std::string& defaultString) const;
+    const JsonList* GetJsonDataList(const std::string& keyName) const;
+    const JsonDictionary* GetJsonDataDictionary(const std::string& keyName) const;
 
     static Event<> OnChangeLanguage;
     static Event<int> OnChangeBaseBallSlot;
@@ -123,8 +133,12 @@ public:
     /// The game clock: local time as of the last `Initialize`, running on scaled time since.
     Kestrix::DateTime CurrentDateTime;
     std::string savedStringGameData;
+    JsonDictionary jsonGameData;
 
 private:
+    template <class T>
+    const T* FindJsonData(const std::string& keyName) const;
+
     bool dateTimeInit = false;
     std::string dataPath;
 };

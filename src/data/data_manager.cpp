@@ -1,0 +1,90 @@
+#include "data/data_manager.h"
+
+#include "data/persistence/cloud_manager.h"
+#include "data/tables/baseball_data_settings.h"
+#include "data/tables/pet_data_settings.h"
+#include "data/tables/player_data_settings.h"
+#include "data/tables/string_data_settings.h"
+#include "data/tables/table_loader.h"
+#include "engine/engine.h"
+#include "engine/scene/schema.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "presentation/ui/gui_manager.h"
+
+REGISTER_COMPONENT(DataManager);
+
+void DataManager::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(PathList);
+}
+
+void DataManager::OnStart() {
+    MainRoot::instance->ActiveSceneEventChanged.Add({this, &DataManager::Instance_ActiveSceneEventChanged});
+}
+
+void DataManager::dataLoading() {
+    StringDataSettings::instance->LoadTable();
+    TableLoader loader;
+    for (const std::string& path : PathList) loader.LoadFile(path + ".xml");
+    loader.CheckReferences();
+}
+
+void DataManager::Instance_ActiveSceneEventChanged(SceneReason reason) {
+    if (reason != SceneReason::DataLoadingScene || Engine::Get().QuitRequested()) return;
+    try {
+        dataLoading();
+    } catch (const TableError& fault) {
+        CloudManager::AbortStartup(fault.what());
+        return;
+    }
+
+    PlayerDataSettings::instance->InitPlayerData();
+    PetDataSettings::instance->InitPetData();
+    BaseballDataSettings::instance->InitBaseballData();
+
+    InitManagers();
+    PrepareScreens();
+    MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainLobbyScene);
+}
+
+// Each subscribes to the hub's events here, so this is also the order in which they hear of every change.
+void DataManager::InitManagers() {
+    // Awaits StageManager: InitStageSetting
+
+    SoundManager::instance->InitSoundSetting();
+
+    // Awaits ActiveSkillManager: InitActiveSkillSetting
+
+    // Awaits CameraManager: InitCameraSetting
+
+    // Awaits BaseballManager: InitBaseballSetting
+
+    // Awaits ObjectParticleManager: InitObjectParticleSetting
+
+    ParticleSystemManager::instance->InitParticleSystemSetting();
+
+    // Awaits MonsterManager: InitMonsterSetting
+
+    // Awaits CarManager: InitCarSetting
+
+    // Awaits SkillManager: InitSkillSetting
+
+    // Awaits PlayerManager: InitPlayerSetting
+
+    // Awaits PetManager: InitPetSetting
+
+    // Awaits GamePlaySystem: InitGameSetting, then failedComponent = the main camera's grey fade
+}
+
+void DataManager::PrepareScreens() {
+    GUIManager& gui = *GUIManager::instance;
+    gui.PreLoading();
+    gui.OpenGameUI(GUIPrefabName::UIMainBG);
+    gui.OpenGameUI(GUIPrefabName::UIStartMenu);
+
+    // Awaits UICollection: SetCollectionList
+
+    // Awaits UITutorial: eTutorialScene = ClientDataSettings::TutorialNumber()
+
+    // Awaits UIStartLoading: if CutScene is set, SetProgressValue(1) after 0.5 s
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "stagerun/main_root.h"
+
+/// Turns the data-loading reason into a running game: loads the tables, gives the player his starting items, readies
+/// the managers and the first screens, and raises the lobby reason. A fault in the tables stops the game here.
+class DataManager : public Singleton<DataManager> {
+public:
+    void Describe(Schema& schema) override;
+    void OnStart() override;
+
+    /// Loads the texts, then the documents of `PathList`. Throws TableError.
+    void dataLoading();
+
+    /// The design documents in load order, as paths within the content less ".xml".
+    std::vector<std::string> PathList;
+
+private:
+    void Instance_ActiveSceneEventChanged(SceneReason reason);
+    void InitManagers();
+    void PrepareScreens();
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <list>
+
+#include "data/persistence/cloud_value.h"
+#include "data/persistence/encrypt_prefs.h"
+#include "engine/core/log.h"
+#include "foundation/serialization/binary_formatter.h"
+#include "services/crypto/crypto.h"
+
+namespace Kestrix::CloudSave {
+
+/// A cloud value that is a text or a serializable record, kept as the Base64 of its serialization. It may hold
+/// nothing, as it does until it is loaded. After changing a record in place, call `SaveLocal`.
+template <class T>
+class CloudData final : public CloudValue {
+public:
+    CloudData(std::string key, PersistenceType type, const std::optional<T>& initialValue = {},
+              std::optional<T> defaultValue = {})
+        : CloudValue(std::move(key), type, ToCloudString(initialValue), ToCloudString(defaultValue)),
+          default_(std::move(defaultValue)) {
+        Register();
+    }
+
+    const std::optional<T>& value() const { return versions_.back(); }
+    /// The value, which is first made if there is none.
+    T& ValueOrNew() { return value() ? *versions_.back() : versions_.back().emplace(); }
+    /// Stores it at once.
+    void SetValue(std::optional<T> newValue) {
+        versions_.back() = std::move(newValue);
+        Store();
+    }
+    const std::optional<T>& defaultValue() const { return default_; }
+
+    static std::string ToCloudString(const std::optional<T>& value) {
+        return value ? Crypto::ToBase64(Formatter().Serialize(*value)) : "";
+    }
+
+private:
+    static BinaryFormatter Formatter() {
+        SurrogateSelector surrogates;
+        surrogates.Add(Vector3SerializationSurrogate());
+        surrogates.Add(Vector2SerializationSurrogate());
+        return BinaryFormatter(surrogates);
+    }
+
+    CloudVariable::Value ToCloud() const override { return ToCloudString(value()); }
+    bool FromCloud(const CloudVariable::Value& stored) override {
+        const auto* text = std::get_if<std::string>(&stored);
+        return text && Take(*text);
+    }
+    void PushLocal() const override { EncryptPrefs::SetString(key(), ToCloudString(value())); }
+    bool PullLocal() override {
+        const auto text = EncryptPrefs::Find<std::string>(key());
+        return text && Take(*text);
+    }
+
+    bool Take(const std::string& text) {
+        const auto bytes = Crypto::FromBase64(text);
+        if (!bytes) return false;
+        try {
+            versions_.push_back(text.empty() ? default_ : Formatter().template Deserialize<T>(*bytes));
+            return true;
+        } catch (const SerializationError& fault) {
+            Log::Error("{} does not deserialize: {}", key(), fault.what());
+            return false;
+        }
+    }
+
+    /// The last is the value. Those that loads have replaced stay, as screens may still point into them.
+    std::list<std::optional<T>> versions_{1};
+    std::optional<T> default_;
+};
+
+}  // namespace Kestrix::CloudSave

@@ -1,0 +1,264 @@
+#include "data/persistence/cloud_manager.h"
+
+#include "data/platform/network_status.h"
+#include "data/state/saved_state.h"
+#include "data/tables/string_data_settings.h"
+#include "engine/engine.h"
+#include "engine/scene/schema.h"
+#include "presentation/ui/gui_manager.h"
+#include "services/cloud/cloud_service.h"
+#include "services/services.h"
+#include "services/startup_error.h"
+
+REGISTER_COMPONENT(CloudManager);
+
+using Kestrix::CloudSave::CloudValue;
+
+namespace {
+
+constexpr int kAskBackupText = 10001;
+constexpr int kAskRestoreText = 10002;
+
+// These four are followed by the service's name.
+constexpr const char* CLOUD_NOT_SIGNED_IN_MESSAGE = "Would you like to sign in to the ";
+constexpr const char* CLOUD_FAILED_SIGNED_IN_MESSAGE = "Sign-in failed with ";
+constexpr const char* CLOUD_BACKUP_SUCCESS_MESSAGE = "Your data has been backed up to the ";
+constexpr const char* CLOUD_LOAD_SUCCESS_MESSAGE = "Restored with data from the ";
+
+constexpr const char* CLOUD_SUCCESS_SIGNED_IN_MESSAGE = "Sign-in succeeded";
+constexpr const char* RESTART_GAME_MESSAGE = "Relaunch the app.";
+constexpr const char* CHECK_NETWORK_CONNECTION_MESSAGE = "Please check your internet connection.";
+
+struct Shared {
+    bool isDataLoaded = false;
+    Event<> onLoadComplete;
+    Event<RESULT_CODE> callbackSignIn;
+    Event<RESULT_CODE> callbackSaveCloud;
+    Event<RESULT_CODE> callbackLoadCloud;
+};
+
+Shared& State() {
+    static Shared shared;
+    AtShutdown([] { shared = {}; });
+    return shared;
+}
+
+std::string WithServiceName(const char* message) {
+    return fmt::format("{}'{}'", message, Services::Cloud().DisplayName());
+}
+
+RESULT_CODE CodeOf(bool success) {
+    using Kestrix::NetworkStatus;
+    if (success) return RESULT_CODE::SUCCESS;
+    const bool offline =
+        NetworkStatus::IsInstantiated() && NetworkStatus::currentStatus().value() == Reachability::NotReachable;
+    return offline ? RESULT_CODE::ERROR_NETWORK_FAILED : RESULT_CODE::ERROR_UNKNOWN;
+}
+
+/// The list is emptied first, so that a callback may ask again.
+void Answer(Event<RESULT_CODE>& waiting, bool success) {
+    std::exchange(waiting, {})(CodeOf(success));
+}
+
+void Ask(std::string question, Callback onYes) {
+    GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_YESNO, std::move(question),
+                                          std::move(onYes));
+}
+
+void Tell(std::string message, Callback onOk = {}) {
+    GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_OK, std::move(message),
+                                          std::move(onOk));
+}
+
+void AskToSignIn() {
+    Ask(WithServiceName(CLOUD_NOT_SIGNED_IN_MESSAGE) + "?", &CloudManager::SignedInCloudSync_NoResultPopup);
+}
+
+std::string SignInMessage(RESULT_CODE code) {
+    if (code == RESULT_CODE::SUCCESS) return CLOUD_SUCCESS_SIGNED_IN_MESSAGE;
+    if (code == RESULT_CODE::ERROR_NETWORK_FAILED) return CHECK_NETWORK_CONNECTION_MESSAGE;
+    return WithServiceName(CLOUD_FAILED_SIGNED_IN_MESSAGE);
+}
+
+void OnCloudSyncSignedInResult(RESULT_CODE code) {
+    Tell(SignInMessage(code));
+}
+
+void OnCloudSyncSignedInResult_NoPopup(RESULT_CODE code) {
+    Log::Write(code == RESULT_CODE::SUCCESS ? Log::Level::Info : Log::Level::Error, SignInMessage(code));
+}
+
+void OnCloudSyncSaveComplete(RESULT_CODE code) {
+    Tell(code == RESULT_CODE::SUCCESS ? WithServiceName(CLOUD_BACKUP_SUCCESS_MESSAGE)
+                                      : CHECK_NETWORK_CONNECTION_MESSAGE);
+}
+
+void OnCloudSyncLoadComplete(RESULT_CODE code) {
+    if (code != RESULT_CODE::SUCCESS) return Tell(CHECK_NETWORK_CONNECTION_MESSAGE);
+    // The screens and managers were built from the old state.
+    Tell(WithServiceName(CLOUD_LOAD_SUCCESS_MESSAGE),
+         [] { Tell(RESTART_GAME_MESSAGE, &CloudManager::QuitApplication); });
+}
+
+void OnPullComplete() {
+    Log::Info("OnPullComplete()");
+    State().isDataLoaded = true;
+    State().onLoadComplete();
+}
+
+void BackUp(CloudValue::Backup backup) {
+    CloudValue::ReqCommitCloud(backup);
+    Log::Info("SaveCloud()");
+    Services::Cloud().Save();
+    CloudValue::ReqPushLocal();
+}
+
+}  // namespace
+
+void CloudManager::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(cloudSaveEnabled, autoSignIn, autoCloudLoad);
+}
+
+void CloudManager::OnStart() {
+    try {
+        Kestrix::EncryptPrefs::CheckCipher();
+    } catch (const StartupError& fault) {
+        return AbortStartup(fault.what());
+    }
+    SavedState::Get();
+    CloudValue::ReqInitialize();
+
+    CloudService& cloud = Services::Cloud();
+    cloud.onInitializeComplete.Add({this, [] { Log::Info("OnInitializeComplete()"); }});
+    cloud.onSignedInChanged.Add({this, [](bool signedIn) { Log::Info("OnSignedInChanged({})", signedIn); }});
+    cloud.onSignInFailed.Add({this, &CloudManager::OnSignInFailed});
+    cloud.onSaveComplete.Add({this, &CloudManager::OnCloudSaveComplete});
+    cloud.onLoadComplete.Add({this, &CloudManager::OnCloudLoadComplete});
+    cloud.onNewCloudValues.Add({this, [](const std::vector<std::string>& keys) {
+                                    Log::Info("OnCloudNewCloudValues({})", fmt::join(keys, ", "));
+                                }});
+    cloud.Start(cloudSaveEnabled, autoSignIn, autoCloudLoad);
+
+    // Without the automatic sign-in, the automatic load would never come.
+    if (!autoCloudLoad || !autoSignIn) LoadLocal();
+}
+
+void CloudManager::OnApplicationQuit() {
+    SaveLocal();
+}
+
+void CloudManager::OnSignInFailed() {
+    Log::Info("OnSignInFailed()");
+    if (autoCloudLoad && !isDataLoaded()) LoadLocal();
+}
+
+void CloudManager::OnCloudSaveComplete(bool success) {
+    Log::Info("OnCloudSaveComplete({})", success);
+    Answer(State().callbackSaveCloud, success);
+}
+
+void CloudManager::OnCloudLoadComplete(bool success) {
+    Log::Info("OnCloudSyncLoadComplete({})", success);
+    if (success) {
+        CloudValue::ReqPullCloud();
+        CloudValue::ReqPushLocal();
+        OnPullComplete();
+    } else if (autoCloudLoad && !isDataLoaded()) {
+        LoadLocal();
+    }
+    Answer(State().callbackLoadCloud, success);
+}
+
+void CloudManager::SignedInCloudSync(bool showResultpopup) {
+    SignInCloud(showResultpopup ? &OnCloudSyncSignedInResult : &OnCloudSyncSignedInResult_NoPopup);
+}
+
+void CloudManager::AskSaveCloud() {
+    Ask(StringDataSettings::instance->GetString(kAskBackupText), &SaveCloudSync);
+}
+
+void CloudManager::AskLoadCloud() {
+    Ask(StringDataSettings::instance->GetString(kAskRestoreText), &LoadCloudSync);
+}
+
+void CloudManager::SaveCloudSync() {
+    if (!Services::Cloud().IsSignedIn()) return AskToSignIn();
+    SaveLocal();
+    SaveCloud(&OnCloudSyncSaveComplete);
+}
+
+void CloudManager::LoadCloudSync() {
+    if (!Services::Cloud().IsSignedIn()) return AskToSignIn();
+    LoadCloud(&OnCloudSyncLoadComplete);
+}
+
+void CloudManager::SaveCloudSync_NoPopup() {
+    if (!Services::Cloud().IsSignedIn() || !isDataLoaded()) return;
+    SaveLocal();
+    if (Services::Cloud().HoldsForeignSave()) return Log::Info("no backup was made: the cloud holds another install's");
+    BackUp(CloudValue::Backup::Silent);
+}
+
+void CloudManager::SignInCloud(ResultCallback callback) {
+    if (callback) State().callbackSignIn.Add(std::move(callback));
+    Services::Cloud().SignIn(false, [](bool signedIn) {
+        Log::Info("OnSignedInResult({})", signedIn);
+        Answer(State().callbackSignIn, signedIn);
+    });
+}
+
+void CloudManager::SaveCloud(ResultCallback callback) {
+    if (!isDataLoaded()) {
+        Log::Warning("SaveCloud() - failed! : isDataLoaded == false");
+        return callback(RESULT_CODE::ERROR_DATA_NOT_LOADED);
+    }
+    if (!Services::Cloud().IsSignedIn()) return callback(RESULT_CODE::ERROR_NOT_SIGNED_IN);
+    if (callback) State().callbackSaveCloud.Add(std::move(callback));
+    BackUp(CloudValue::Backup::Requested);
+}
+
+void CloudManager::LoadCloud(ResultCallback callback) {
+    if (!Services::Cloud().IsSignedIn()) return callback(RESULT_CODE::ERROR_NOT_SIGNED_IN);
+    Log::Info("LoadCloud()");
+    if (callback) State().callbackLoadCloud.Add(std::move(callback));
+    Services::Cloud().Load();
+}
+
+RESULT_CODE CloudManager::SaveLocal() {
+    if (!isDataLoaded()) {
+        Log::Warning("SaveLocal() - failed! : isDataLoaded == false");
+        return RESULT_CODE::ERROR_DATA_NOT_LOADED;
+    }
+    Log::Info("SaveLocal()");
+    CloudValue::ReqPushLocal();
+    return RESULT_CODE::SUCCESS;
+}
+
+void CloudManager::LoadLocal() {
+    Log::Info("LoadLocal()");
+    CloudValue::ReqPullLocal();
+    OnPullComplete();
+}
+
+bool CloudManager::isDataLoaded() {
+    return State().isDataLoaded;
+}
+
+Event<>& CloudManager::onLoadComplete() {
+    return State().onLoadComplete;
+}
+
+void CloudManager::QuitApplication() {
+    Engine::Get().RequestQuit();
+}
+
+void CloudManager::AbortStartup(const std::string& reason) {
+    Log::Error("can't start: {}", reason);
+    State().isDataLoaded = false;
+    QuitApplication();
+}
+
+void CloudManager::ReloadScene() {
+    State().isDataLoaded = false;
+    Scene::Get().Load(Scene::Get().Name());
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "data/persistence/cloud_value.h"
+#include "data/persistence/encrypt_prefs.h"
+#include "data/persistence/stored_form.h"
+#include "foundation/observable/typed_observable.h"
+
+namespace Kestrix::CloudSave {
+
+/// Holds a value the way an observable does, without telling anybody.
+template <class T>
+class Unobserved {
+public:
+    T Value() const { return value_; }
+    void SetValue(T value) { value_ = value; }
+
+private:
+    T value_{};
+};
+
+/// A cloud value that is a flag, a number or a date. It reads as zero until it is loaded.
+template <class T, class Holder>
+class CloudPlainValue : public CloudValue {
+    using Form = StoredForm<T>;
+
+public:
+    CloudPlainValue(std::string key, PersistenceType type, T initialValue, T defaultValue)
+        : CloudValue(std::move(key), type, Form::From(initialValue), Form::From(defaultValue)), default_(defaultValue) {
+        Register();
+    }
+
+    T value() const { return m_observer.Value(); }
+    /// Stores it at once.
+    virtual void SetValue(T newValue) {
+        m_observer.SetValue(newValue);
+        Store();
+    }
+    T defaultValue() const { return default_; }
+    /// Hears of loads as well as of writes.
+    Holder& observer() { return m_observer; }
+
+private:
+    CloudVariable::Value ToCloud() const final { return Form::From(value()); }
+    bool FromCloud(const CloudVariable::Value& stored) final {
+        const auto* typed = std::get_if<typename Form::Type>(&stored);
+        return typed && Take(*typed);
+    }
+    void PushLocal() const final { EncryptPrefs::Set(key(), Form::From(value())); }
+    bool PullLocal() final {
+        const auto stored = EncryptPrefs::Find<typename Form::Type>(key());
+        return stored && Take(*stored);
+    }
+    bool Take(typename Form::Type stored) {
+        const std::optional<T> read = Form::ToValue(stored);
+        if (read) m_observer.SetValue(*read);
+        return read.has_value();
+    }
+
+    Holder m_observer;
+    T default_;
+};
+
+template <class T>
+using CloudObservableValue = CloudPlainValue<T, ObservableType::TypedObservable<T, true>>;
+
+using CloudObEncBool = CloudObservableValue<bool>;
+using CloudObEncInt = CloudObservableValue<int>;
+using CloudObEncLong = CloudObservableValue<std::int64_t>;
+using CloudObEncFloat = CloudObservableValue<float>;
+using CloudObEncDouble = CloudObservableValue<double>;
+using CloudValueDateTime = CloudPlainValue<DateTime, Unobserved<DateTime>>;
+
+}  // namespace Kestrix::CloudSave

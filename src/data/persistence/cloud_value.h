@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "services/cloud/cloud_variable.h"
+
+namespace Kestrix::CloudSave {
+
+/// One item of the saved state, kept under its key in two places: the encrypted preferences and a variable of the cloud
+/// save. Every value takes part in the four broadcasts by which the cloud manager loads and saves them all. Until a
+/// value has been loaded it writes to neither place, so it can never replace what it has not read.
+class CloudValue {
+public:
+    /// Whether the player asked for this backup.
+    enum class Backup { Requested, Silent };
+
+    CloudValue(const CloudValue&) = delete;
+    CloudValue& operator=(const CloudValue&) = delete;
+    virtual ~CloudValue();
+
+    static bool isInitialized();
+    /// Gives every value its cloud variable; values made later get theirs at once.
+    static void ReqInitialize();
+    static void ReqCommitCloud(Backup backup = Backup::Requested);
+    static void ReqPullCloud();
+    static void ReqPushLocal();
+    static void ReqPullLocal();
+
+    /// A value that stands in for a damaged one is left out of silent backups, since the cloud may hold the only good
+    /// copy. That lasts, across launches, until it is restored or the player asks for a backup.
+    void SaveCloud(Backup backup = Backup::Requested);
+    /// Keeps the local value if the backup has no readable one.
+    void LoadCloud();
+    void SaveLocal();
+    /// Nothing stored gives the default. So does an unreadable entry, which is logged and kept aside.
+    void LoadLocal();
+
+    bool isLoaded() const { return m_bLoaded; }
+    const std::string& key() const { return key_; }
+
+protected:
+    CloudValue(std::string key, PersistenceType type, CloudVariable::Value initial, CloudVariable::Value defaultValue);
+
+    /// Ends the constructor of the class that implements the four transfers: a latecomer loads itself here.
+    void Register();
+    /// For a setter: stores the change, once the value is loaded.
+    void Store();
+
+    virtual CloudVariable::Value ToCloud() const = 0;
+    /// False, and no change, if it can't be read.
+    virtual bool FromCloud(const CloudVariable::Value& stored) = 0;
+    virtual void PushLocal() const = 0;
+    /// False, and no change, if the entry is missing or can't be read.
+    virtual bool PullLocal() = 0;
+
+private:
+    void Initialize();
+    std::string DamageMark() const { return key_ + "_DAMAGED"; }
+
+    std::string key_;
+    PersistenceType type_;
+    CloudVariable::Value initial_;
+    CloudVariable::Value default_;
+    /// The service owns it, and outlives every value.
+    CloudVariable* m_cloudValue = nullptr;
+    bool m_bLoaded = false;
+};
+
+}  // namespace Kestrix::CloudSave

@@ -1,0 +1,115 @@
+#include "data/persistence/encrypt_prefs.h"
+
+#include "data/persistence/aes_encryptor.h"
+#include "engine/core/content.h"
+#include "engine/core/current.h"
+#include "engine/core/log.h"
+#include "services/preferences/preferences.h"
+#include "services/services.h"
+#include "services/startup_error.h"
+
+namespace Kestrix::EncryptPrefs {
+
+namespace {
+
+constexpr const char* ENCRYPTPREFS_SETTING_FILE = "encryptprefs";
+
+template <class T>
+constexpr std::string_view PostfixOf() {
+    if (std::is_same_v<T, int>) return "!I";
+    if (std::is_same_v<T, float>) return "!F";
+    if (std::is_same_v<T, double>) return "!D";
+    if (std::is_same_v<T, std::int64_t>) return "!L";
+    if (std::is_same_v<T, bool>) return "!B";
+    if (std::is_same_v<T, short>) return "!s";
+    return "!S";
+}
+
+/// Names are encrypted under one fixed vector, so that a name always leads to the same entry.
+Crypto::ByteView LoadVector() {
+    static std::string vector;
+    if (vector.empty()) {
+        const auto read = Content::Read(ENCRYPTPREFS_SETTING_FILE);
+        if (!read) throw StartupError(fmt::format("failed load setting file : {}", ENCRYPTPREFS_SETTING_FILE));
+        if (read->size() != Crypto::kBlockBytes)
+            throw StartupError(fmt::format("{} must hold exactly 16 bytes", ENCRYPTPREFS_SETTING_FILE));
+        vector = *read;
+        AtShutdown([] { vector.clear(); });
+    }
+    return Crypto::BytesOf(vector);
+}
+
+std::optional<Crypto::Bytes> GetEncryptedData(std::string_view encrypted, std::string_view postfix) {
+    if (!encrypted.ends_with(postfix)) return {};
+    encrypted.remove_suffix(postfix.size());
+    return Crypto::FromBase64(encrypted);
+}
+
+}  // namespace
+
+void CheckCipher() {
+    EncryptKey({});
+}
+
+template <class T>
+std::optional<T> Find(std::string_view key) {
+    const auto bytes = GetEncryptedData(Services::Prefs().GetString(EncryptKey(key)), PostfixOf<T>());
+    if (!bytes) return {};
+    std::optional<T> value;
+    if constexpr (std::is_same_v<T, std::string>) {
+        value = AesEncryptor::DecryptString(*bytes);
+    } else {
+        value = AesEncryptor::DecryptAs<T>(*bytes);
+    }
+    if (!value) {
+        Log::Error("the preference {} does not decrypt", key);
+        KeepAside(key);
+    }
+    return value;
+}
+
+template <class T>
+void Set(std::string_view key, const T& value) {
+    Services::Prefs().SetString(EncryptKey(key), AesEncryptor::Encrypt(value).append(PostfixOf<T>()));
+}
+
+template std::optional<int> Find(std::string_view);
+template void Set(std::string_view, const int&);
+template std::optional<float> Find(std::string_view);
+template void Set(std::string_view, const float&);
+template std::optional<std::int64_t> Find(std::string_view);
+template void Set(std::string_view, const std::int64_t&);
+template std::optional<double> Find(std::string_view);
+template void Set(std::string_view, const double&);
+template std::optional<short> Find(std::string_view);
+template void Set(std::string_view, const short&);
+template std::optional<bool> Find(std::string_view);
+template void Set(std::string_view, const bool&);
+template std::optional<std::string> Find(std::string_view);
+template void Set(std::string_view, const std::string&);
+
+bool HasKey(std::string_view key) {
+    return Services::Prefs().HasKey(EncryptKey(key));
+}
+
+void DeleteKey(std::string_view key) {
+    Services::Prefs().DeleteKey(EncryptKey(key));
+}
+
+void DeleteAll() {
+    Services::Prefs().DeleteAll();
+}
+
+void Save() {
+    Services::Prefs().Save();
+}
+
+std::string EncryptKey(std::string_view key) {
+    return AesEncryptor::EncryptIV(key, LoadVector());
+}
+
+void KeepAside(std::string_view key) {
+    Services::Prefs().KeepAside(key, Services::Prefs().GetString(EncryptKey(key)));
+}
+
+}  // namespace Kestrix::EncryptPrefs
