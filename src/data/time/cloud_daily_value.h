@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/persistence/cloud_plain_value.h"
+#include "foundation/format/number_extensions.h"
+#include "foundation/time/date_time_extensions.h"
+
+namespace Kestrix::CloudSave {
+
+/// Follows a value's key in that of the date which goes with it.
+inline constexpr const char* POSTFIX_DATE_KEY = "_DATE";
+
+/// A saved allowance that returns to its default each day, with an optional cooldown after each use. Its owner calls
+/// `Update` every frame.
+template <class T>
+class CloudDailyObservableValue final : public CloudObservableValue<T> {
+public:
+    /// `cooltime` is in seconds; 0 for none.
+    CloudDailyObservableValue(const std::string& key, PersistenceType type, T value, T defaultValue,
+                              EventEx::Check<DateTime> timer, float cooltime)
+        : CloudObservableValue<T>(key, type, value, defaultValue),
+          changed_(key + POSTFIX_DATE_KEY, PersistenceType::Highest, DateTime::MinValue, DateTime::MinValue),
+          m_timer(std::move(timer)),
+          m_fCooltime(cooltime) {}
+
+    void SetValue(T newValue) override {
+        changed_.SetValue(now());
+        CloudObservableValue<T>::SetValue(newValue);
+    }
+
+    void Update() {
+        // Until then the date of the last change is unknown, and would look like another day.
+        if (!this->isLoaded() || !changed_.isLoaded()) return;
+        m_fRemainInitSec = DateTimeExtensions::RemainSecondsUntilTomorrow(now());
+        m_iRemainInitSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainInitSec));
+        if (DateTimeExtensions::HasDayPassed(changed_.value(), now())) SetValue(this->defaultValue());
+
+        if (m_fCooltime <= 0 || this->value() >= this->defaultValue()) return;
+        m_fRemainCoolSec = static_cast<float>((changed_.value().AddSeconds(m_fCooltime) - now()).TotalSeconds());
+        m_iRemainCoolSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainCoolSec));
+    }
+
+    DateTime now() const { return m_timer(); }
+    /// Seconds until midnight.
+    float remainInitSec() const { return m_fRemainInitSec; }
+    /// Seconds left of the cooldown; negative once it is over.
+    float remainCoolSec() const { return m_fRemainCoolSec; }
+    /// The same in whole seconds, rounded up and never negative.
+    ObservableType::ObEncInt& observerRemainInit() { return m_iRemainInitSec; }
+    ObservableType::ObEncInt& observerRemainCool() { return m_iRemainCoolSec; }
+
+private:
+    CloudValueDateTime changed_;
+    EventEx::Check<DateTime> m_timer;
+    float m_fCooltime;
+    float m_fRemainInitSec = 0;
+    float m_fRemainCoolSec = 0;
+    ObservableType::ObEncInt m_iRemainInitSec;
+    ObservableType::ObEncInt m_iRemainCoolSec;
+};
+
+using CloudDailyObEncInt = CloudDailyObservableValue<int>;
+
+}  // namespace Kestrix::CloudSave
