@@ -1,0 +1,77 @@
+#include "drive/driver.h"
+
+#include <cstdlib>
+
+#include "drive/command.h"
+#include "engine/input/input.h"
+#include "engine/render/graphics.h"
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), temporaryFolder_(options_.dataFolder.empty()) {
+    if (temporaryFolder_) {
+        std::string folder = std::filesystem::temp_directory_path() / "plonkfield-XXXXXX";
+        if (!mkdtemp(folder.data())) Fail("can't make a temporary folder");
+        options_.dataFolder = folder;
+    }
+    Launch();
+}
+
+Driver::~Driver() {
+    Quit();
+    std::error_code ignored;
+    if (temporaryFolder_) std::filesystem::remove_all(options_.dataFolder, ignored);
+}
+
+void Driver::Launch() {
+    game_ = std::make_unique<Game>(GameOptions{{.seed = options_.seed, .date = options_.date},
+                                               {options_.dataFolder, true, options_.settings},
+                                               options_.scene});
+    Graphics::Get().SetOffscreenSize(options_.size);
+    Tick();
+}
+
+void Driver::Relaunch(float secondsLater) {
+    options_.date = Clock::Now() + std::chrono::seconds(RoundToInt(secondsLater));
+    Quit();
+    Launch();
+}
+
+void Driver::Tick() {
+    if (!IsRunning()) Fail("the game has quit");
+    const auto start = std::chrono::steady_clock::now();
+    game_->GetEngine().Tick();
+    tickTimes_.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Driver::Wait(float seconds) {
+    WaitUntil([&] { return !IsRunning(); }, seconds);
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int ticks = RoundToInt(seconds / Clock::kTickSeconds); !condition(); --ticks) {
+        if (ticks <= 0) return false;
+        Tick();
+    }
+    return true;
+}
+
+void Driver::Tap(Vec2 pixels) {
+    Input::Press(pixels);
+    Tick();
+    Input::Release();
+    Wait(Clock::kTickSeconds);
+}
+
+Driver::Answer Driver::Execute(std::string_view line) {
+    Words words(line);
+    if (words.Count() == 0) return {};
+    Json answer{{"ok", true}};
+    try {
+        const std::string name = words.Next();
+        if (!game_ && name != "relaunch") Fail("the game has quit");
+        Command::Find(name)(*this, words, answer);
+        if (words.Count() > 0) Fail("\"{}\" is one argument too many", words.Next());
+    } catch (const std::exception& fault) {
+        answer = {{"ok", false}, {"error", fmt::format("{}: {}", Trim(line), fault.what())}};
+    }
+    return {answer["ok"], answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}

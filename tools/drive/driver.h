@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/core/math.h"
+
+struct DriverOptions {
+    /// Empty for a fresh temporary folder, which goes with the driver.
+    std::filesystem::path dataFolder;
+    uint64_t seed = 1;
+    glm::ivec2 size{1280, 720};
+    /// 2026-01-01, at noon.
+    Clock::WallTime date{std::chrono::seconds(1767268800)};
+    std::string scene = GameOptions().firstScene;
+    std::map<std::string, std::string> settings;
+};
+
+/// The real game on a virtual clock, with no window and no sound, worked by commands of one line each.
+class Driver {
+public:
+    struct Answer {
+        bool ok = true;
+        /// One line; empty for a blank line or a comment.
+        std::string json;
+    };
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    Answer Execute(std::string_view line);
+
+    void Tick();
+    void Wait(float seconds);
+    /// Runs ticks until the condition holds; false if it still doesn't after that long.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds = 60);
+    /// Press, a tick, release, a tick; in window pixels.
+    void Tap(Vec2 pixels);
+
+    /// The orderly quit, and a new start on the same data folder as many seconds later.
+    void Relaunch(float secondsLater = 0);
+    void Quit() { game_.reset(); }
+    bool IsRunning() const { return game_ && !game_->GetEngine().QuitRequested(); }
+
+    const DriverOptions& Options() const { return options_; }
+    /// The real time of each tick since the last call, in milliseconds.
+    std::vector<float> TakeTickTimes() { return std::exchange(tickTimes_, {}); }
+
+private:
+    void Launch();
+
+    DriverOptions options_;
+    bool temporaryFolder_;
+    std::unique_ptr<Game> game_;
+    std::vector<float> tickTimes_;
+};

@@ -1,0 +1,109 @@
+#include "data/state/client_data_settings.h"
+#include "drive/command.h"
+#include "drive/widgets.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "presentation/ui/gui_manager.h"
+#include "stagerun/main_root.h"
+
+namespace {
+
+std::vector<std::string> OpenScreens() {
+    std::vector<std::string> names;
+    for (const auto& screen : Scene::Get().FindComponents<GameUIBase>()) {
+        // Rows and slots share the screens' base, but stand inside one.
+        const Ref<Object> parent = screen->GetObject()->Parent();
+        if (!parent || !parent->GetComponentInParent<GameUIBase>()) names.push_back(screen->Name());
+    }
+    return names;
+}
+
+bool IsCurrent(const std::string& name) {
+    if (name == ToString(MainRoot::CurrentScene()) || name == ToString(MainRoot::CurrentGame())) return true;
+    if (name.find('/') != name.npos) {
+        const auto widget = FindWidget(name);
+        return widget && widget->tappable;
+    }
+    if (GUIManager::instance && GUIManager::instance->GameGUIList.Contains(name))
+        return GUIManager::instance->IsOpen(name);
+    return name.starts_with("UI") && std::ranges::count(OpenScreens(), name) > 0;
+}
+
+Json Dump() {
+    Json dump{{"time", Clock::UnscaledTime()},
+              {"scene", ToString(MainRoot::CurrentScene())},
+              {"game", ToString(MainRoot::CurrentGame())},
+              {"screens", OpenScreens()},
+              {"widgets", Json::array()},
+              {"saved", Json::object()},
+              {"objects", Scene::Get().ObjectCount()},
+              {"bodies", Physics::BodyCount()},
+              {"errors", Log::Errors()}};
+    for (const WidgetReport& widget : UISystem::Get().VisibleWidgets()) {
+        const Rect& r = widget.rect;
+        dump["widgets"].push_back(
+            {{"path", widget.path},
+             {"text", widget.text},
+             {"sprite", widget.sprite},
+             {"rect", {RoundToInt(r.x), RoundToInt(r.y), RoundToInt(r.width), RoundToInt(r.height)}},
+             {"tappable", widget.tappable}});
+    }
+    if (const auto client = ClientDataSettings::instance) {
+        dump["score"] = client->ResultScore;
+        for (const auto& [key, text] : ClientDataSettings::SavedValues()) {
+            // The emergency's start is a text, though it looks like a number.
+            int number = 0;
+            dump["saved"][key] = key != "EmergencyLeftTime" && Parse(text, number) ? Json(number) : Json(text);
+        }
+    }
+    if (const auto camera = Camera::Main()) {
+        dump["camera"] = {{"x", camera->Position().x}, {"y", camera->Position().y}, {"size", camera->size}};
+    }
+    return dump;
+}
+
+/// One field of the dump, such as "saved/TotalGold".
+Json DumpField(const std::string& path) {
+    return Dump().at(Json::json_pointer("/" + path));
+}
+
+const Command kUntil("until", [](Driver& driver, Words& words, Json&) {
+    const std::string name = words.Next();
+    if (driver.WaitUntil([&] { return IsCurrent(name); }, words.NextOr(60.0f))) return;
+    Fail("still {} and {}, with {} open", ToString(MainRoot::CurrentScene()), ToString(MainRoot::CurrentGame()),
+         fmt::join(OpenScreens(), ", "));
+});
+
+const Command kDump("dump", [](Driver&, Words& words, Json& answer) {
+    if (words.Count() == 0) answer.update(Dump());
+    while (words.Count() > 0) {
+        const std::string path = words.Next();
+        answer[path] = DumpField(path);
+    }
+});
+
+const Command kExpect("expect", [](Driver&, Words& words, Json&) {
+    const std::string path = words.Next(), expected = words.Next();
+    std::string found;
+    if (path.starts_with("UI")) {
+        const auto widget = FindWidget(path);
+        if (!widget) Fail("it is not visible");
+        found = widget->text.empty() ? widget->sprite : widget->text;
+    } else {
+        const Json field = DumpField(path);
+        found = field.is_string() ? field.get<std::string>() : field.dump();
+    }
+    if (found != expected) Fail("it is \"{}\"", found);
+});
+
+const Command kSet("set", [](Driver&, Words& words, Json&) {
+    const std::string key = words.Next();
+    if (!ClientDataSettings::SetSavedValue(key, words.Next())) Fail("no saved value takes that");
+});
+
+const Command kOpen("open", [](Driver&, Words& words, Json&) { GUIManager::instance->OpenGameUI(words.Next()); });
+
+const Command kClose("close", [](Driver&, Words& words, Json&) { GUIManager::instance->CloseGameUI(words.Next()); });
+
+}  // namespace
