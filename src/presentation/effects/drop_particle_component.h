@@ -19,6 +19,7 @@ public:
 
 private:
     void Release();
+    void GrantBuff();
 
     bool enabled = false;
     bool start = false;

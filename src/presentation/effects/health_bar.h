@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class BlockObjectComponent;
+class ClippedSprite;
 class SpriteRenderer;
 class ZombieController;
 
@@ -32,8 +33,10 @@ private:
         void CatchUp();
         float Fraction(float health) const;
 
-        Ref<SpriteRenderer> back;
-        Ref<SpriteRenderer> front;
+        /// Hidden when there is no such health to show.
+        Ref<Object> frame;
+        Ref<ClippedSprite> back;
+        Ref<ClippedSprite> front;
         float maxHealth = 0;
         float currentHealth = 0;
         float damage = 0;

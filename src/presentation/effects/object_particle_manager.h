@@ -76,6 +76,8 @@ private:
     void Fill(Pool& pool);
     template <class Piece>
     Ref<Piece> Take(Kind kind, float lifeSeconds);
+    /// Shows the next piece of a rigid kind at depth `z`, and answers the body to move.
+    Ref<Body> TakeDebris(Kind kind, std::string_view particleName, float z);
     void Tumble(Kind kind, std::string_view particleName, const Impact& impact, Vec2 velocityShare);
     void SpawnBodyParticle(const Impact& impact, std::string_view particleName, float rotation, Vec3 vModify);
     void SpawnHelmetParticle(const Impact& impact, std::string_view particleName, HelmetShapeType shapeType);

@@ -41,6 +41,8 @@ private:
 
     std::map<std::string, Ref<Object>, std::less<>> dicTransList;
     Ref<Object> currentEffectTransform;
+    /// The effect's own turn, which following a parent overwrites.
+    Quat restRotation_{1, 0, 0, 0};
     bool hidden = false;
     bool parentEanbled = false;
     Ref<Object> parentTransform;

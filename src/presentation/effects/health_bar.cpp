@@ -1,0 +1,94 @@
+#include "presentation/effects/health_bar.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/render/clipped_sprite.h"
+#include "engine/scene/schema.h"
+#include "waves/block_object_component.h"
+#include "zombies/zombie_controller.h"
+
+REGISTER_COMPONENT(HealthBar);
+
+namespace {
+
+constexpr float kShowSeconds = 2;
+constexpr float kHoldSeconds = 0.5f;
+constexpr float kCatchUpSeconds = 1;
+
+}  // namespace
+
+void HealthBar::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(zombieController, blockObjectComponent, healthBarObject, eliteSprite, modifyTrans);
+    schema.Field("bodyFrame", body_.frame);
+    schema.Field("headFrame", head_.frame);
+    schema.Field("bodyHealthBackSprite", body_.back);
+    schema.Field("bodyHealthFrontSprite", body_.front);
+    schema.Field("headHealthBackSprite", head_.back);
+    schema.Field("headHealthFrontSprite", head_.front);
+}
+
+void HealthBar::OnStart() {
+    if (!zombieController && !blockObjectComponent) {
+        zombieController = GetComponentInParent<ZombieController>();
+        if (!zombieController) blockObjectComponent = GetComponentInParent<BlockObjectComponent>();
+    }
+    if (zombieController) {
+        head_.Reset(zombieController->zombieHeadHealth);
+        body_.Reset(zombieController->zombieHealth);
+    } else if (blockObjectComponent) {
+        head_.Reset(blockObjectComponent->Health);
+        body_.Reset(0);
+    } else {
+        Log::Info("대상이 없음");
+    }
+    if (eliteSprite) {
+        eliteSprite->SetEnabled(zombieController && zombieController->CurrentMonsterData.Type == MonsterType::ELITE);
+    }
+    healthBarObject->SetActive(false);
+    basePosition = GetObject()->LocalPosition();
+}
+
+void HealthBar::OnFrame() {
+    if (modifyTrans) GetObject()->SetLocalPosition(basePosition + Vec3(0, modifyTrans->LocalPosition().y, 0));
+    if (!zombieController && !blockObjectComponent) return;
+
+    const bool bodyChanged = zombieController && body_.Show(zombieController->zombieHealth);
+    const bool headChanged =
+        head_.Show(zombieController ? zombieController->zombieHeadHealth : blockObjectComponent->Health);
+    if (bodyChanged || headChanged) delayTime = kShowSeconds;
+    healthBarObject->SetActive(delayTime > 0);
+    if (delayTime <= 0) return;
+
+    delayTime -= Clock::Delta();
+    if (delayTime >= kShowSeconds - kHoldSeconds) return;
+    body_.CatchUp();
+    head_.CatchUp();
+    if (eliteSprite && body_.delayTime <= 0 && body_.currentHealth <= 0) eliteSprite->SetEnabled(false);
+}
+
+void HealthBar::Gauge::Reset(float health) {
+    maxHealth = currentHealth = health;
+    if (frame) frame->SetActive(health > 0);
+    if (back) back->SetClipTopRight({Fraction(health), 1});
+    if (front) front->SetClipTopRight({Fraction(health), 1});
+}
+
+bool HealthBar::Gauge::Show(float health) {
+    if (health == currentHealth) return false;
+    damage = currentHealth - health;
+    currentHealth = health;
+    delayTime = kCatchUpSeconds;
+    if (front) front->SetClipTopRight({Fraction(health), 1});
+    return true;
+}
+
+void HealthBar::Gauge::CatchUp() {
+    if (delayTime <= 0) return;
+    delayTime -= Clock::Delta();
+    const float lag = std::exp2(-10 * (kCatchUpSeconds - delayTime));
+    if (back) back->SetClipTopRight({Fraction(currentHealth + damage * lag), 1});
+}
+
+float HealthBar::Gauge::Fraction(float health) const {
+    return maxHealth > 0 ? Clamp01(health / maxHealth) : 0;
+}

@@ -1,0 +1,244 @@
+#include "presentation/effects/object_particle_manager.h"
+
+#include <limits>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/scene/schema.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/brain_particle_component.h"
+#include "presentation/effects/coin_particle_component.h"
+#include "presentation/effects/item_particle_component.h"
+#include "presentation/effects/parking.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "presentation/effects/rigid_particle_component.h"
+#include "presentation/effects/text_particle_component.h"
+
+REGISTER_COMPONENT(ObjectParticleManager);
+
+namespace {
+
+constexpr float kDebrisLifeSeconds = 3;
+constexpr float kItemLifeSeconds = 3.5f;
+constexpr float kTextLifeSeconds = 2.7f;
+constexpr float kBrainZ = -35;
+constexpr float kTextZ = -100;
+constexpr float kDebrisDamping = 1;
+constexpr float kSpinPerSpeed = -0.6f;  // radians for each unit flown to the right
+
+// How much of an impact's velocity each kind takes with it.
+const Vec2 kHeadShare{0.3f, 0.3f};
+const Vec2 kLimbShare{0.1f, 0.1f};
+const Vec2 kHelmetShare{0.45f, -0.3f};
+const Vec2 kBrainForceShare{5, -3};
+
+/// The point midway between the facing edges of two circles.
+Vec2 MidwayBetween(Vec2 a, float radiusA, Vec2 b, float radiusB) {
+    const bool apart = glm::distance(a, b) > std::numeric_limits<float>::epsilon();
+    const Vec2 normal = apart ? glm::normalize(b - a) : Vec2(1, 0);
+    return (a + radiusA * normal + b - radiusB * normal) / 2.0f;
+}
+
+Vec2 VelocityAt(const Body& body, Vec2 point) {
+    const Vec2 arm = point - body.Position();
+    return body.Velocity() + body.AngularVelocity() * Vec2(-arm.y, arm.x);
+}
+
+bool Exists(Fixture fixture) {
+    if (!fixture) Log::Warning("debris was asked for from a shape that is gone");
+    return static_cast<bool>(fixture);
+}
+
+void Place(Body& body, Vec2 point, float angle) {
+    body.GetObject()->SetXY(point);
+    body.GetObject()->SetAngle(angle * kRadToDeg);
+    body.SetPose(point, angle);
+    body.SetAwake(true);
+}
+
+void Launch(Body& body, Vec2 velocity) {
+    body.SetVelocity(velocity);
+    body.SetAngularVelocity(velocity.x * kSpinPerSpeed);
+    body.SetLinearDamping(kDebrisDamping);
+}
+
+}  // namespace
+
+// In the order of `Kind`.
+ObjectParticleManager::ObjectParticleManager()
+    : pools_{
+          {"ParticleObject/HeadParticlePrefab", 10},   {"ParticleObject/BodyParticlePrefab", 10},
+          {"ParticleObject/HelmetParticlePrefab", 10}, {"ParticleObject/HelmetPolygonParticlePrefab", 10},
+          {"ParticleObject/BrainParticlePrefab", 3},   {"ParticleObject/CoinParticlePrefab", 30},
+          {"ParticleObject/ItemParticlePrefab", 10},   {"ParticleObject/TextParticlePrefab", 20},
+      } {}
+
+void ObjectParticleManager::InitObjectParticleSetting() {
+    for (Pool& pool : pools_) Fill(pool);
+    MainRoot::instance->ActiveSceneEventChanged.Add({this, &ObjectParticleManager::OnSceneEventChanged});
+}
+
+void ObjectParticleManager::OnPhysicsStep() {
+    if (MainRoot::IsPaused()) return;
+    for (Pool& pool : pools_) {
+        for (const Ref<ObjectParticle>& piece : pool.active) piece->Age(Clock::Delta());
+    }
+}
+
+void ObjectParticleManager::OnAfterFrame() {
+    for (Pool& pool : pools_) std::erase_if(pool.active, [](const auto& piece) { return piece->life <= 0; });
+}
+
+template <class Piece>
+Ref<Piece> ObjectParticleManager::Take(Kind kind, float lifeSeconds) {
+    Pool& pool = pools_[static_cast<size_t>(kind)];
+    Fill(pool);
+    if (pool.pieces.empty()) return {};
+    const Ref<ObjectParticle> taken = pool.pieces[pool.next];
+    pool.next = (pool.next + 1) % pool.pieces.size();
+    const Ref<Piece> piece = taken.As<Piece>();
+    if (!piece) {
+        Log::Error("{} has no {}", pool.templatePath, NameOf(typeid(Piece)));
+        return {};
+    }
+    piece->life = lifeSeconds;
+    if (std::ranges::find(pool.active, taken.Get(), &Ref<ObjectParticle>::Get) == pool.active.end()) {
+        pool.active.push_back(taken);
+    }
+    return piece;
+}
+
+void ObjectParticleManager::CheckHeadParticleGeneratingContacts(Fixture fA, Fixture fB, const Contact& contact,
+                                                                std::string_view particleName, float zOffset) {
+    const std::optional<Impact> impact = ImpactOf(fA, fB, contact);
+    if (!impact) return;
+    SoundManager::instance->PlaySound("zombie_hit_headfall");
+    Tumble(Kind::Head, particleName, *impact, kHeadShare);
+    ParticleSystemManager::instance->SpawnParticleSystem("headshot", {impact->point + Vec2(0, 1), zOffset});
+}
+
+void ObjectParticleManager::CheckBodyParticleGeneratingContacts(Fixture fA, Fixture fB, const Contact& contact,
+                                                                std::string_view particleName, float rotation,
+                                                                Vec3 vModify) {
+    const std::optional<Impact> impact = ImpactOf(fA, fB, contact);
+    if (!impact) return;
+    SoundManager::instance->PlaySound("zombie_arm");
+    SpawnBodyParticle(*impact, particleName, rotation, vModify);
+}
+
+void ObjectParticleManager::CheckBodyParticleGeneratingContacts(Fixture fA, std::string_view particleName,
+                                                                float rotation, Vec3 vModify) {
+    if (Exists(fA)) SpawnBodyParticle({fA.GetBody()->Position(), Vec2(0)}, particleName, rotation, vModify);
+}
+
+void ObjectParticleManager::CheckHelmetParticleGeneratingContacts(Fixture fA, Fixture fB, const Contact& contact,
+                                                                  std::string_view particleName,
+                                                                  HelmetShapeType shapeType) {
+    if (const std::optional<Impact> impact = ImpactOf(fA, fB, contact)) {
+        SpawnHelmetParticle(*impact, particleName, shapeType);
+    }
+}
+
+void ObjectParticleManager::CheckHelmetParticleGeneratingContacts(Fixture fA, Vec2 positionB,
+                                                                  std::string_view particleName,
+                                                                  HelmetShapeType shapeType) {
+    if (!Exists(fA)) return;
+    const Body& body = *fA.GetBody();
+    const Vec2 point = (body.Position() + positionB) / 2.0f;
+    SpawnHelmetParticle({point, VelocityAt(body, point) + VelocityAt(body, positionB)}, particleName, shapeType);
+}
+
+void ObjectParticleManager::CheckHelmetParticleGeneratingContacts(Fixture fA, Vec2 positionB, Vec2 velocity,
+                                                                  std::string_view particleName,
+                                                                  HelmetShapeType shapeType) {
+    if (!Exists(fA)) return;
+    SpawnHelmetParticle({(fA.GetBody()->Position() + positionB) / 2.0f, velocity}, particleName, shapeType);
+}
+
+void ObjectParticleManager::SpawnCoinObjectParticle(Vec3 position) {
+    if (const auto coin = Take<CoinParticleComponent>(Kind::Coin, Random::Range(1.0f, 1.5f)))
+        coin->SetParticle(position);
+}
+
+void ObjectParticleManager::SpawnItemObjectParticle(Vec3 position, int type) {
+    if (const auto item = Take<ItemParticleComponent>(Kind::Item, kItemLifeSeconds)) item->SetParticle(position, type);
+}
+
+void ObjectParticleManager::SpawnTextObjectParticle(Vec3 position, int value, TextType type, bool isObject) {
+    if (const auto text = Take<TextParticleComponent>(Kind::Text, kTextLifeSeconds)) {
+        text->SetParticle({position.x, position.y, kTextZ}, value, type, isObject);
+    }
+}
+
+const std::vector<Ref<ObjectParticle>>& ObjectParticleManager::ActivePieces(Kind kind) const {
+    return pools_[static_cast<size_t>(kind)].active;
+}
+
+std::optional<ObjectParticleManager::Impact> ObjectParticleManager::ImpactOf(Fixture fA, Fixture fB,
+                                                                             const Contact& contact) {
+    if (!Exists(fA) || !Exists(fB)) return {};
+    const Body& a = *fA.GetBody();
+    const Body& b = *fB.GetBody();
+    const Vec2 point = contact ? contact.point : MidwayBetween(a.Position(), fA.Radius(), b.Position(), fB.Radius());
+    return Impact{point, VelocityAt(a, point) + VelocityAt(b, point)};
+}
+
+void ObjectParticleManager::OnSceneEventChanged(SceneReason reason) {
+    if (reason != SceneReason::MainLobbyScene) return;
+    for (Pool& pool : pools_) {
+        for (const Ref<ObjectParticle>& piece : std::exchange(pool.active, {})) {
+            piece->life = 0;
+            piece->Release();
+        }
+    }
+}
+
+void ObjectParticleManager::Fill(Pool& pool) {
+    while (pool.pieces.size() < pool.size) {
+        const auto piece = CreateParked<ObjectParticle>(pool.templatePath, GetObject());
+        if (!piece) return;
+        pool.pieces.push_back(piece);
+    }
+}
+
+Ref<Body> ObjectParticleManager::TakeDebris(Kind kind, std::string_view particleName, float z) {
+    const auto piece = Take<RigidParticleComponent>(kind, kDebrisLifeSeconds);
+    if (!piece) return {};
+    piece->SetPosition({Vec2(piece->Position()), z});
+    piece->SetParticleType(particleName);
+    if (!piece->BodyCom()) {
+        Log::Error("no body debris is called \"{}\"", particleName);
+        piece->life = 0;
+        piece->DisableTrans();
+    }
+    return piece->BodyCom();
+}
+
+void ObjectParticleManager::Tumble(Kind kind, std::string_view particleName, const Impact& impact, Vec2 velocityShare) {
+    const Ref<Body> body = TakeDebris(kind, particleName, 0);
+    if (!body) return;
+    // The squared speed serves as an angle that is different every time.
+    Place(*body, impact.point, std::fmod(glm::dot(impact.velocity, impact.velocity), 2 * kPi));
+    Launch(*body, impact.velocity * velocityShare);
+}
+
+void ObjectParticleManager::SpawnBodyParticle(const Impact& impact, std::string_view particleName, float rotation,
+                                              Vec3 vModify) {
+    const Ref<Body> body = TakeDebris(Kind::Body, particleName, vModify.z);
+    if (!body) return;
+    if (particleName == "Skate") return Place(*body, vModify, rotation);
+    Place(*body, impact.point, rotation);
+    Launch(*body, impact.velocity * kLimbShare);
+}
+
+void ObjectParticleManager::SpawnHelmetParticle(const Impact& impact, std::string_view particleName,
+                                                HelmetShapeType shapeType) {
+    if (shapeType != HelmetShapeType::Brain) {
+        const Kind kind = shapeType == HelmetShapeType::Circle ? Kind::Helmet : Kind::HelmetPolygon;
+        Tumble(kind, particleName, impact, kHelmetShare);
+    } else if (const auto brain = Take<BrainParticleComponent>(Kind::Brain, kDebrisLifeSeconds)) {
+        brain->SetParticle({impact.point, kBrainZ}, impact.velocity * kBrainForceShare,
+                           glm::dot(impact.velocity, impact.velocity));
+    }
+}

@@ -1,0 +1,118 @@
+#include "presentation/effects/text_particle_component.h"
+
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "engine/tween/tween.h"
+#include "presentation/effects/parking.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "presentation/effects/stage_links.h"
+
+REGISTER_COMPONENT(TextParticleComponent);
+
+namespace {
+
+constexpr float kPopScale = 1.5f;
+constexpr float kPopSeconds = 0.5f;
+constexpr float kFadeStartSeconds = 0.7f;
+constexpr float kDamageHeadStartSeconds = 0.69f;
+constexpr float kFadeSeconds = 1;
+
+struct TextStyle {
+    Color top, bottom;
+    float size;
+    float alphaDelay;  // seconds
+    float moveTime;    // seconds
+    float moveOffset;  // world units
+};
+
+/// In the order of `TextType`.
+constexpr TextStyle kStyles[] = {
+    {{0.975f, 0.9f, 0.2f}, {0.94f, 0.85f, 0.28f}, 2, 0, 1, 2},
+    {{0.975f, 0, 0}, {0.72f, 0, 0.21f}, 2.5f, 0, 1, 2},
+    {{0.56f, 0.975f, 0}, {0, 0.72f, 0.21f}, 4, 0.8f, 2, 4},
+};
+
+const TextStyle& StyleOf(TextType type) {
+    return kStyles[static_cast<size_t>(type)];
+}
+
+void ShakeCamera() {
+    constexpr float kSeconds = 0.5f;
+    constexpr float kStrength = 2;  // world units
+    constexpr int kJoltsPerSecond = 20;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    Tween::CompleteOf(camera->GetObject());
+    Tween::Shake(camera, kSeconds, kStrength, kJoltsPerSecond);
+}
+
+}  // namespace
+
+void TextParticleComponent::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(textMesh, damageFont, scoreFont, animCurve, emSize);
+}
+
+void TextParticleComponent::OnCreate() {
+    SetActive(false);
+}
+
+void TextParticleComponent::OnFrame() {
+    if (!enabled) return;
+    currentDelayTime += Clock::Delta();
+    if (currentDelayTime > kFadeStartSeconds) StartFading();
+}
+
+void TextParticleComponent::DisableTrans() {
+    enabled = false;
+    ResetMesh();
+    SetActive(false);
+    SetPosition(kParkingPlace);
+    if (const Ref<UIMainGame> hud = StageLinks::Hud()) hud->UpdateScore();
+}
+
+void TextParticleComponent::SetParticle(Vec3 position, int value, TextType type, bool isObject) {
+    ResetMesh();
+    SetPosition(position);
+    SetActive(true);
+    enabled = true;
+    type_ = type;
+
+    const TextStyle& style = StyleOf(type);
+    const bool score = type == TextType::Score;
+    const bool white = isObject && type == TextType::Damage;
+    textMesh->font = score ? scoreFont : damageFont;
+    textMesh->text = score ? fmt::format("+{}", value) : std::to_string(value);
+    textMesh->size = style.size * emSize;
+    textMesh->SetColor(white ? Color() : style.top);
+    textMesh->color2 = white ? Color() : style.bottom;
+    textMesh->SetEnabled(!score);
+    textMesh->GetObject()->SetLocalScale(score ? 1 : 0);
+    currentDelayTime = score ? 0 : kDamageHeadStartSeconds;
+    if (score) return;
+
+    const bool power = type == TextType::CritDamage;
+    Tween::Scale(textMesh, kPopScale, kPopSeconds).Easing(power ? animCurve : Curve(Ease::OutBack));
+    if (!power) return;
+    ShakeCamera();
+    ParticleSystemManager::instance->SpawnParticleSystem("critical", position + Vec3(0, 1, 0));
+}
+
+void TextParticleComponent::ResetMesh() {
+    Tween::KillOf(textMesh->GetObject());
+    textMesh->GetObject()->SetLocalPosition(Vec3(0));
+}
+
+void TextParticleComponent::StartFading() {
+    enabled = false;
+    const TextStyle& style = StyleOf(type_);
+    const Ref<TextMesh> mesh = textMesh;
+    const Color gone = mesh->GetColor().WithAlpha(0);
+    mesh->SetEnabled(true);
+    // Easing in keeps the number readable while it is still growing.
+    Tween::Tint(mesh, gone, kFadeSeconds).Easing(Ease::InCubic).Delay(style.alphaDelay);
+    Tween::Between(mesh, mesh->GetColor2(), gone, kFadeSeconds, [mesh](Color color) { mesh->color2 = color; })
+        .Easing(Ease::InCubic)
+        .Delay(style.alphaDelay);
+    Tween::LocalMoveY(mesh, style.moveOffset, style.moveTime).Relative();
+}

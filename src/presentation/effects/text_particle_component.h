@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/text_mesh.h"
+#include "engine/tween/curve.h"
+#include "presentation/effects/object_particle.h"
+#include "presentation/effects/text_type.h"
+
+/// A number that pops out of a hit or rises from a kill, and fades. A power hit's also shakes the camera.
+class TextParticleComponent : public ObjectParticle {
+public:
+    void Describe(Schema& schema) override;
+    void OnCreate() override;
+    void OnFrame() override;
+    /// Puts it away and refreshes the HUD's score.
+    void DisableTrans() override;
+
+    void SetParticle(Vec3 position, int value, TextType type, bool isObject);
+
+    Ref<TextMesh> textMesh;
+    TextMesh::Font damageFont = TextMesh::Font::Damage;
+    TextMesh::Font scoreFont = TextMesh::Font::Score;
+    /// How a power hit's number grows.
+    Curve animCurve;
+    /// The fonts' em at size 1, in world units.
+    float emSize = 1;
+
+private:
+    void ResetMesh();
+    void StartFading();
+
+    /// It waits to start fading.
+    bool enabled = false;
+    TextType type_ = TextType::Damage;
+    /// Seconds counted towards the fading.
+    float currentDelayTime = 0;
+};
