@@ -202,6 +202,7 @@ void Animator::Advance(const Rig::Layer& source, Layer& layer, float seconds, Ve
 }
 
 void Animator::WritePose() {
+    if (!rig_) return;
     pose_.Begin();
     bool covered = false;
     for (size_t i = 0; i < layers_.size(); ++i) {

@@ -52,6 +52,8 @@ public:
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
     /// Back to the default states and first parameter values.
     void Restart();
+    /// Poses the bones now, without moving on; the tick does it by itself.
+    void WritePose();
 
     float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
@@ -90,7 +92,6 @@ private:
     /// True if the state ran out, as opposed to being interrupted or staying.
     bool TakeTransition(const Rig::Layer& source, Layer& layer);
     void Advance(const Rig::Layer& source, Layer& layer, float seconds, Vec3& motion);
-    void WritePose();
     void ReleaseFeet();
     void PlaceFeet();
 

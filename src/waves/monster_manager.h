@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class ZombieController;
+
+/// A monster that was created in advance and waits for its time.
+struct PreCreateMonsterData {
+    Ref<ZombieController> component;
+};
+
+/// Spawns the waves and referees the stage.
+class MonsterManager : public Singleton<MonsterManager> {
+public:
+    std::vector<PreCreateMonsterData> preCreateMonsterList;
+    std::vector<Ref<ZombieController>> monsterList;
+};

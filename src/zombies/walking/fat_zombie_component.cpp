@@ -1,0 +1,5 @@
+#include "zombies/walking/fat_zombie_component.h"
+
+#include "engine/scene/schema.h"
+
+REGISTER_COMPONENT(FatZombieComponent);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "zombies/walking/helmet_zombie_component.h"
+
+/// Runs in and drops to a walk near its stop position. It keeps its arms, and has a helmet only with a variant.
+class HooliganZombieComponent : public HelmetZombieComponent {
+public:
+    void Describe(Schema& schema) override;
+    void SetActivate(bool active) override;
+    void OnFrame() override;
+
+    /// How far before its stop position it starts to walk.
+    float WalkFalgValue = 25;
+
+protected:
+    bool WearsHelmet() const override { return HelmetType > 0 && IsShown(helmet_); }
+    bool CanLoseArm() const override { return false; }
+
+private:
+    bool isRun = false;
+};

@@ -1,0 +1,260 @@
+#include "data/tables/player_data_settings.h"
+#include "data/tables/skill_parameters.h"
+#include "engine/core/clock.h"
+#include "engine/render/material.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "zombies/zombie_controller.h"
+#include "zombies/zombiehead_component.h"
+
+namespace {
+
+constexpr Color kFireStartColor{0.64f, 0.247f, 0.29f};
+constexpr Color kFireEndColor{0.55f, 0, 0.062f};
+constexpr Color kIceColor{0.35f, 0.658f, 0.8f};
+constexpr Color kPoisonColor{0.44f, 0.25f, 0.58f};
+constexpr float kDefaultColorSeconds = 0.3f;
+constexpr float kFlickerSeconds = 0.2f;
+constexpr float kPoisonPulseSeconds = 1;
+/// From the head: up, and in front.
+constexpr Vec3 kOverhead(0, 3, -3);
+
+bool IsGiven(Color rowColor) {
+    return rowColor.a > 1;
+}
+
+/// A ball of the effect's own kind starts it on a zombie that is free of it; otherwise it is up to the bat.
+const SKillParameters& SourceOf(const SKillParameters& ball, std::string_view kind, bool running) {
+    return ball.MainType == kind && !running ? ball : PlayerDataSettings::CurrentBat().CurrentParameters();
+}
+
+ParticleSystemData LoopUnder(std::string_view effect, Object* bone, std::optional<Vec3> offset = {}) {
+    return ParticleSystemManager::instance->SpawnParticleSystem(
+        effect, bone, offset.value_or(Vec3(0)), ParticleSystemManager::kUsualLifeSeconds, true, offset.has_value());
+}
+
+/// This tick's share of a total that is dealt evenly over some seconds. The last share makes up the total exactly.
+float NextShare(float& elapsed, float seconds, float& dealt, float total) {
+    elapsed += Clock::Delta();
+    const float share = elapsed >= seconds ? total - dealt : std::min(total * Clock::Delta() / seconds, total - dealt);
+    dealt += share;
+    return share;
+}
+
+/// Counts a timer down, and answers true as it runs out.
+bool RunsOut(float& seconds) {
+    seconds = std::max(seconds - Clock::Delta(), 0.0f);
+    return seconds <= 0;
+}
+
+}  // namespace
+
+void ZombieController::Paint(Color color) {
+    for (Material* material : zombieMaterialList) {
+        if (material) material->color = color;
+    }
+}
+
+void ZombieController::PaintTowards(Color other, float share) {
+    const Color row = CurrentMonsterData.DefaultRGB;
+    for (size_t i = 0; i < zombieMaterialList.size(); ++i) {
+        const Color own = IsGiven(row) || i >= authoredColors_.size() ? row.WithAlpha(1) : authoredColors_[i];
+        if (Material* material = zombieMaterialList[i]) material->color = Lerp(own, other.WithAlpha(own.a), share);
+    }
+}
+
+void ZombieController::FlashHitColor() {
+    if (!IsGiven(CurrentMonsterData.DefaultRGB)) return;
+    PaintDefault();
+    hitColorAni = IsGiven(CurrentMonsterData.HitRGB);
+    hitColorLifeTime = 0;
+}
+
+void ZombieController::UpdateColors() {
+    if (defaultColorAni) {
+        defaultColorAni = defaultColorLifeTime < kDefaultColorSeconds;
+        PaintTowards(lastColor, 1 - defaultColorLifeTime / kDefaultColorSeconds);
+        defaultColorLifeTime = defaultColorAni ? defaultColorLifeTime + Clock::Delta() : 0;
+    }
+    if (hitColorAni) {
+        hitColorAni = hitColorLifeTime < kHitColorSeconds;
+        PaintTowards(CurrentMonsterData.HitRGB, hitColorAni ? hitColorLifeTime / kHitColorSeconds : 0);
+        hitColorLifeTime += Clock::Delta();
+    }
+}
+
+void ZombieController::SetSlowSkill(const SKillParameters& skillParam) {
+    const SKillParameters& source = SourceOf(skillParam, "BaseballIce", slow);
+    if (&source != &skillParam && source.SlowDelaySec <= 0) return;
+    slow = true;
+    slowDelaySec = source.SlowDelaySec;
+    SetZombieSpeed(currentZombieSpeed * (1 - source.SpeedReductionRatio));
+    iceballSmokeParticleSystem.Release();
+    if (iceballSmokeTrans) iceballSmokeParticleSystem = LoopUnder("iceball_smoke", iceballSmokeTrans);
+}
+
+void ZombieController::UpdateSlow() {
+    if (!slow) return;
+    Paint(lastColor = kIceColor);
+    if (!RunsOut(slowDelaySec)) return;
+    slow = false;
+    SetZombieSpeed(defaultZombieSpeed);
+    defaultColorAni = true;
+    defaultColorLifeTime = 0;
+    iceballSmokeParticleSystem.Release();
+}
+
+void ZombieController::SetFireDealSkill(const SKillParameters& skillParam) {
+    const SKillParameters& source = SourceOf(skillParam, "BaseballFire", fire);
+    if (source.FireDelaySec <= 0) return;
+    fire = true;
+    MaxFireDelaySec = source.FireDelaySec;
+    fireMaxDamage = source.FireDeal;
+    fireDelaySec = currentFireDamage = 0;
+    if (&source == &skillParam) {
+        fireColorLifeTime = 0;
+        firePingpongAni = true;
+    }
+    ReleaseBurnEffects();
+    fireSound = SoundManager::instance->PlaySound("BaseballFire", true);
+    for (Object* bone : burnTransList) {
+        if (bone) burnParticleList.push_back(LoopUnder("firaball_burn", bone));
+    }
+}
+
+void ZombieController::UpdateBurn() {
+    if (!fire) return;
+    const float flicker = fireColorLifeTime / kFlickerSeconds;
+    if (flicker < 1) {
+        Paint(lastColor = Lerp(kFireStartColor, kFireEndColor, firePingpongAni ? flicker : 1 - flicker));
+        fireColorLifeTime += Clock::Delta();
+    } else {
+        firePingpongAni = !firePingpongAni;
+        fireColorLifeTime = 0;
+    }
+    const float share = NextShare(fireDelaySec, MaxFireDelaySec, currentFireDamage, fireMaxDamage);
+    if (fireDelaySec >= MaxFireDelaySec) EndBurn();
+    FireDamageEvent(share);
+}
+
+void ZombieController::FireDamageEvent(float damage) {
+    zombieHealth -= damage;
+    if (zombieHealth > 0) return;
+    PlaySound(CurrentMonsterData.DeathSoundName);
+    EndBurn();
+    zombieHealth = zombieHeadHealth = 0;
+    DeathEvent(false, damage, {});
+}
+
+void ZombieController::EndBurn() {
+    fire = false;
+    fireDelaySec = 0;
+    defaultColorAni = true;
+    defaultColorLifeTime = 0;
+    ReleaseBurnEffects();
+}
+
+void ZombieController::ReleaseBurnEffects() {
+    fireSound.Release();
+    for (const ParticleSystemData& flame : burnParticleList) flame.Release();
+    burnParticleList.clear();
+}
+
+void ZombieController::SetPoisonDealSkill(const SKillParameters& skillParam) {
+    const SKillParameters& source = SourceOf(skillParam, "BaseballPoison", poison);
+    if (source.PoisonDelaySec <= 0) return;
+    poison = true;
+    MaxPoisonDelaySec = source.PoisonDelaySec;
+    poisonMaxDamage = source.PoisonDeal;
+    poisonDelaySec = currentPoisonDamage = 0;
+    SetZombieSpeed(defaultZombieSpeed * (1 - source.SpeedReductionRatio));
+
+    poisonPulse_.Kill();
+    PaintDefault();
+    poisonPulse_ = Tween::Between(this, 0.0f, 1.0f, kPoisonPulseSeconds, [this](float share) {
+                       PaintTowards(kPoisonColor, share);
+                   }).Yoyo();
+    if (!poisonParticle && ZombieHeadScript) {
+        poisonParticle =
+            LoopUnder("poison", ZombieHeadScript->GetObject(), kOverhead + Vec3(0, ZombieHeadScript->Radius(), 0));
+    }
+}
+
+void ZombieController::UpdatePoison() {
+    if (!poison) return;
+    const float share = NextShare(poisonDelaySec, MaxPoisonDelaySec, currentPoisonDamage, poisonMaxDamage);
+    if (poisonDelaySec >= MaxPoisonDelaySec) EndPoison();
+    PoisonDamageEvent(share);
+}
+
+void ZombieController::PoisonDamageEvent(float damage) {
+    zombieHealth -= damage;
+    if (zombieHealth > 0) return;
+    PlaySound(CurrentMonsterData.DeathSoundName);
+    EndPoison();
+    zombieHealth = 0;
+    DeathEvent(false, damage, {});
+}
+
+void ZombieController::EndPoison() {
+    poison = false;
+    poisonDelaySec = 0;
+    SetZombieSpeed(defaultZombieSpeed);
+    poisonPulse_.Kill();
+    PaintDefault();
+    poisonParticle.Release();
+}
+
+void ZombieController::EndEffectsOfTheLiving() {
+    if (poison) EndPoison();
+    fireSound.Release();
+}
+
+void ZombieController::SetCureSkill(const SKillParameters& skillParam, float& damage) {
+    if (skillParam.MainType != "Cure") return;
+    damage = 0;
+    cure = true;
+}
+
+void ZombieController::SetStunSkill(float stunSec) {
+    attack = false;
+    isStun = true;
+    stunDelaySec = stunSec;
+    stunParticleSystem.Release();
+    if (stunTrans) stunParticleSystem = LoopUnder("stun", stunTrans, kOverhead);
+    SetBool("Stun", true);
+}
+
+void ZombieController::UpdateStun() {
+    if (!isStun || !RunsOut(stunDelaySec)) return;
+    isStun = false;
+    stunParticleSystem.Release();
+    SetBool("Stun", false);
+    ResumeAttacks();
+}
+
+void ZombieController::SetActiveSirenSkill(float dealySec) {
+    attack = false;
+    enabledSirenSkill = true;
+    pauseDealySec = dealySec;
+    SetBool("Siren", true);
+}
+
+void ZombieController::UpdateSiren() {
+    if (!enabledSirenSkill || !RunsOut(pauseDealySec)) return;
+    enabledSirenSkill = false;
+    SetBool("Siren", false);
+    ResumeAttacks();
+}
+
+void ZombieController::ResumeAttacks() {
+    if (!isStun && !enabledSirenSkill && (setBatPlayerFocus || setHumanFocus)) attack = true;
+}
+
+void ZombieController::OnDestroy() {
+    ReleaseBurnEffects();
+    iceballSmokeParticleSystem.Release();
+    poisonParticle.Release();
+    stunParticleSystem.Release();
+    poisonPulse_.Kill();
+}

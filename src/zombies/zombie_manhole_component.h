@@ -1,0 +1,12 @@
+#pragma once
+
+#include "zombies/zombie_part_component.h"
+
+/// The cover that a manhole zombie hides under; it follows `ZombieManholeObject`.
+class ZombieManholeComponent : public ZombiePartComponent {
+public:
+    void Describe(Schema& schema) override;
+    void OnPhysicsStep() override;
+
+    Ref<Object> ZombieManholeObject;
+};

@@ -1,0 +1,129 @@
+#include "zombies/zombiebody_component.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/schema.h"
+#include "zombies/zombie_controller.h"
+#include "zombies/zombie_gravity_body_component.h"
+
+REGISTER_COMPONENT(ZombiebodyComponent);
+
+namespace {
+
+constexpr float kLeastLaunchImpulse = 190;
+constexpr float kMostLaunchImpulse = 240;
+constexpr float kFlightGravityScale = 2;
+constexpr float kTumbleDamping = 1;
+/// In units a second.
+constexpr float kRagdollSpeed = 2;
+
+}  // namespace
+
+void ZombiebodyComponent::Describe(Schema& schema) {
+    ZombiePartComponent::Describe(schema);
+    DESCRIBE_FIELDS(ZombiebodyObject, GravityBody, RagdollZombie);
+}
+
+void ZombiebodyComponent::OnSetUp() {
+    if (!RagdollZombie) {
+        const bool falls = body_->IsDynamic();
+        body_->SetDrivesObject(falls);
+        body_->SetIgnoreGravity(!falls);
+        body_->SetFixedRotation(!falls);
+    }
+    body_->AddContactHandler({this, &ZombiebodyComponent::OnContact});
+}
+
+bool ZombiebodyComponent::OnContact(Fixture own, Fixture other, const Contact& contact) {
+    if (!RagdollZombie && body_->IsDynamic() && IsGround(own, other)) ParentController->LandingZombie();
+    return true;
+}
+
+void ZombiebodyComponent::OnPhysicsStep() {
+    if (!body_) return;
+    if (body_->DrivesObject()) return CopyBodyTransformData();
+    if (!explosion && !RagdollZombie) return bodyTransformData();
+
+    CopyBodyTransformData();
+    if (std::exchange(updateExplosion, false)) {
+        body_->SetGravityScale(kFlightGravityScale);
+        body_->ApplyImpulse(explosionImpulse);
+    }
+    if (std::exchange(updateSimpleExplosion, false)) body_->ApplyImpulse(explosionImpulse);
+}
+
+void ZombiebodyComponent::CopyBodyTransformData() {
+    TakeBodyPose(0);
+}
+
+void ZombiebodyComponent::TakeBodyPose(float lift) {
+    const Vec3 place(body_->Position() + Vec2(0, lift), Position().z);
+    // The zombie first, as this object may be its child.
+    for (Object* object : {ParentController->GetObject(), GetObject()}) {
+        object->SetPosition(place);
+        object->SetAngle(Rotation());
+    }
+}
+
+void ZombiebodyComponent::bodyTransformData() {
+    if (!ZombiebodyObject) return;
+    FallWithGravityBody();
+    GetObject()->SetRotation(ZombiebodyObject->Rotation());
+    Follow(*ZombiebodyObject);
+}
+
+void ZombiebodyComponent::FallWithGravityBody() {
+    if (!GravityBody || !ParentController->activateMonster) return;
+    ZombiebodyObject->SetXY({ZombiebodyObject->Position().x, GravityBody->FixedPhysicsUpdate()});
+}
+
+void ZombiebodyComponent::OnBodyHit(SKillParameters& skillParam, Vec3 baseballPos, const Hit& hit) {
+    ParentController->OnBodyHit(skillParam, baseballPos, hit);
+}
+
+void ZombiebodyComponent::MakeDynamic() {
+    Start();
+    explosion = true;
+    body_->SetIgnoreGravity(false);
+    body_->SetType(BodyType::Dynamic);
+    body_->ResetMotion();
+}
+
+Routine ZombiebodyComponent::ActiveExplosion(Vec2 vel, float modify) {
+    const Ref<ZombiebodyComponent> alive = this;
+    co_await NextFrame();
+    if (!alive) co_return;
+    MakeDynamic();
+    body_->ResetMass();
+    updateExplosion = true;
+    explosionImpulse = modify == 1 ? Vec2(vel.x, Random::Range(kLeastLaunchImpulse, kMostLaunchImpulse)) : vel * modify;
+}
+
+void ZombiebodyComponent::ActiveSimpleExplosion(Vec2 vel) {
+    ActiveSimpleExplosionFixedRotation(vel);
+    body_->SetFixedRotation(false);
+    body_->SetLinearDamping(kTumbleDamping);
+    body_->SetAngularDamping(kTumbleDamping);
+}
+
+void ZombiebodyComponent::ActiveSimpleExplosionFixedRotation(Vec2 vel) {
+    MakeDynamic();
+    updateSimpleExplosion = true;
+    explosionImpulse = vel;
+}
+
+void ZombiebodyComponent::DisableCollider() {
+    ZombiePartComponent::DisableCollider();
+    GravityBody = nullptr;
+}
+
+void ZombiebodyComponent::SetDefaultZombieState() {
+    Start();
+    EnableCollider();
+    body_->SetType(BodyType::Static);
+    body_->SetPosition({body_->Position().x, ZombieController::kStreetY});
+    LetSkeletonLead();
+}
+
+bool ZombiebodyComponent::Ragdolled() const {
+    return body_ && glm::length(body_->Velocity()) >= kRagdollSpeed;
+}
