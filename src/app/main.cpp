@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
         Game game(options);
         Graphics::Get().Open(display);
         Play(game.GetEngine());
+        if (game.GetEngine().Aborted()) return 1;
     } catch (const std::exception& fault) {
         fmt::print(stderr, "plonkfield: {}\n", fault.what());
         return 1;

@@ -30,7 +30,7 @@ void DataManager::dataLoading() {
 }
 
 void DataManager::Instance_ActiveSceneEventChanged(SceneReason reason) {
-    if (reason != SceneReason::DataLoadingScene || Engine::Get().QuitRequested()) return;
+    if (reason != SceneReason::DataLoadingScene || Engine::Get().Aborted()) return;
     try {
         dataLoading();
     } catch (const TableError& fault) {

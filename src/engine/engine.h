@@ -33,6 +33,9 @@ public:
     /// Asks whoever runs the ticks to stop and call `Shutdown`.
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    /// Asks to quit because the game can't go on, so that the program ends as a failure.
+    void Abort() { quitRequested_ = aborted_ = true; }
+    bool Aborted() const { return aborted_; }
     /// The orderly quit: quit hooks, then the destruction of every object. Call it while the services still exist.
     void Shutdown();
 
@@ -46,5 +49,6 @@ private:
     std::unique_ptr<Systems> systems_;
     bool foreground_ = true;
     bool quitRequested_ = false;
+    bool aborted_ = false;
     bool shutDown_ = false;
 };

@@ -255,7 +255,7 @@ void CloudManager::QuitApplication() {
 void CloudManager::AbortStartup(const std::string& reason) {
     Log::Error("can't start: {}", reason);
     State().isDataLoaded = false;
-    QuitApplication();
+    Engine::Get().Abort();
 }
 
 void CloudManager::ReloadScene() {

@@ -1,0 +1,279 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "data_run.h"
+#include "data/persistence/cloud_manager.h"
+#include "data/persistence/encrypt_prefs.h"
+#include "data/platform/network_status.h"
+#include "data/state/client_data_settings.h"
+#include "data/tables/baseball_data_settings.h"
+#include "data/tables/level_design_data_settings.h"
+#include "data/tables/monster_data_settings.h"
+#include "data/tables/pet_data_settings.h"
+#include "data/tables/player_data_settings.h"
+#include "drive/driver.h"
+#include "engine/core/content.h"
+#include "presentation/ui/gui_manager.h"
+#include "services/cloud/cloud_backup.h"
+#include "services/device/headless_device.h"
+#include "services/preferences/preferences.h"
+
+namespace {
+
+using Client = ClientDataSettings;
+namespace EncryptPrefs = Kestrix::EncryptPrefs;
+
+/// The real game at its start menu.
+struct Launch : Driver {
+    Launch(const TempFolder& data, const TempFolder& cloud) : Driver({.dataFolder = data.Path(), .scene = "QuickStart", .settings = {{"CloudFolder", cloud.Path()}}}) {
+        EXPECT_TRUE(WaitUntil([] { return MainRoot::CurrentScene() == SceneReason::MainLobbyScene; }, 5));
+        Tick();
+    }
+
+    /// Waits for a message, checks its text, and taps a button of it.
+    void Answer(std::string_view message, std::string_view button) {
+        Wait(1);
+        EXPECT_NE(Execute("dump").json.find(message), std::string::npos) << message;
+        EXPECT_TRUE(Execute(fmt::format("tap UIMessagePopup/Message{}Sprite", button)).ok) << message;
+    }
+};
+
+class Saves : public testing::Test {
+protected:
+    std::string Backup() const { return ReadFile(cloud / "backup.save").value_or(""); }
+
+    TempFolder home, away, cloud;
+};
+
+/// Changes something in every record and in each kind of single value.
+void MakeProgress() {
+    Client::SetTotalGold(777);
+    Client::SetCurrentPetID("PET_2_1");
+    Client::GetStageProgress(100).SetStar(2);
+    PlayerData& player = PlayerDataSettings::instance->DicPlayerData["CHA_2_1"];
+    player.GetCostumeProgress(2).Owned = 1;
+    player.SetCurrentCostumeID(2);
+    PetDataSettings::CurrentPet().SetCurrentExp(1500);
+    PlayerDataSettings::CurrentBat().SetCurrentSkillLevel(3);
+    BaseballDataSettings::instance->DicBaseballData["BaseballBomb"].SetCurrentSkillLevel(4);
+    MonsterDataSettings::instance->DicMonsterData[100].SetWantedType(CollectionType::CLAIM);
+    LevelDesignDataSettings::AchieveRecordData().GetProgress(1000).SetAchieveReward(2);
+}
+
+void ExpectProgress(int stars = 2) {
+    EXPECT_EQ(Client::TotalGold(), 777);
+    EXPECT_EQ(Client::CurrentPetID(), "PET_2_1");
+    EXPECT_EQ(Client::GetStageProgress(100).StarCount, stars);
+    const PlayerData& player = PlayerDataSettings::instance->DicPlayerData["CHA_2_1"];
+    EXPECT_EQ(player.GetCostumeProgress(2).Owned, 1);
+    EXPECT_EQ(player.CurrentCostumeID(), 2);
+    EXPECT_EQ(PetDataSettings::CurrentPet().CurrentExp(), 1500);
+    EXPECT_EQ(PlayerDataSettings::CurrentBat().CurrentSkillLevel(), 3);
+    EXPECT_EQ(BaseballDataSettings::instance->DicBaseballData["BaseballBomb"].CurrentSkillLevel(), 4);
+    EXPECT_EQ(MonsterDataSettings::instance->DicMonsterData[100].WantedType(), CollectionType::CLAIM);
+    EXPECT_EQ(LevelDesignDataSettings::AchieveRecordData().GetProgress(1000).AchieveReward, 2);
+}
+
+TEST_F(Saves, AFirstLaunchHasTheStartingPurseAndItems) {
+    const Launch game(home, cloud);
+    EXPECT_EQ(std::tuple(Client::TotalGold(), Client::TotalCash(), Client::TotalBrain()), std::tuple(10000, 500, 10));
+    EXPECT_EQ(PlayerDataSettings::CurrentPlayer().Owned(), 1);
+    EXPECT_EQ(PlayerDataSettings::CurrentBat().Owned(), 1);
+    EXPECT_EQ(PetDataSettings::CurrentPet().Owned(), 1);
+    EXPECT_EQ(BaseballDataSettings::instance->DicBaseballData["BaseballDefault"].Owned(), 1);
+    EXPECT_EQ(PlayerDataSettings::instance->DicPlayerData["CHA_2_1"].Owned(), 0);
+}
+
+TEST_F(Saves, ProgressSurvivesAKillAndThenAnOrderlyQuit) {
+    const auto playAndDie = [&] {
+        Launch game(home, cloud);
+        MakeProgress();
+        game.Tick();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    for (int launches = 0; launches < 2; ++launches) {
+        const Launch game(home, cloud);
+        ExpectProgress();
+    }
+}
+
+TEST_F(Saves, ABackupCarriesTheSaveToAnInstallThatLeavesItAloneUntilAsked) {
+    {
+        Launch game(home, cloud);
+        MakeProgress();
+        CloudManager::AskSaveCloud();
+        game.Answer("Back up your progress?", "Yes");
+        game.Answer("Your data has been backed up to the 'Cloud Folder'", "Ok");
+    }
+    const std::string backup = Backup();
+    {
+        Launch game(away, cloud);
+        Client::SetTotalGold(5);
+        CloudManager::SaveCloudSync_NoPopup();
+        game.Tick();
+        EXPECT_EQ(Backup(), backup);
+
+        CloudManager::AskLoadCloud();
+        game.Answer("Restore your backup?", "Yes");
+        game.Answer("Restored with data from the 'Cloud Folder'", "Ok");
+        game.Answer("Relaunch the app.", "Ok");
+        EXPECT_FALSE(game.IsRunning());
+    }
+    const Launch game(away, cloud);
+    ExpectProgress();
+    CloudManager::SaveCloudSync_NoPopup();
+    EXPECT_NE(Backup(), backup) << "once restored, it is this install's to renew";
+}
+
+TEST_F(Saves, RestoringAMissingOrDamagedBackupChangesNothing) {
+    Launch game(home, cloud);
+    for (const bool damaged : {false, true}) {
+        if (damaged) {
+            Client::SetTotalGold(1);
+            CloudManager::SaveCloud();
+            cloud.Write("backup.save", Backup().substr(0, Backup().size() / 2));
+        }
+        MakeProgress();
+        const auto before = Services::Prefs().All();
+        CloudManager::LoadCloudSync();
+        game.Answer("Please check your internet connection.", "Ok");
+        ExpectProgress();
+        EXPECT_EQ(Services::Prefs().All(), before);
+    }
+}
+
+TEST_F(Saves, ARestoreKeepsWhatTheBackupLacksOrHoldsUnreadably) {
+    Launch game(home, cloud);
+    MakeProgress();
+    CloudBackup backup;
+    backup.entries = {{"TotalCash", {42, 1}}, {"StageRecord", {std::string("AAAA"), 1}}, {"CurrentPetID", {std::string("?"), 1}}};
+    cloud.Write("backup.save", backup.Encode());
+
+    const Log::Capture log;
+    CloudManager::LoadCloud();
+    game.Wait(0.1f);
+    EXPECT_EQ(Client::TotalCash(), 42);
+    ExpectProgress();
+    EXPECT_TRUE(log.Contains("the backup of StageRecord is damaged"));
+}
+
+TEST_F(Saves, ADamagedRecordIsKeptAsideAndNeverSilentlyReplacesItsBackup) {
+    {
+        Launch game(home, cloud);
+        MakeProgress();
+        CloudManager::SaveCloudSync_NoPopup();
+    }
+    std::string damagedText;
+    {
+        const BareRun disk(home);
+        EncryptPrefs::SetString("StageRecord", EncryptPrefs::GetString("StageRecord").substr(0, 60));
+        damagedText = Services::Prefs().GetString(EncryptPrefs::EncryptKey("StageRecord"));
+    }
+    {
+        const Log::Capture log;
+        const Launch game(home, cloud);
+        EXPECT_TRUE(log.Contains("the saved StageRecord is damaged"));
+        ExpectProgress(0);
+        CloudManager::SaveCloudSync_NoPopup();
+    }
+    EXPECT_NE(ReadFile(home / "unreadable.txt").value_or("").find(damagedText), std::string::npos);
+
+    // By now the stand-in has been saved, and looks as sound as any record.
+    Launch game(home, cloud);
+    CloudManager::SaveCloudSync_NoPopup();
+    CloudManager::LoadCloud();
+    game.Wait(0.1f);
+    ExpectProgress();
+}
+
+TEST_F(Saves, ADamagedDatabaseLosesNothing) {
+    {
+        const Launch game(home, cloud);
+        MakeProgress();
+    }
+    home.Write("preferences.db", std::string(4096, 'x'));
+    const Log::Capture log;
+    const Launch game(home, cloud);
+    EXPECT_TRUE(log.Contains("preferences.db"));
+    ExpectProgress();
+}
+
+TEST_F(Saves, WhatAFailingDiskRefusedIsSavedOnceItWorksAgain) {
+    const auto playAndDie = [&] {
+        Launch game(home, cloud);
+        const Log::Capture log;
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit sound{};
+        getrlimit(RLIMIT_FSIZE, &sound);
+        const rlimit full{0, sound.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        MakeProgress();
+        game.Wait(1);
+        setrlimit(RLIMIT_FSIZE, &sound);
+        game.Wait(10);
+        if (log.Contains("can't save to")) std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const Launch game(home, cloud);
+    ExpectProgress();
+}
+
+TEST_F(Saves, ABadTableStopsStartUpBeforeAnythingIsSaved) {
+    const TempFolder content;
+    content.Write("tables/bats.xml", "<BatTable>\n<Bat ID='BAT_C_1' Price='cheap'/></BatTable>");
+    const Log::Capture log;
+    BareRun run(home);
+    Content::Mount(content.Path());
+    Scene::Get().Load("QuickStart");
+    run.engine.Run(0.1f);
+    EXPECT_TRUE(log.Contains("tables/bats.xml:2: Bat BAT_C_1: Price=\"cheap\""));
+    EXPECT_TRUE(run.engine.Aborted());
+    EXPECT_NE(MainRoot::CurrentScene(), SceneReason::MainLobbyScene);
+    run.engine.Shutdown();
+    EXPECT_FALSE(EncryptPrefs::HasKey("TotalGold") || EncryptPrefs::HasKey("PlayerRecord"));
+}
+
+TEST_F(Saves, TheAutomaticCloudLoadFallsBackToTheLocalSave) {
+    {
+        const DataRun run(home);
+        Client::SetTotalGold(123);
+    }
+    // No backup in the one, no sign-in to the other.
+    for (const auto& cloudFolder : {cloud.Path(), cloud / "not/mounted"}) {
+        BareRun run(home, {{"CloudFolder", cloudFolder}});
+        run.AddDataManagers()->GetComponent<CloudManager>()->autoCloudLoad = true;
+        run.engine.Run(0.1f);
+        EXPECT_EQ(Client::TotalGold(), 123);
+    }
+}
+
+TEST_F(Saves, ResultCodesSayWhatWentWrongAndAreGivenOnce) {
+    using enum RESULT_CODE;
+    std::vector<RESULT_CODE> codes;
+    const auto note = [&](RESULT_CODE code) { codes.push_back(code); };
+    BareRun run(home, {{"CloudFolder", cloud / "not/mounted"}});
+    CloudManager::SaveCloud(note);
+    run.AddDataManagers();
+    run.engine.Tick();
+    CloudManager::SaveCloud(note);
+    CloudManager::SignInCloud(note);
+    run.engine.Tick();
+
+    Kestrix::NetworkStatus::Instance();
+    dynamic_cast<HeadlessDevice&>(Services::Machine()).reachability = Reachability::NotReachable;
+    run.engine.Run(0.6f);
+    CloudManager::SignInCloud(note);
+    run.engine.Tick();
+
+    std::filesystem::create_directory(cloud / "not");
+    CloudManager::SignInCloud();
+    run.engine.Tick();
+    CloudManager::SaveCloud(note);
+    CloudManager::SaveCloud(note);
+    run.engine.Run(0.1f);
+    EXPECT_EQ(codes, (std::vector{ERROR_DATA_NOT_LOADED, ERROR_NOT_SIGNED_IN, ERROR_UNKNOWN, ERROR_NETWORK_FAILED, SUCCESS, SUCCESS}));
+}
+
+}  // namespace
