@@ -14,10 +14,13 @@ inline constexpr Clock::WallTime kNoon{std::chrono::seconds(1767268800)};
 
 /// One launch of the engine and the services, with nothing in the scene.
 struct BareRun {
-    explicit BareRun(const TempFolder& folder, std::map<std::string, std::string> settings = {}, Clock::WallTime date = kNoon)
-        : engine({.date = date}), services({.dataFolder = folder.Path(), .headless = true, .settings = std::move(settings)}) {}
+    explicit BareRun(const TempFolder& folder, std::map<std::string, std::string> settings = {},
+                     Clock::WallTime date = kNoon)
+        : engine({.date = date}),
+          services({.dataFolder = folder.Path(), .headless = true, .settings = std::move(settings)}) {}
 
-    /// Adds the data managers, and a hub that waits for start-up screens which never come. The next tick loads the save.
+    /// Adds the data managers, and a hub that waits for start-up screens which never come. The next tick loads the
+    /// save.
     static Ref<Object> AddDataManagers() {
         Template::FromText("<Object><MainRoot CutScene='true'/></Object>").Instantiate();
         return Template("Managers/Data").Instantiate();
@@ -29,7 +32,8 @@ struct BareRun {
 
 /// A launch with the save loaded and the tables still empty.
 struct DataRun : BareRun {
-    explicit DataRun(const TempFolder& folder, std::map<std::string, std::string> settings = {}, Clock::WallTime date = kNoon)
+    explicit DataRun(const TempFolder& folder, std::map<std::string, std::string> settings = {},
+                     Clock::WallTime date = kNoon)
         : BareRun(folder, std::move(settings), date) {
         AddDataManagers();
         engine.Tick();

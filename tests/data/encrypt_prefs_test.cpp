@@ -1,11 +1,11 @@
 #include "data/persistence/encrypt_prefs.h"
 
-#include "data_run.h"
 #include "data/persistence/aes_encryptor.h"
 #include "data/persistence/cloud_manager.h"
 #include "data/persistence/example_aes_encryptor.h"
 #include "data/persistence/prefs_value.h"
 #include "data/state/client_data_settings.h"
+#include "data_run.h"
 #include "engine/core/content.h"
 #include "services/preferences/preferences.h"
 #include "services/settings/settings.h"
@@ -23,7 +23,9 @@ std::string Stored(std::string_view key) {
 std::string DecryptWithOpenssl(Crypto::ByteView cipher, Crypto::ByteView vector) {
     const TempFolder work;
     work.Write("in", Crypto::TextOf(cipher));
-    const std::string command = fmt::format("openssl enc -d -aes-128-cbc -K {:02x} -iv {:02x} -in '{}' -out '{}'", fmt::join(Crypto::BytesOf(Services::Config().Text("EncryptKey")), ""), fmt::join(vector, ""), (work / "in").string(), (work / "out").string());
+    const std::string command = fmt::format("openssl enc -d -aes-128-cbc -K {:02x} -iv {:02x} -in '{}' -out '{}'",
+                                            fmt::join(Crypto::BytesOf(Services::Config().Text("EncryptKey")), ""),
+                                            fmt::join(vector, ""), (work / "in").string(), (work / "out").string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     return ReadFile(work / "out").value_or("");
 }
@@ -38,13 +40,15 @@ TEST_F(EncryptedPrefs, EntriesAreStandardAesAndRecordsAreObjectStreams) {
     ClientDataSettings::SetTotalGold(0x01020304);
     EXPECT_EQ(DecryptEntry("TotalGold"), "\x04\x03\x02\x01");
     const std::string vector = Content::Read("encryptprefs").value();
-    EXPECT_EQ(DecryptWithOpenssl(*Crypto::FromBase64(EncryptPrefs::EncryptKey("TotalGold")), Crypto::BytesOf(vector)), "TotalGold");
+    EXPECT_EQ(DecryptWithOpenssl(*Crypto::FromBase64(EncryptPrefs::EncryptKey("TotalGold")), Crypto::BytesOf(vector)),
+              "TotalGold");
 
     ClientDataSettings::GetStageProgress(100).SetHighScore(77);
     const std::string stream = Crypto::TextOf(Crypto::FromBase64(DecryptEntry("StageRecord")).value());
     using namespace std::string_literals;
     EXPECT_TRUE(stream.starts_with("\0\1\0\0\0"s) && stream.ends_with('\x0b'));
-    for (const char* name : {"StageRecord", "DicStageProcess", "StageProgress", "HighScore"}) EXPECT_NE(stream.find(name), stream.npos) << name;
+    for (const char* name : {"StageRecord", "DicStageProcess", "StageProgress", "HighScore"})
+        EXPECT_NE(stream.find(name), stream.npos) << name;
 }
 
 // Were the shipped key or vector to change, every player's save would read as a new game.

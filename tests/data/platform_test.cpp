@@ -1,6 +1,6 @@
-#include "data_run.h"
 #include "data/platform/analytics_manager.h"
 #include "data/platform/haptic_manager.h"
+#include "data_run.h"
 
 namespace {
 

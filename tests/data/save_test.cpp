@@ -2,7 +2,6 @@
 
 #include <csignal>
 
-#include "data_run.h"
 #include "data/persistence/cloud_manager.h"
 #include "data/persistence/encrypt_prefs.h"
 #include "data/platform/network_status.h"
@@ -12,6 +11,7 @@
 #include "data/tables/monster_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
+#include "data_run.h"
 #include "drive/driver.h"
 #include "engine/core/content.h"
 #include "presentation/ui/gui_manager.h"
@@ -26,7 +26,8 @@ namespace EncryptPrefs = Kestrix::EncryptPrefs;
 
 /// The real game at its start menu.
 struct Launch : Driver {
-    Launch(const TempFolder& data, const TempFolder& cloud) : Driver({.dataFolder = data.Path(), .scene = "QuickStart", .settings = {{"CloudFolder", cloud.Path()}}}) {
+    Launch(const TempFolder& data, const TempFolder& cloud)
+        : Driver({.dataFolder = data.Path(), .scene = "QuickStart", .settings = {{"CloudFolder", cloud.Path()}}}) {
         EXPECT_TRUE(WaitUntil([] { return MainRoot::CurrentScene() == SceneReason::MainLobbyScene; }, 5));
         Tick();
     }
@@ -148,7 +149,8 @@ TEST_F(Saves, ARestoreKeepsWhatTheBackupLacksOrHoldsUnreadably) {
     Launch game(home, cloud);
     MakeProgress();
     CloudBackup backup;
-    backup.entries = {{"TotalCash", {42, 1}}, {"StageRecord", {std::string("AAAA"), 1}}, {"CurrentPetID", {std::string("?"), 1}}};
+    backup.entries = {
+        {"TotalCash", {42, 1}}, {"StageRecord", {std::string("AAAA"), 1}}, {"CurrentPetID", {std::string("?"), 1}}};
     cloud.Write("backup.save", backup.Encode());
 
     const Log::Capture log;
@@ -273,7 +275,8 @@ TEST_F(Saves, ResultCodesSayWhatWentWrongAndAreGivenOnce) {
     CloudManager::SaveCloud(note);
     CloudManager::SaveCloud(note);
     run.engine.Run(0.1f);
-    EXPECT_EQ(codes, (std::vector{ERROR_DATA_NOT_LOADED, ERROR_NOT_SIGNED_IN, ERROR_UNKNOWN, ERROR_NETWORK_FAILED, SUCCESS, SUCCESS}));
+    EXPECT_EQ(codes, (std::vector{ERROR_DATA_NOT_LOADED, ERROR_NOT_SIGNED_IN, ERROR_UNKNOWN, ERROR_NETWORK_FAILED,
+                                  SUCCESS, SUCCESS}));
 }
 
 }  // namespace

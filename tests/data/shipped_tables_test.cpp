@@ -1,7 +1,6 @@
 #include <set>
 
 #include "data/data_manager.h"
-#include "data_run.h"
 #include "data/tables/active_skill_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/block_data_settings.h"
@@ -14,6 +13,7 @@
 #include "data/tables/player_data_settings.h"
 #include "data/tables/skill_data_settings.h"
 #include "data/tables/string_data_settings.h"
+#include "data_run.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/content.h"
 #include "engine/render/picture.h"
@@ -26,7 +26,9 @@ class ShippedTables : public DataTest {
 protected:
     ShippedTables() { DataManager::instance->dataLoading(); }
 
-    void TearDown() override { EXPECT_TRUE(missing_.empty()) << fmt::format("missing:\n  {}", fmt::join(missing_, "\n  ")); }
+    void TearDown() override {
+        EXPECT_TRUE(missing_.empty()) << fmt::format("missing:\n  {}", fmt::join(missing_, "\n  "));
+    }
 
     void Need(bool exists, std::string_view kind, std::string_view name) {
         if (!exists) missing_.insert(fmt::format("{} {}", kind, name));
@@ -34,14 +36,17 @@ protected:
     void NeedTemplate(const Template& source) { Need(source.Exists(), "template", source.Path()); }
     void NeedPicture(const std::string& name) { Need(name.empty() || Picture::Exists(name), "picture", name); }
     void NeedSound(const std::string& name) { Need(name.empty() || AudioClip::Exists(name), "sound", name); }
-    void NeedEffect(const std::string& name) { Need(name.empty() || Template("Effects/" + name).Exists(), "effect", name); }
+    void NeedEffect(const std::string& name) {
+        Need(name.empty() || Template("Effects/" + name).Exists(), "effect", name);
+    }
     void NeedEffects(const auto& row) {
         for (const std::string& name : {row.HitEffect, row.TrailEffect, row.FollowEffect}) NeedEffect(name);
     }
     void NeedLook(const LookData& look, const std::string& folder) {
         NeedTemplate(folder + look.PrefabName);
         NeedTemplate("GUI/" + folder + look.PrefabName);
-        for (const std::string& name : {look.SpriteName, look.CostumeSpriteName, look.Nation + "flag"}) NeedPicture(name);
+        for (const std::string& name : {look.SpriteName, look.CostumeSpriteName, look.Nation + "flag"})
+            NeedPicture(name);
     }
     void NeedMember(const auto& member, const std::string& folder) {
         NeedLook(member, folder);
@@ -100,9 +105,11 @@ TEST_F(ShippedTables, KeepToWhatTheGameAssumes) {
     for (const auto& [id, stage] : designs.DicLevelDesignData) {
         EXPECT_LE(stage.MissionDesignList.size(), 3u) << "stage " << id;
         EXPECT_TRUE(stage.NationIndex == 0 || stage.StageIndex == ++stageIndex) << "stage " << id;
-        for (const std::string& box : stage.MysteryBoxList) Need(designs.DicMysteryBoxData.Contains(box), "mystery box", box);
+        for (const std::string& box : stage.MysteryBoxList)
+            Need(designs.DicMysteryBoxData.Contains(box), "mystery box", box);
     }
-    for (const auto& [id, achievement] : designs.DicAchieveData) EXPECT_EQ(achievement.AchieveRewardList.size(), 3u) << id;
+    for (const auto& [id, achievement] : designs.DicAchieveData)
+        EXPECT_EQ(achievement.AchieveRewardList.size(), 3u) << id;
     for (const auto& [id, text] : StringDataSettings::instance->DicStringData) {
         EXPECT_FALSE(text.English.empty() || text.Japanese.empty() || text.Korean.empty()) << "text " << id;
     }
@@ -134,7 +141,8 @@ TEST_F(ShippedTables, DISABLED_EverythingThatTheyNameExists) {
     for (const auto& [id, monster] : MonsterDataSettings::instance->DicMonsterData) {
         NeedTemplate("Monster/" + monster.PrefabName);
         NeedPicture(monster.MissionSprite);
-        for (const auto& name : {monster.ParticlePrefabName, monster.DeathParticleName, monster.GroundParticleName}) NeedEffect(name);
+        for (const auto& name : {monster.ParticlePrefabName, monster.DeathParticleName, monster.GroundParticleName})
+            NeedEffect(name);
         for (const auto& name : {monster.HeadSoundName, monster.BodySoundName, monster.DeathSoundName}) NeedSound(name);
         if (monster.Type != MonsterType::NORMAL && monster.Type != MonsterType::BOSS) continue;
         NeedTemplate("GUI/Zombie/" + monster.PrefabName);
@@ -143,14 +151,16 @@ TEST_F(ShippedTables, DISABLED_EverythingThatTheyNameExists) {
     }
     for (const auto& [name, block] : BlockDataSettings::instance->DicBlockData) {
         NeedPicture(block.MissionSprite);
-        for (const auto& effect : {block.SpawnPrefabName, block.ParticlePrefabName, block.HitPrefabName}) NeedEffect(effect);
+        for (const auto& effect : {block.SpawnPrefabName, block.ParticlePrefabName, block.HitPrefabName})
+            NeedEffect(effect);
         for (const auto& sound : block.HitSoundName) NeedSound(sound);
         for (const auto& sound : block.DestroySoundName) NeedSound(sound);
     }
     for (const auto& [id, stage] : LevelDesignDataSettings::instance->DicLevelDesignData) {
         for (const std::string& design : stage.BlockList) NeedTemplate("DesignObject/" + design);
         for (const MissionDesignData& mission : stage.MissionDesignList) {
-            const std::string sprite = MissionDataSettings::instance->GetMissionSprite(mission.MissionID, mission.Target);
+            const std::string sprite =
+                MissionDataSettings::instance->GetMissionSprite(mission.MissionID, mission.Target);
             Need(!sprite.empty(), "mission picture of", mission.Target);
         }
     }
@@ -159,8 +169,10 @@ TEST_F(ShippedTables, DISABLED_EverythingThatTheyNameExists) {
     for (const auto& [id, car] : CarDataSettings::instance->DicCarData) NeedTemplate(car.CarObject);
 
     // The texts that the code asks for by number.
-    for (const auto& [first, last] : {std::pair(1001, 1005), {2001, 2020}, {3004, 3006}, {10001, 10002}, {11001, 11001}}) {
-        for (int id = first; id <= last; ++id) Need(StringDataSettings::instance->DicStringData.Contains(id), "text", std::to_string(id));
+    for (const auto& [first, last] :
+         {std::pair(1001, 1005), {2001, 2020}, {3004, 3006}, {10001, 10002}, {11001, 11001}}) {
+        for (int id = first; id <= last; ++id)
+            Need(StringDataSettings::instance->DicStringData.Contains(id), "text", std::to_string(id));
     }
 }
 

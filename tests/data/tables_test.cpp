@@ -1,5 +1,4 @@
 #include "data/data_manager.h"
-#include "data_run.h"
 #include "data/state/client_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/block_data_settings.h"
@@ -12,6 +11,7 @@
 #include "data/tables/skill_data_settings.h"
 #include "data/tables/string_data_settings.h"
 #include "data/tables/table_loader.h"
+#include "data_run.h"
 #include "engine/core/content.h"
 #include "services/cloud/cloud_service.h"
 
@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(Tables, MonstersReadTheirValuesAndKeepDefaultsForTheRest) {
-    Load(R"(<MonsterTable><a ID="7" Type="BOSS" PrefabName="Z" AttackDelaySec="1.5" DefaultRGB="200, 100,50" UIScale="1,2,3" Odd="x"/></MonsterTable>)");
+    Load(
+        R"(<MonsterTable><a ID="7" Type="BOSS" PrefabName="Z" AttackDelaySec="1.5" DefaultRGB="200, 100,50" UIScale="1,2,3" Odd="x"/></MonsterTable>)");
     Load(R"(<MonsterTable><b ID="5" Type="boss" RewardType="1" PrefabName="Z" health="9"/></MonsterTable>)");
     Load(R"(<SomeOtherTable><c ID="x"/></SomeOtherTable>)");
 
@@ -54,9 +55,11 @@ TEST_F(Tables, NestedRowsKeepTheirOrder) {
         <BlockPrefab BlockPrefabName="B"/><Pattern MonsterID="1" RespawnX="38"/><BlockPrefab BlockPrefabName="A"/>
         <MysteryBox box="gold"/><Mission MissionID="103" Condition="90"/><Mission MissionID="103" Condition="30"/>
         </s></m><m ID="101"/></LevelDesignTable>)");
-    Load(R"(<InfiniteDesignTable><d ID="9"><w><r TypeName="GoldBox" EarnPrice="2"/><r/></w><w WaveMapID="3"/></d></InfiniteDesignTable>)");
+    Load(
+        R"(<InfiniteDesignTable><d ID="9"><w><r TypeName="GoldBox" EarnPrice="2"/><r/></w><w WaveMapID="3"/></d></InfiniteDesignTable>)");
     Load(R"(<MysteryTable><b id="gold" prob="0.5"><DropData Type="BRAIN" Max="3"/><Other/></b></MysteryTable>)");
-    Load(R"(<CarTable><c ID="1" CarName="Van"><l Price="5" Level="2"><s MainType="Horn" Level="4"/></l></c></CarTable>)");
+    Load(
+        R"(<CarTable><c ID="1" CarName="Van"><l Price="5" Level="2"><s MainType="Horn" Level="4"/></l></c></CarTable>)");
 
     auto& designs = *LevelDesignDataSettings::instance;
     const LevelDesignData& stage = designs.DicLevelDesignData[3];
@@ -91,7 +94,8 @@ TEST_F(Tables, CostumesCarryTheirOwnersSkillAndNeedAnId) {
 TEST_F(Tables, BlocksCopyTheSkillLevelThatTheyNameFromTheLastSkillTable) {
     Load(R"(<SkillTable><s MainType="Old"/></SkillTable>)");
     Load(R"(<SkillTable><s MainType="Tnt"><l Level="1" Damage="5"/><l Level="2" Damage="9"/></s></SkillTable>)");
-    Load(R"(<BlockTable><b PrefabName="Box" HitSoundName=",a,,b"><s MainType="Tnt" Level="2"/></b><b PrefabName="Plain"/></BlockTable>)");
+    Load(
+        R"(<BlockTable><b PrefabName="Box" HitSoundName=",a,,b"><s MainType="Tnt" Level="2"/></b><b PrefabName="Plain"/></BlockTable>)");
 
     EXPECT_FALSE(SkillDataSettings::instance->DicMainSkillData.Contains("Old"));
     auto& blocks = BlockDataSettings::instance->DicBlockData;
@@ -123,19 +127,26 @@ TEST(TableFaults, NameTheFileRowAndAttribute) {
         const char* xml;
         const char* message;
     } cases[] = {
-        {"<BatTable>\n<Bat ID='B'>\n<Level Level='2' BatDamage='1,5'/></Bat></BatTable>", "t.xml:3: Bat B > Level 2: BatDamage=\"1,5\""},
+        {"<BatTable>\n<Bat ID='B'>\n<Level Level='2' BatDamage='1,5'/></Bat></BatTable>",
+         "t.xml:3: Bat B > Level 2: BatDamage=\"1,5\""},
         {"<BatTable><Bat ID='B' Price='3000000000'/></BatTable>", "Bat B: Price="},
         {"<BatTable><Bat ID='B' UIPos='1,2'/></BatTable>", "Bat B: UIPos="},
         {"<BatTable><Bat ID='B'/><Bat ID='B'/></BatTable>", "Bat B: ID=\"B\" is there twice"},
         {"<BatTable><Bat ID='B'><L Level='1'/><L Level='1'/></Bat></BatTable>", "Level=\"1\" is there twice"},
         {"<MysteryTable><Box id='m' prob='nan'/></MysteryTable>", "Box m: prob="},
         {"<MysteryTable><Box id='m' invisible='yes'/></MysteryTable>", "Box m: invisible="},
-        {"<BlockTable><Block PrefabName='T'><Skill MainType='Tnt'/></Block></BlockTable>", "Block T > Skill Tnt: MainType="},
-        {"<LevelDesignTable><Map><Stage ID='4' Type='Boss'/></Map></LevelDesignTable>", "Stage 4: Type=\"Boss\" is none of NORMAL"},
-        {"<LevelDesignTable><Map><Stage ID='4'><Pattern MonsterID='8'/></Stage></Map></LevelDesignTable>", "MonsterID=\"8\" names no monster"},
-        {"<LevelDesignTable><Map><Stage ID='4'><Mission MissionID='9'/></Stage></Map></LevelDesignTable>", "MissionID=\"9\" names no mission"},
-        {"<LevelDesignTable><Map><Stage><Mission MissionID='102' Target='X'/></Stage></Map></LevelDesignTable>", "Target=\"X\" names no block"},
-        {"<InfiniteDesignTable><Dungeon><Wave WaveMapID='6'/></Dungeon></InfiniteDesignTable>", "WaveMapID=\"6\" names no stage"},
+        {"<BlockTable><Block PrefabName='T'><Skill MainType='Tnt'/></Block></BlockTable>",
+         "Block T > Skill Tnt: MainType="},
+        {"<LevelDesignTable><Map><Stage ID='4' Type='Boss'/></Map></LevelDesignTable>",
+         "Stage 4: Type=\"Boss\" is none of NORMAL"},
+        {"<LevelDesignTable><Map><Stage ID='4'><Pattern MonsterID='8'/></Stage></Map></LevelDesignTable>",
+         "MonsterID=\"8\" names no monster"},
+        {"<LevelDesignTable><Map><Stage ID='4'><Mission MissionID='9'/></Stage></Map></LevelDesignTable>",
+         "MissionID=\"9\" names no mission"},
+        {"<LevelDesignTable><Map><Stage><Mission MissionID='102' Target='X'/></Stage></Map></LevelDesignTable>",
+         "Target=\"X\" names no block"},
+        {"<InfiniteDesignTable><Dungeon><Wave WaveMapID='6'/></Dungeon></InfiniteDesignTable>",
+         "WaveMapID=\"6\" names no stage"},
         {"<PlayerTable/>", "PlayerTable has no row with ID=\"CHA_1_1\""},
     };
     const TempFolder folder;
@@ -156,7 +167,8 @@ TEST(TableFaults, NameTheFileRowAndAttribute) {
 TEST_F(Tables, TextsFollowTheLanguageAndFallBackToEnglish) {
     const TempFolder content;
     content.Write("texts/strings.csv",
-                  "English,ID,Korean,Japanese,French,German,Spanish,Portuguese,ChineseSimplified,ChineseTraditional,Indonesian\r\n"
+                  "English,ID,Korean,Japanese,French,German,Spanish,Portuguese,ChineseSimplified,ChineseTraditional,"
+                  "Indonesian\r\n"
                   "\"Hi, you\\nthere\",1,ko,ja,fr,,,,,,id\r\n"
                   "Second,2,ko\r\nThird,3,\r\nFourth,4,\r\nNo id,,x\r\n");
     Content::Mount(content.Path());
@@ -168,7 +180,9 @@ TEST_F(Tables, TextsFollowTheLanguageAndFallBackToEnglish) {
     const struct {
         int language, id;
         const char* text;
-    } cases[] = {{10, 1, "Hi, you\r\nthere"}, {23, 1, "ko"}, {22, 1, "ja"}, {14, 1, "fr"}, {20, 1, "id"}, {15, 2, "Second"}, {23, 3, "Third"}, {99, 4, "Fourth"}, {22, 5, "go"}, {10, 6, "UNKNOWN_TEXT"}};
+    } cases[] = {
+        {10, 1, "Hi, you\r\nthere"}, {23, 1, "ko"},    {22, 1, "ja"},     {14, 1, "fr"}, {20, 1, "id"},
+        {15, 2, "Second"},           {23, 3, "Third"}, {99, 4, "Fourth"}, {22, 5, "go"}, {10, 6, "UNKNOWN_TEXT"}};
     for (const auto& c : cases) {
         ClientDataSettings::SetCurrentLanguage(c.language);
         EXPECT_EQ(texts.GetString(c.id), c.text) << c.language;

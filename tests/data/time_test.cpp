@@ -1,8 +1,8 @@
-#include "data_run.h"
 #include "data/time/cloud_daily_value.h"
 #include "data/time/cloud_gen_point.h"
 #include "data/time/time_api.h"
 #include "data/time/time_manager.h"
+#include "data_run.h"
 #include "services/http/http_client.h"
 #include "support/local_server.h"
 
@@ -24,7 +24,11 @@ TEST(TimeServers, OnlyAWholeValidAnswerIsATime) {
     EXPECT_EQ(TimePrimaryApi::Parse(kPrimaryAnswer), DateTime(2030, 5, 6, 7, 8, 9));
     EXPECT_EQ(TimePrimaryApi::Parse(R"({"currentFileTime": 0})"), DateTime(1601, 1, 1));
     EXPECT_EQ(TimeBackupApi::Parse(kBackupAnswer), DateTime(2031, 2, 3, 4, 5, 6, 7));
-    for (const char* text : {"", "<html>", "[1]", R"({"error": "busy"})", R"({"currentFileTime": "1"})", R"({"currentFileTime": 3000000000000000000})", R"({"currentFileTime": 18000000000000000000})", R"({"year":2031,"month":2,"day":30,"hours":4,"minutes":5,"seconds":6,"millis":7})", R"({"year":2031,"month":2,"day":3})"}) {
+    for (const char* text :
+         {"", "<html>", "[1]", R"({"error": "busy"})", R"({"currentFileTime": "1"})",
+          R"({"currentFileTime": 3000000000000000000})", R"({"currentFileTime": 18000000000000000000})",
+          R"({"year":2031,"month":2,"day":30,"hours":4,"minutes":5,"seconds":6,"millis":7})",
+          R"({"year":2031,"month":2,"day":3})"}) {
         EXPECT_FALSE(TimePrimaryApi::Parse(text) || TimeBackupApi::Parse(text)) << text;
     }
 }
@@ -39,12 +43,16 @@ TEST(TimeServers, TheClockFollowsThePrimaryThenTheBackupThenTheDevice) {
     const struct {
         const char *primary, *backup;
         int year;
-    } cases[] = {{"/primary", "/backup", 2030}, {"/failing", "/backup", 2031}, {"/silent", "/backup", 2031}, {"/confused", "/missing", 2026}};
+    } cases[] = {{"/primary", "/backup", 2030},
+                 {"/failing", "/backup", 2031},
+                 {"/silent", "/backup", 2031},
+                 {"/confused", "/missing", 2026}};
 
     for (const auto& c : cases) {
         const TempFolder folder;
         const Log::Capture log;
-        BareRun run(folder, {{"TimePrimaryURL", server.Address(c.primary)}, {"TimeBackupURL", server.Address(c.backup) + "?key=hush"}});
+        BareRun run(folder, {{"TimePrimaryURL", server.Address(c.primary)},
+                             {"TimeBackupURL", server.Address(c.backup) + "?key=hush"}});
         AddTimeManager();
         run.engine.Tick();
         EXPECT_EQ(TimeManager::Now().Year(), 2026) << "until an answer comes";

@@ -36,7 +36,8 @@ void ExampleAesEncryptor::OnEncrypt() {
 }
 
 void ExampleAesEncryptor::OnDecrypt() {
-    decrypted = (randomMode_ ? AesEncryptor::DecryptString(encrypted) : AesEncryptor::DecryptIV(encrypted, vector_)).value_or("");
+    decrypted = (randomMode_ ? AesEncryptor::DecryptString(encrypted) : AesEncryptor::DecryptIV(encrypted, vector_))
+                    .value_or("");
     Show();
 }
 

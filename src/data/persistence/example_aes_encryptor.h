@@ -9,8 +9,8 @@ class Label;
 
 namespace Kestrix {
 
-/// A developer's panel (the template Samples/ExampleAesEncryptor) that shows what the cipher makes of a sentence, with a
-/// fresh vector each time or with one that stays.
+/// A developer's panel (the template Samples/ExampleAesEncryptor) that shows what the cipher makes of a sentence, with
+/// a fresh vector each time or with one that stays.
 class ExampleAesEncryptor : public Component {
 public:
     void Describe(Schema& schema) override;
