@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
+#include "presentation/effects/object_particle_manager.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/ui/gui_manager.h"
 
@@ -59,7 +60,7 @@ void DataManager::InitManagers() {
 
     // Awaits BaseballManager: InitBaseballSetting
 
-    // Awaits ObjectParticleManager: InitObjectParticleSetting
+    ObjectParticleManager::instance->InitObjectParticleSetting();
 
     ParticleSystemManager::instance->InitParticleSystemSetting();
 
