@@ -12,6 +12,7 @@
 #include "presentation/effects/object_particle_manager.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/ui/gui_manager.h"
+#include "screens/startup/ui_start_loading.h"
 
 REGISTER_COMPONENT(DataManager);
 
@@ -87,5 +88,13 @@ void DataManager::PrepareScreens() {
 
     // Awaits UITutorial: eTutorialScene = ClientDataSettings::TutorialNumber()
 
-    // Awaits UIStartLoading: if CutScene is set, SetProgressValue(1) after 0.5 s
+    if (MainRoot::instance->CutScene) StartRoutine(StartLoadingEvent());
+}
+
+Routine DataManager::StartLoadingEvent() {
+    constexpr float kDelaySeconds = 0.5f;
+    co_await Seconds(kDelaySeconds);
+    if (GUIManager::instance->IsOpen(GUIPrefabName::UIStartLoading)) {
+        GUIManager::instance->GetGameUI<UIStartLoading>()->SetProgressValue(1);
+    }
 }

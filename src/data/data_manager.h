@@ -23,4 +23,5 @@ private:
     void Instance_ActiveSceneEventChanged(SceneReason reason);
     void InitManagers();
     void PrepareScreens();
+    Routine StartLoadingEvent();
 };

@@ -1,0 +1,42 @@
+#include "engine/scene/scene.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/widget_tween.h"
+#include "presentation/ui/game_ui_base.h"
+#include "stagerun/main_root.h"
+
+namespace {
+
+constexpr float kDelaySeconds = 1, kZoomSeconds = 1, kFadeSeconds = 1.5f, kHoldSeconds = 0.5f;
+constexpr float kStartScale = 1.6f;
+
+Routine LoadPatchScene() {
+    Scene::Get().Load("GamePatch");
+    while (Scene::Get().IsLoading()) co_await NextFrame();
+    MainRoot::instance->OnActiveSceneEventChanged(SceneReason::StartMenuLoadingScene);
+}
+
+}  // namespace
+
+/// The first thing on the screen: the logo zooms in, holds, and gives way to the start-loading scene.
+class UILogo : public GameUIBase {
+public:
+    void OnCreate() override {
+        GameUIBase::OnCreate();
+        const Ref<Sprite> logo = GetSprite("TextTexture");
+        logo->GetObject()->SetLocalScale({kStartScale, kStartScale, 1});
+        logo->SetAlpha(0);
+        TweenAlpha::Begin(logo, kFadeSeconds, 1).SetDelay(kDelaySeconds);
+        TweenScale::Begin(logo, kZoomSeconds, Vec3(1)).SetDelay(kDelaySeconds).OnFinished({this, &UILogo::OnUpScale});
+    }
+    void Initialize() override {}
+    void Dispose() override {}
+
+private:
+    void OnUpScale() {
+        // The load destroys this screen, so the hub carries the routine.
+        After(kHoldSeconds, [] { MainRoot::instance->StartRoutine(LoadPatchScene()); });
+    }
+};
+
+REGISTER_COMPONENT(UILogo);

@@ -1,0 +1,42 @@
+#include "screens/startup/ui_start_menu.h"
+
+#include "data/state/client_data_settings.h"
+#include "engine/scene/schema.h"
+#include "presentation/ui/gui_manager.h"
+#include "presentation/ui/ui_main_bg.h"
+
+REGISTER_COMPONENT(UIStartMenu);
+
+void UIStartMenu::Describe(Schema& schema) {
+    StoryButtonScreen::Describe(schema);
+    DESCRIBE_METHOD(OnStoryModeClick);
+    DESCRIBE_METHOD(OnNewsClick);
+    DESCRIBE_METHOD(OnOptionClick);
+}
+
+void UIStartMenu::Initialize() {
+    GUIManager::instance->GetGameUI<UIMainBG>()->ChangeSprite("start_back", false);
+    GetPart("StartMenuObject")->SetActive(true);
+}
+
+void UIStartMenu::OnStoryModeClick() {
+    GUIManager& gui = *GUIManager::instance;
+    const bool inTutorial = ClientDataSettings::TutorialNumber() >= 0;
+    PlaySound("button");
+    CloseSelf();
+    gui.CloseGameUI(GUIPrefabName::UIMainBG);
+    gui.OpenGameUI(GUIPrefabName::UIMainScene);
+    gui.OpenGameUI(GUIPrefabName::UIMainLobby);
+    // Awaits UITutorial: NextTutorial() on the opened screen
+    if (inTutorial) gui.OpenGameUI(GUIPrefabName::UITutorial);
+}
+
+void UIStartMenu::OnNewsClick() {
+    PlaySound("button");
+    GUIManager::instance->OpenGameUI(GUIPrefabName::UIStartNews);
+}
+
+void UIStartMenu::OnOptionClick() {
+    PlaySound("button");
+    GUIManager::instance->OpenGameUI(GUIPrefabName::UIOption);
+}
