@@ -50,7 +50,7 @@ void ShakeCamera() {
 }  // namespace
 
 void TextParticleComponent::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(textMesh, damageFont, scoreFont, animCurve, emSize);
+    DESCRIBE_FIELDS(textMesh, damageFont, scoreFont, animCurve, emSize, outlineColor, powerOutlineColor);
 }
 
 void TextParticleComponent::OnCreate() {
@@ -86,6 +86,7 @@ void TextParticleComponent::SetParticle(Vec3 position, int value, TextType type,
     textMesh->size = style.size * emSize;
     textMesh->SetColor(white ? Color() : style.top);
     textMesh->color2 = white ? Color() : style.bottom;
+    textMesh->outlineColor = type == TextType::CritDamage ? powerOutlineColor : outlineColor;
     textMesh->SetEnabled(!score);
     textMesh->GetObject()->SetLocalScale(score ? 1 : 0);
     currentDelayTime = score ? 0 : kDamageHeadStartSeconds;

@@ -23,6 +23,9 @@ public:
     Curve animCurve;
     /// The fonts' em at size 1, in world units.
     float emSize = 1;
+    Color outlineColor;
+    /// Red needs a pale edge to stand out from the dusk.
+    Color powerOutlineColor;
 
 private:
     void ResetMesh();

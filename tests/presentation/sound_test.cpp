@@ -1,0 +1,149 @@
+#include "engine/audio/audio_source.h"
+#include "engine/scene/template.h"
+#include "presentation/audio/library/sound_manager.h"
+#include "presentation/audio/library/sound_object.h"
+#include "presentation/audio/library/sound_object_group.h"
+#include "presentation/audio/sound_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Sounds : public GameTest {
+protected:
+    Sounds() { Manager().StopSound(); }
+
+    static SoundManager& Manager() { return *SoundManager::instance; }
+};
+
+TEST_F(Sounds, TheRingCutsOneShotsAndPassesOverLoopsUntilAllLoop) {
+    const SoundContext loop = Manager().PlaySound("mushroom", true);
+    const SoundContext first = Manager().PlaySound("item_gain");
+    for (int i = 2; i < Manager().maxAudioCount; ++i) Manager().PlaySound("button");
+    EXPECT_TRUE(first);
+
+    const SoundContext usurper = Manager().PlaySound("popup_up", true);
+    EXPECT_TRUE(loop);
+    EXPECT_FALSE(first);
+    first.Release();
+    first.Pause(true);
+    ASSERT_TRUE(usurper);
+    EXPECT_TRUE(usurper.Source()->IsPlaying());
+
+    for (int i = 2; i < Manager().maxAudioCount; ++i) Manager().PlaySound("button", true);
+    EXPECT_TRUE(loop);
+    EXPECT_TRUE(Manager().PlaySound("button"));
+    EXPECT_FALSE(loop);
+}
+
+TEST_F(Sounds, AOneShotEndsAfterItsDelayAndLengthNotCountingPauses) {
+    const float length = AudioClip::Load("item_gain").Length();
+    const SoundContext sound = Manager().PlaySound("item_gain", false, 0.25f);
+    Manager().PauseSound(true);
+    Wait(length + 1);
+    Manager().PauseSound(false);
+    Wait(length + 0.2f);
+    EXPECT_TRUE(sound);
+    Wait(0.1f);
+    EXPECT_FALSE(sound);
+}
+
+TEST_F(Sounds, OnlyTheLobbyEndsASoundThatIgnoresPauses) {
+    const SoundContext stubborn = Manager().PlaySound("mushroom", true, 0, 1, true);
+    const SoundContext plain = Manager().PlaySound("item_gain", true);
+    Manager().PauseAllSound(true);
+    EXPECT_TRUE(stubborn.Source()->IsPlaying());
+    EXPECT_FALSE(plain.Source()->IsPlaying());
+    EXPECT_FALSE(Manager().MusicSource()->IsPlaying());
+
+    Manager().StopSound();
+    EXPECT_TRUE(stubborn);
+    EXPECT_FALSE(plain);
+    MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainLobbyScene);
+    EXPECT_FALSE(stubborn);
+    EXPECT_TRUE(Manager().MusicSource()->IsPlaying());
+}
+
+TEST_F(Sounds, NewMusicEndsAFadeAndVolumesAreKept) {
+    Manager().SetAudioBGMVolume(0.6f);
+    Manager().SetAudioVolume(0.3f);
+    Manager().FadeBGM(true, 1);
+    Wait(1.1f);
+    EXPECT_EQ(Manager().MusicSource()->Volume(), 0);
+    EXPECT_TRUE(Manager().MusicSource()->IsPlaying());
+
+    Manager().FadeBGM(true, 1);
+    Manager().PlayBGMSound("ui_bgm");
+    Wait(1.1f);
+    EXPECT_FLOAT_EQ(Manager().MusicSource()->Volume(), 0.6f);
+
+    Do("relaunch; until MainLobbyScene");
+    EXPECT_FLOAT_EQ(Manager().MusicSource()->Volume(), 0.6f);
+    EXPECT_FLOAT_EQ(Manager().PlaySound("button").Source()->Volume(), 0.3f);
+}
+
+TEST_F(Sounds, AMissingClipIsNamedAndLeavesTheMusic) {
+    const Log::Capture log;
+    EXPECT_FALSE(Manager().PlaySound("kazoo"));
+    Manager().PlayBGMSound("dirge");
+    EXPECT_TRUE(log.Contains("kazoo") && log.Contains("dirge"));
+    EXPECT_EQ(Manager().MusicSource()->Clip().Name(), "ui_bgm");
+}
+
+class LibrarySounds : public GameTest {
+protected:
+    using Base = Kestrix::SoundObjectBase;
+
+    Ref<Kestrix::SoundManager> manager = Template::FromText(R"(
+        <Object name="Library">
+          <Kestrix.SoundManager m_soundMusic="@Music" m_soundEffectGroup="@Group"/>
+          <SoundObject name="Music" m_eType="MUSIC"><AudioSource/></SoundObject>
+          <SoundObjectGroup name="Group"><AudioSource name="A"/><AudioSource name="B"/></SoundObjectGroup>
+        </Object>)")
+                                             .Instantiate()
+                                             ->GetComponent<Kestrix::SoundManager>();
+
+    static Ref<AudioSource> Play() { return Kestrix::SoundManager::ReqPlayEffectGroup("Sound/button"); }
+};
+
+TEST_F(LibrarySounds, AGroupHandsOutOnlySourcesThatAreFree) {
+    const Ref<AudioSource> first = Play(), second = Play();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.Get(), second.Get());
+    EXPECT_FALSE(Play());
+    Wait(1);
+    EXPECT_EQ(Play().Get(), first.Get());
+}
+
+TEST_F(LibrarySounds, ACategorysSwitchSilencesItAloneAndLoopingMusicComesBack) {
+    int changes = 0;
+    Base::AddObserver(Base::TYPE::SOUNDS, [&](bool) { ++changes; });
+    manager->PlayMusic(AudioClip::Load("ui_bgm"));
+    const Ref<AudioSource> effect = Play();
+    Base::SetOn(Base::TYPE::SOUNDS, false);
+    Base::SetOn(Base::TYPE::SOUNDS, false);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_FALSE(Play());
+    EXPECT_TRUE(manager->m_soundMusic->isPlaying());
+
+    Base::ManualSetting(false);
+    EXPECT_FALSE(manager->m_soundMusic->isPlaying());
+    Base::RestoreSetting();
+    EXPECT_TRUE(manager->m_soundMusic->isPlaying());
+    EXPECT_FALSE(Play());
+    Base::SetOn(Base::TYPE::SOUNDS, true);
+    EXPECT_TRUE(Play());
+}
+
+TEST_F(LibrarySounds, VolumeFallsBetweenTheDistanceLimits) {
+    const struct {
+        float near, far, distance, volume;
+    } cases[] = {{2, 10, 0, 1}, {2, 10, 6, 0.5f}, {2, 10, 20, 0}, {5, 5, 5, 1}, {5, 5, 5.1f, 0}};
+    for (const auto& c : cases) {
+        manager->m_fMinAudioDistance = c.near;
+        manager->m_fMaxAudioDistance = c.far;
+        EXPECT_FLOAT_EQ(manager->GetVolume(c.distance), c.volume) << c.distance;
+    }
+}
+
+}  // namespace
