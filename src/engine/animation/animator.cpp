@@ -21,6 +21,8 @@ void Animator::Describe(Schema& schema) {
     schema.Field("rig", rigPath_);
     schema.Field("leftFoot", legs_[0].foot);
     schema.Field("rightFoot", legs_[1].foot);
+    DESCRIBE_METHOD(Trigger);
+    DESCRIBE_METHOD(Toggle);
 }
 
 void Animator::OnCreate() {

@@ -85,6 +85,10 @@ private:
         std::optional<Vec3> animatedAngles;
     };
 
+    // For templates' actions, clip events and the driver.
+    void Trigger(const std::string& name) { SetTrigger(name); }
+    void Toggle(const std::string& name) { SetBool(name, !GetBool(name)); }
+
     void EnsureRig();
     const Playback* CurrentOf(int layer) const;
     Rig::Parameter& ParameterNamed(std::string_view name);

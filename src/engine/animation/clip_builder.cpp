@@ -183,7 +183,7 @@ void ClipBuilder::AddChildren(Draft& draft, const Element& parent) {
 
 void ClipBuilder::AddBones(Draft& draft, const Element& node) {
     const bool isLimb = !node.Is("Bone");
-    node.Allow(isLimb ? "name like phase stagger gain ease x y angle"
+    node.Allow(isLimb ? "name like phase stagger gain ease x y angle weight"
                       : "name like phase stagger gain ease x y z angle turn tilt scale sx sy color alpha active "
                         "visible image");
 
@@ -201,7 +201,7 @@ void ClipBuilder::AddBones(Draft& draft, const Element& node) {
                           .node = node,
                           .planted = node.Is("Foot") && channel == Channel::ReachX});
     }
-    if (isLimb) tracks.push_back({"", Channel::ReachWeight, "1", node});
+    if (isLimb) tracks.push_back({"", Channel::ReachWeight, node.Has("weight") ? node.Text("weight") : "1", node});
 
     const std::vector<std::string> names = SplitRigList(node.Text("name"), ",");
     if (names.empty()) node.Error("a bone needs a name");

@@ -26,7 +26,10 @@ void CitizenEventZombieComponent::OnSetUp() {
     CitizenZombieComponent::OnSetUp();
     SetTrigger("LieTrigger");
     // It is seen before it is released, while its animator still waits.
-    if (zombieAnimator) zombieAnimator->WritePose();
+    if (zombieAnimator) {
+        zombieAnimator->Play("Lie");
+        zombieAnimator->WritePose();
+    }
     if (Growl) Growl->SetActive(false);
 }
 
