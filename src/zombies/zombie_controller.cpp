@@ -312,5 +312,5 @@ void ZombieController::SetZombieSpeed(float speed) {
 }
 
 void ZombieController::PlaySound(std::string_view name) {
-    if (!name.empty()) SoundManager::instance->PlaySound(name);
+    if (!name.empty() && SoundManager::instance) SoundManager::instance->PlaySound(name);
 }

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "data/state/client_data_settings.h"
+#include "data/tables/monster_data_settings.h"
+#include "data/tables/skill_parameters.h"
+#include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/template.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/object_particle_manager.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "stagerun/bat_player_controller.h"
+#include "stagerun/game_play_system.h"
+#include "stagerun/player_manager.h"
+#include "stagerun/skill_manager.h"
+#include "support/game_test.h"
+#include "waves/monster_manager.h"
+#include "zombies/zombie_controller.h"
+#include "zombies/zombiebody_component.h"
+#include "zombies/zombiehead_component.h"
+
+/// The first story stage under way, with none of its own zombies and no end in sight.
+class ZombieTest : public GameTest {
+protected:
+    using Part = ZombieController::Part;
+    using Debris = ObjectParticleManager::Kind;
+
+    ZombieTest() {
+        Do("set TutorialNumber -1; stage 100; until StartGame");
+        for (PreCreateMonsterData& entry : MonsterManager::instance->preCreateMonsterList) entry.CreateSec = 1e6f;
+        stopX = GamePlaySystem::instance->targetCameraPosition - 19;
+        ball_ = Template::FromText(R"(<Object><Body type="kinematic" mask="0"><Circle radius="0.7"/></Body></Object>)")
+                    .Instantiate()
+                    ->GetComponent<Body>();
+    }
+
+    /// A released zombie, that far from its stop position.
+    Ref<ZombieController> Spawn(int id, float distance = 30, float height = 0) {
+        const MonsterData& row = MonsterDataSettings::instance->DicMonsterData[id];
+        const Vec3 place(stopX + distance, ZombieController::kStreetY + height, 0);
+        const auto zombie =
+            Template("Monster/" + row.PrefabName).Instantiate(place)->GetComponentInChildren<ZombieController>();
+        zombie->SetMonsterData(row);
+        zombie->stopPosition = stopX;
+        zombie->Start();
+        zombie->SetActivate(true);
+        MonsterManager::instance->AddZombieController(zombie);
+        Tick();
+        return zombie;
+    }
+
+    static SKillParameters Ball(std::string kind = "BaseballDefault") { return {.MainType = std::move(kind)}; }
+
+    /// Hands the zombie a ball, as its contact handler would, and answers the health that this cost.
+    float Strike(ZombieController& zombie, Part part, SKillParameters ball = Ball(), float speed = 60) {
+        const Ref<Body> target =
+            part == Part::Body ? zombie.ZombieBodyScript->GetBody() : zombie.ZombieHeadScript->GetBody();
+        const Vec3 place(target->FirstFixture().Centre() - Vec2(2, 0), 0);
+        ball_->SetPosition(place);
+        ball_->SetVelocity({speed, 0});
+        const Hit hit{ball_->FirstFixture(), target->FirstFixture()};
+        const float before = zombie.zombieHealth;
+        if (part == Part::Body) zombie.OnBodyHit(ball, place, hit);
+        if (part == Part::Head) zombie.OnHeadHit(ball, place, hit);
+        if (part == Part::HeadTop) zombie.OnHeadTopHit(ball, place, hit);
+        ball_->ResetMotion();
+        return before - zombie.zombieHealth;
+    }
+    /// Hard enough to tear an arm off through any armour.
+    float Smash(ZombieController& zombie, Part part) { return Strike(zombie, part, Ball(), 400); }
+    static void Blast(ZombieController& zombie, float damage, float side = -3) {
+        zombie.SetGrenadeSkill(damage, 5, Vec2(zombie.Position()) + Vec2(side, 0));
+    }
+
+    static bool Shows(ZombieController& zombie, std::string_view part) {
+        const Ref<Object> object = zombie.GetObject()->Find(part);
+        const Ref<Renderer> renderer = object ? object->GetComponent<Renderer>() : nullptr;
+        return renderer && renderer->IsEnabled() && renderer->GetPicture();
+    }
+    static Color ColorOf(ZombieController& zombie) {
+        return zombie.GetObject()->Find("Bip01 Spine")->GetComponent<Renderer>()->GetColor();
+    }
+    static size_t Pieces(Debris kind) { return ObjectParticleManager::instance->ActivePieces(kind).size(); }
+    static int Effects(std::string_view name) {
+        return std::ranges::count(ParticleSystemManager::instance->PlayingEffects(), name);
+    }
+    static int Sounds(std::string_view name) {
+        return std::ranges::count(SoundManager::instance->PlayingSounds(), name);
+    }
+    static ClientDataSettings& Player() { return *ClientDataSettings::instance; }
+
+    float stopX = 0;
+
+private:
+    Ref<Body> ball_;
+};
