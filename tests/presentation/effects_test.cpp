@@ -75,9 +75,10 @@ protected:
 
     void SpawnOneOfEach() {
         Pieces().CheckHeadParticleGeneratingContacts(ball, skull, {}, "Basic", 0);
-        for (const auto shape : {HelmetShapeType::Circle, HelmetShapeType::Brain, HelmetShapeType::Polygon}) {
-            Pieces().CheckHelmetParticleGeneratingContacts(ball, skull, {}, "Basic", shape);
-        }
+        Pieces().CheckBodyParticleGeneratingContacts(ball, skull, {}, "BasicArmObject", 0, Vec3(0));
+        Pieces().CheckHelmetParticleGeneratingContacts(ball, skull, {}, "Bucket", HelmetShapeType::Circle);
+        Pieces().CheckHelmetParticleGeneratingContacts(ball, skull, {}, "Guardman", HelmetShapeType::Polygon);
+        Pieces().CheckHelmetParticleGeneratingContacts(ball, skull, {}, "", HelmetShapeType::Brain);
         Pieces().SpawnCoinObjectParticle(Vec3(0));
         Pieces().SpawnItemObjectParticle(Vec3(0), 1);
         Pieces().SpawnTextObjectParticle(Vec3(0), 7, TextType::CritDamage, false);
@@ -92,7 +93,8 @@ TEST_F(Debris, PiecesStartBetweenTheShapesWithTheirShareOfTheBlow) {
     const struct {
         Kind kind;
         Vec2 velocity;
-    } cases[] = {{Kind::Head, {12, -3}}, {Kind::Helmet, {18, 3}}, {Kind::HelmetPolygon, {18, 3}}};
+    } cases[] = {
+        {Kind::Head, {12, -3}}, {Kind::Body, {4, -1}}, {Kind::Helmet, {18, 3}}, {Kind::HelmetPolygon, {18, 3}}};
     for (const auto& c : cases) {
         const Ref<Body> body = Newest(c.kind).As<RigidParticleComponent>()->BodyCom();
         EXPECT_EQ(body->Position(), Vec2(2, 0));
@@ -127,6 +129,21 @@ TEST_F(Debris, LivesRunOutButNotDuringAPause) {
     MainRoot::instance->MainGameEventReason = GameReason::None;
     Wait(3.6f);
     EXPECT_TRUE(Pieces().GetComponentsInChildren<Renderer>().empty());
+}
+
+TEST_F(Debris, ASkateStartsWhereItIsToldAndBlinksOutFourTimes) {
+    Pieces().CheckBodyParticleGeneratingContacts(ball, "Skate", 0, {9, -6, -12});
+    EXPECT_EQ(Newest(Kind::Body).As<RigidParticleComponent>()->BodyCom()->GetObject()->Position(), Vec3(9, -6, -12));
+
+    const Ref<Renderer> look = Newest(Kind::Body)->GetComponentInChildren<Renderer>();
+    Wait(1.4f);
+    int blinks = 0;
+    for (bool shown = true; look->IsActive(); Tick()) {
+        if (std::exchange(shown, look->IsEnabled()) && !shown) ++blinks;
+    }
+    EXPECT_EQ(blinks, 4);
+    for (int i = 0; i < 10; ++i) Pieces().CheckBodyParticleGeneratingContacts(ball, "Skate", 0, Vec3(0));
+    EXPECT_TRUE(look->IsActiveAndEnabled());
 }
 
 TEST_F(Debris, AnUnknownLimbIsNamedAndSkipped) {

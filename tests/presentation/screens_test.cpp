@@ -32,6 +32,23 @@ protected:
         return Template::FromText(xml).Instantiate(Gui().UICameraObject)->GetComponent<UIEmpty>();
     }
 
+    void CloseTheIris() {
+        Do("open UILoading; wait 0.5");
+        EXPECT_NEAR(Iris(), 1152, 40);
+        Do("until UIConnect 0.6");
+        EXPECT_EQ(Iris(), 1);
+    }
+
+    void ExpectTheStageASecondLater() {
+        Do("wait 0.4; expect scene MainLobbyScene; until MainGameLoadingScene 0.7; wait 0.5");
+        EXPECT_FALSE(Gui().IsOpen("UIConnect") || Gui().IsOpen("UIMainBG"));
+        EXPECT_NEAR(Iris(), 1152, 80);
+        Wait(0.6f);
+        EXPECT_FALSE(Gui().IsOpen("UILoading"));
+    }
+
+    static float Iris() { return Gui().GetGameUI<UILoading>()->GetPanel("LoadingPanel")->ClipRegion().z; }
+
     std::string answers;
 };
 
@@ -122,10 +139,22 @@ protected:
     bool Showing() {
         Wait(2);
         if (!Scene::Get().Modal()) return false;
-        Do("tap 640 360; wait 0.5");
+        Do("tap 640 360; wait 0.45");
         return true;
     }
 };
+
+TEST_F(Screens, AStageStartsThroughTheIrisAndTheConnection) {
+    CloseTheIris();
+    EXPECT_FALSE(Scene::Get().Modal());
+    ExpectTheStageASecondLater();
+}
+
+TEST_F(Adverts, AStageStartsOnceItsAdvertIsClosed) {
+    CloseTheIris();
+    ASSERT_TRUE(Showing());
+    ExpectTheStageASecondLater();
+}
 
 TEST_F(Adverts, EveryThirdRequestShowsOne) {
     ADManager::instance->ShowCount_Interstitial = 3;
