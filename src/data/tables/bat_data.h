@@ -1,9 +1,8 @@
 #pragma once
 
+#include "data/tables/item_grade.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/scene/template.h"
-
-enum class ItemGrade { COMMON, UNCOMMON, RARE, EPIC, LEGENDARY };
 
 /// One bat. Its methods reach the player's saved state for it, and each write is saved at once.
 struct BatData {

@@ -36,3 +36,14 @@ void TeamMemberData::SetCurrentCostumeID(int costumeID) {
     Progress().CurrentCostumeID = costumeID;
     Save();
 }
+
+int TeamMemberData::NeedExp(int level) const {
+    level = std::min(level, static_cast<int>(DicSkillParameters.size()));
+    return level > 0 ? DicSkillParameters[level].LevelupNeedExp : 0;
+}
+
+int TeamMemberData::LevelAt(int exp) const {
+    int level = 1;
+    while (!IsLevelMax(level) && exp >= NeedExp(level)) ++level;
+    return level;
+}

@@ -43,6 +43,12 @@ public:
     SKillParameters& CurrentParameters() { return DicSkillParameters[CurrentLevel()]; }
     const SKillParameters& CurrentParameters() const { return DicSkillParameters[CurrentLevel()]; }
 
+    /// The experience total at which that level is left: 0 below level 1, the last row's beyond the table.
+    int NeedExp(int level) const;
+    /// The level that an experience total reaches.
+    int LevelAt(int exp) const;
+    bool IsLevelMax(int level) const { return level >= static_cast<int>(DicSkillParameters.size()); }
+
     std::string ID;
     std::vector<SkillTooltipData> skillTooltipList;
 
