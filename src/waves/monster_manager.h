@@ -16,4 +16,10 @@ class MonsterManager : public Singleton<MonsterManager> {
 public:
     std::vector<PreCreateMonsterData> preCreateMonsterList;
     std::vector<Ref<ZombieController>> monsterList;
+
+    /// The batter's swing strikes the zombies that have reached him.
+    void OnBatHit();
+    void RestartGame();
+    /// Starts the staged reveal of the stage's design objects.
+    void RevealDesigns();
 };

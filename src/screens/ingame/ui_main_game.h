@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/ui/game_ui_base.h"
+#include "stagerun/game_play_system.h"
 
 /// The HUD of a stage.
 class UIMainGame : public GameUIBase {
@@ -14,4 +15,10 @@ public:
     void UpdateBrain();
     void UpdateScore();
     void UpdateTime();
+    void SetWaveComplete();
+    void SetUpdateWaveMode();
+    void SetTweenNextWave();
+    void SetBuffIcon(int slot, GamePlaySystem::BuffType buffType);
+    void ReleaseBuffIcon(int slot);
+    void UpdateBuffIcon(int slot, bool blink);
 };

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "data/tables/skill_parameters.h"
+#include "engine/physics/body.h"
+#include "presentation/effects/particle_system_data.h"
+
+class SpriteRenderer;
+
+/// What a ball forgets each time that it goes back into the pool.
+struct BaseballState {
+    /// It falls by its own arithmetic, and its body only follows.
+    bool dropBaseball = false;
+    Vec2 currentPosition{0};
+    Vec2 vel{0};
+    /// In play.
+    bool activeBaseball = false;
+    /// It was inside the strike zone in the last step.
+    bool isSensor = false;
+    /// Finished: the pool takes it back.
+    bool destroy = true;
+    /// Its end has begun.
+    bool destroyEvent = false;
+    /// Launched, by a bat or the machine.
+    bool baseballHit = false;
+    Vec2 BaseballImpulse{0};
+    /// The impulse is due in the next step.
+    bool updateLinearImpulse = false;
+    /// How much longer it may wait to be launched.
+    float baseballHitDelaySec = 5;
+    /// It has hit something.
+    bool isHit = false;
+    /// Seconds from coming to rest to its end; of a bomb, the fuse.
+    float hitDestroyTime = 0;
+    /// Thrown by a zombie.
+    bool createMonster = false;
+    bool isBigBall = false, isPitching = false, isSplit = false, isMagnet = false;
+    bool isPowerShot = false, isEephusBall = false, isStunShot = false;
+    float stunDealySec = 0;
+    std::string BaseballTypeName = "BaseballDefault";
+    /// The portal that it last came out of.
+    Ref<Body> LastWormHoleBody;
+
+    /// The monster that climbs out where it lands; below 100 for none.
+    int SpawnZombieID = 0;
+    bool spawnZombie = false;
+    float spawnZombieDelaySec = 0;
+    int createLine = 0;
+    Vec3 spawnZombieCreatePos{0};
+};
+
+/// A pooled ball: dropped towards the strike zone, launched, and ended once it has hit and come to rest. Its record
+/// gives its kind; what bombs, mines, magnets and drills do on their own is in baseball_specials.cpp, and what a
+/// contact does is `BaseballComponent`'s.
+class BaseballController : public Component, public BaseballState {
+public:
+    static constexpr float kRadius = 0.7f;
+    static constexpr int kPlayerCategory = 2, kZombieCategory = 5;
+    /// Ground, zombies and blocks; the ground alone; the ground and the batter.
+    static constexpr int kFlightMask = 13, kGroundMask = 1, kThrownMask = 513;
+
+    void Describe(Schema& schema) override;
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+    /// Starts the drop from where the pool has put it.
+    void Initialize();
+    /// Parks it below the street and forgets all but its record.
+    void Release();
+
+    Ref<Body> BaseballBody() const { return baseballBody; }
+    bool Is(std::string_view kind) const { return CurrentSkillParam.MainType == kind; }
+    bool IsPlantedMine() const;
+
+    void SetDestroy(bool finished) { destroy = activeBaseball = finished; }
+    void SetIsHit(bool hit);
+    /// The launch: hands it to physics with `BaseballImpulse`, unless it is already flying to the right.
+    void SetBaseballHit(bool launched);
+    void SetCreateMonster(bool thrown);
+
+    /// Its kind's hit effect.
+    void SetEffectParticle(Vec3 position) const;
+    /// An effect that follows it until its first hit.
+    void AddTrailEffect(std::string_view name);
+    /// An effect that stays behind it until its end.
+    void AddFollowEffect(std::string_view name);
+    void SetFollowEffectParticle();
+    void DisableTrailEffectParticle();
+    void DisableFollowEffectParticle();
+
+    /// `contact` is absent when a drill ball merely overlaps.
+    virtual bool OnContact(Fixture own, Fixture other, const Contact& contact) = 0;
+
+    SKillParameters CurrentSkillParam;
+    Ref<SpriteRenderer> BaseballSprite;
+
+protected:
+    Ref<Body> baseballBody;
+    Ref<Object> mineObject;
+
+private:
+    void HandToPhysics();
+    void ApplyLaunchImpulse();
+    void Drop();
+    void UpdateEnd();
+    void CreateSpawnZombie();
+    float Reach(float range) const;
+    void UpdateBomb();
+    void UpdateMine();
+    void PullCoins();
+    void SweepThrough();
+
+    std::vector<ParticleSystemData> trailEffectParticleData, followEffectParticleData;
+};

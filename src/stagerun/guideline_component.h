@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+class BaseballController;
+class ClipPlayer;
+class ClippedSprite;
+class SpriteRenderer;
+
+/// The strike zone in front of the batter. It decides which balls can be hit, shows the power band and the aim of a
+/// swing, and dots the path of the ball that was hit last.
+class GuidelineComponent : public Component {
+public:
+    void Describe(Schema& schema) override;
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+
+    /// Pops the zone in after half a second.
+    void GuidelineTween();
+    /// While the power buff lasts, the band blinks over the whole zone.
+    void GuidelinePowerEnable(bool isEnable);
+    void GuidelineAnim(float hitRatio);
+    void SetOutlineSprite(Vec2 playerPostion, Vec2 direction, float deg);
+    void HideOutlineSprite();
+    void DrawGuideLine(BaseballController& ball);
+    void RemoveGuideLine();
+    /// Hides all of it.
+    void Release();
+
+    /// The dots that lie on the present path, shown or not yet.
+    std::vector<Vec2> Path() const;
+
+    /// While somebody listens, a ball that rises through the zone is held there and this is raised.
+    Event<> OnGuidelineEnter;
+
+private:
+    void SizeBand();
+
+    /// Of the hittable box, which is centred on the guide.
+    Vec2 size{4, 5};
+    Ref<SpriteRenderer> OutlineSprite, GuidelineSprite;
+    Ref<ClippedSprite> GuidelinePowerSprite;
+    Ref<ClipPlayer> GuidelineAnimation;
+    Template guideDotObject;
+
+    std::vector<Ref<SpriteRenderer>> guideList;
+    Ref<BaseballController> guideBall;
+    bool drawLine = false;
+    size_t drawLineCount = 0;
+};
