@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Animator;
+class Renderer;
+
+/// What the lobby's and the shop's models of characters and pets share: they stay in place, fidget every few seconds,
+/// and are darker while not owned.
+class LobbyAvatar : public Component {
+public:
+    void Describe(Schema& schema) override;
+    void OnFrame() override;
+
+    void SetRenderer(bool owned);
+
+    std::vector<Ref<Renderer>> renderList;
+
+protected:
+    /// `idleTrigger` with 0, 1 or 2 appended plays a fidget.
+    explicit LobbyAvatar(std::string_view idleTrigger) : idleTrigger_(idleTrigger) {}
+
+    void StartIdling();
+    void PlaySelection();
+
+private:
+    std::string_view idleTrigger_;
+    Ref<Animator> animator_;
+    float idleDelaySec = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "stagerun/lobby_avatar.h"
+
+/// A pet's model in the lobby or the shop.
+class LobbyPetController : public LobbyAvatar {
+public:
+    LobbyPetController() : LobbyAvatar("LobbyIdleTrigger") {}
+
+    void OnEnable() override { StartIdling(); }
+
+    void SelectPet() { PlaySelection(); }
+};
