@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "engine/scene/template.h"
 #include "presentation/audio/sound_context.h"
 
 class Animator;
@@ -33,7 +32,6 @@ public:
     void OpenEvent();
     void OnDoorEvent();
 
-    Template GuidelinePrefab;
     Ref<Object> PetParentObject;
     /// The skill's sound waves, and the flashing light.
     Ref<Object> sirenEffect;

@@ -11,6 +11,9 @@ public:
     Vec3 GetBrainTarget();
     Vec3 GetTimeTarget();
 
+    void SetStartCount();
+    void SetSpecialSkillEnable();
+    void TimeSoundPause(bool pause);
     void UpdateGold();
     void UpdateBrain();
     void UpdateScore();

@@ -1,0 +1,173 @@
+#include "screens/startup/arcade/arcade_player_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "screens/startup/arcade/arcade_player_body_component.h"
+#include "stagerun/game_play_system.h"
+
+REGISTER_COMPONENT(ArcadePlayerController);
+
+namespace {
+
+constexpr float kGravityScale = 3;
+// In units a second.
+constexpr float kRunSpeed = 900 * Clock::kTickSeconds;
+constexpr float kJumpSpeed = 1500 * Clock::kTickSeconds;
+
+constexpr float kSpeedUpSeconds = 0.5f;
+constexpr float kSlowDownSeconds = 1;
+constexpr float kFallGraceSeconds = 0.15f;
+// Between a contact's normal and straight up.
+constexpr float kSteepestGroundDegrees = 60;
+constexpr float kSteepestWallDegrees = 175;
+
+constexpr float kCameraLead = 12;
+constexpr float kFootRayLength = 2.5f;
+constexpr Vec2 kAnkleHeight(0, 0.5f);
+
+float Shaped(float throttle) {
+    return std::sin(throttle * kPi / 2);
+}
+
+bool IsTerrain(const Fixture& fixture) {
+    return fixture.Tag() == "ground" || fixture.Tag() == "block";
+}
+
+}  // namespace
+
+void ArcadePlayerController::Describe(Schema& schema) {
+    BatPlayerController::Describe(schema);
+    DESCRIBE_FIELDS(ArcadePlayerBody, FootLeftTrans, FootRightTrans, WeightFootLeft, WeightFootRight);
+}
+
+void ArcadePlayerController::OnStart() {
+    PrepareModel();
+    Face(true);
+    playerAnimator->PlacingFeet.Add({this, &ArcadePlayerController::PlaceFeet});
+    const Ref<Body> body = ArcadePlayerBody->PlayerBody();
+    body->SetGravityScale(kGravityScale);
+    body->AddContactHandler({this, &ArcadePlayerController::OnCollisionEvent});
+}
+
+void ArcadePlayerController::ResultTrigger(bool success) {
+    if (success) SetTrigger("VictoryTrigger");
+}
+
+void ArcadePlayerController::OnFrame() {
+    if (jumpPress && (jumpPressReleaseDelaySec -= Clock::Delta()) <= 0) EndJumpPush();
+
+    rightHeld_ = Input::KeyHeld(Key::Right);
+    leftHeld_ = Input::KeyHeld(Key::Left);
+    if (Input::KeyDown(Key::Right)) Face(true);
+    if (Input::KeyDown(Key::Left)) Face(false);
+
+    if (!Input::KeyHeld(Key::Space)) {
+        jumpRelease = pushing_ = false;
+    } else if (jumpActive && !jumpPress && !jumpRelease) {
+        LeaveGround();
+        jumpPress = jumpRelease = pushing_ = true;
+    }
+}
+
+void ArcadePlayerController::Face(bool right) {
+    if (std::exchange(rightDirection, right) != right && jumpActive)
+        SetTrigger(right ? "TurnLRTrigger" : "TurnRLTrigger");
+    playerAnimator->SetBool("LeftPressBool", !right);
+    playerAnimator->SetBool("RightPressBool", right);
+}
+
+void ArcadePlayerController::EndJumpPush() {
+    jumpPress = pushing_ = false;
+    jumpPressReleaseDelaySec = kJumpWindowSeconds;
+}
+
+void ArcadePlayerController::LeaveGround() {
+    EndJumpPush();
+    jumpActive = false;
+    jumpThrottle = 0;
+    SetTrigger("JumpTrigger");
+    playerAnimator->SetBool("GroundActiveBool", false);
+    playerAnimator->SetFloat("JumpVelocity", 0);
+}
+
+void ArcadePlayerController::SetThrottle(float value) {
+    throttle = std::clamp(value, -1.0f, 1.0f);
+    playerAnimator->SetFloat("DirectionThrottle", throttle);
+}
+
+void ArcadePlayerController::OnPhysicsStep() {
+    if (MainRoot::IsPaused()) return;
+    FindFootholds();
+    const Ref<Body> body = ArcadePlayerBody->PlayerBody();
+    const float dt = Clock::Delta();
+    if (body->Contacts().empty() && (dropPlayerDelaySec -= dt) <= 0 && jumpActive) LeaveGround();
+
+    Vec2 velocity = body->Velocity();
+    if (rightHeld_ || leftHeld_) {
+        if (!moveDirectionFreezing) SetThrottle(throttle + (rightHeld_ ? dt : -dt) / kSpeedUpSeconds);
+        velocity.x = Shaped(throttle) * kRunSpeed;
+    } else if (!pushing_) {
+        SetThrottle(std::copysign(std::max(std::abs(throttle) - dt / kSlowDownSeconds, 0.0f), throttle));
+        if (!moveDirectionFreezing) velocity.x = Shaped(throttle) * kRunSpeed;
+    }
+    if (pushing_) {
+        jumpThrottle = Clamp01(jumpThrottle + dt / kJumpWindowSeconds);
+        if (!moveDirectionFreezing) velocity.y = Shaped(jumpThrottle) * kJumpSpeed;
+    }
+    body->SetVelocity(velocity);
+    if (!jumpActive) playerAnimator->SetFloat("JumpVelocity", velocity.y);
+}
+
+bool ArcadePlayerController::OnCollisionEvent(Fixture own, Fixture other, const Contact& contact) {
+    if (contact.pointCount == 0 || (!IsTerrain(own) && !IsTerrain(other))) return true;
+    dropPlayerDelaySec = kFallGraceSeconds;
+    const float steepness = std::acos(std::clamp(contact.normal.y, -1.0f, 1.0f)) * kRadToDeg;
+    if (steepness < kSteepestGroundDegrees) {
+        EndJumpPush();
+        jumpActive = true;
+        moveDirectionFreezing = false;
+        playerAnimator->SetBool("GroundActiveBool", true);
+        return true;
+    }
+    // Running into a wall on the ground is followed by no landing that would free him again.
+    if (jumpActive) {
+        SetThrottle(0);
+        return true;
+    }
+    LeaveGround();
+    if (steepness <= kSteepestWallDegrees) {
+        moveDirectionFreezing = true;
+        SetThrottle(0);
+    }
+    return true;
+}
+
+void ArcadePlayerController::FindFootholds() {
+    for (auto [foot, hold] : {std::pair(FootLeftTrans, &leftFoothold_), std::pair(FootRightTrans, &rightFoothold_)}) {
+        if (!foot || *hold) continue;
+        const Vec2 ankle = foot->Position();
+        *hold = Physics::RayCast(ankle, ankle - Vec2(0, kFootRayLength));
+    }
+}
+
+void ArcadePlayerController::PlaceFeet() {
+    if (leftFoothold_) {
+        const float slope = std::atan2(-leftFoothold_->normal.x, leftFoothold_->normal.y) * kRadToDeg;
+        playerAnimator->Goal(Animator::Foot::Left) = {leftFoothold_->point + kAnkleHeight, slope, WeightFootLeft,
+                                                      WeightFootLeft};
+    }
+    if (rightFoothold_) {
+        Animator::FootGoal& goal = playerAnimator->Goal(Animator::Foot::Right);
+        goal = {rightFoothold_->point + kAnkleHeight, goal.angle, WeightFootRight, WeightFootRight};
+    }
+}
+
+void ArcadePlayerController::OnAfterFrame() {
+    Object& camera = *Camera::Main()->GetObject();
+    const float x = std::max(Position().x + kCameraLead, GamePlaySystem::instance->targetCameraPosition);
+    camera.SetXY({x, camera.Position().y});
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/contact.h"
+#include "engine/physics/physics.h"
+#include "stagerun/bat_player_controller.h"
+
+class ArcadePlayerBodyComponent;
+
+/// The batter of an arcade stage: the arrow keys run, space jumps, and the camera follows. Nothing hurts him.
+class ArcadePlayerController : public BatPlayerController {
+public:
+    void Describe(Schema& schema) override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnAfterFrame() override;
+
+    void OnAttackEvent(ZombieController* zc) override {}
+    void OnBaseballHitEvent(float damage) override {}
+    void OnFinalAttackEvent() override {}
+    void SetWaveMode() override {}
+    void OnSmileTrigger() override {}
+    void OnAirborneIdleTrigger() override {}
+    void OnAirborneTrigger() override {}
+    void OnAirborneEvent() override {}
+    void ResultTrigger(bool success) override;
+
+    bool IsOnGround() const { return jumpActive; }
+
+    Ref<ArcadePlayerBodyComponent> ArcadePlayerBody;
+    /// The feet's bones, and how far each is drawn to the first ground found under it.
+    Ref<Object> FootLeftTrans;
+    Ref<Object> FootRightTrans;
+    float WeightFootLeft = 0;
+    float WeightFootRight = 0;
+
+private:
+    static constexpr float kJumpWindowSeconds = 0.1f;
+
+    void Face(bool right);
+    void SetThrottle(float value);
+    void EndJumpPush();
+    void LeaveGround();
+    void FindFootholds();
+    void PlaceFeet();
+    bool OnCollisionEvent(Fixture own, Fixture other, const Contact& contact);
+
+    bool rightHeld_ = false;
+    bool leftHeld_ = false;
+    /// The jump is still pushing upwards.
+    bool pushing_ = false;
+    /// From -1 (full speed left) to 1.
+    float throttle = 0;
+    float jumpThrottle = 0;
+    /// On the ground, so a jump may start.
+    bool jumpActive = true;
+    /// The jump's window is running.
+    bool jumpPress = false;
+    /// Space has been held since the last jump began.
+    bool jumpRelease = false;
+    float jumpPressReleaseDelaySec = kJumpWindowSeconds;
+    bool rightDirection = true;
+    /// He hit a wall, and cannot run until he lands.
+    bool moveDirectionFreezing = false;
+    /// Seconds without a contact before he counts as falling.
+    float dropPlayerDelaySec = 0;
+    std::optional<RayHit> leftFoothold_;
+    std::optional<RayHit> rightFoothold_;
+};
