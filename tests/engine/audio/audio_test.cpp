@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/ogg_reader.h"
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+float Rms(std::span<const float> samples) {
+    float energy = 0;
+    for (const float sample : samples) energy += sample * sample;
+    return std::sqrt(energy / static_cast<float>(samples.size()));
+}
+
+float Hertz(const std::vector<float>& samples) {
+    int rises = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
+    return static_cast<float>(rises) * AudioDevice::kLoopbackRate / static_cast<float>(samples.size());
+}
+
+/// Plays clips that the real bake has made from the test's own recipes.
+struct AudioTest : testing::Test {
+    bool Bake() {
+        const fs::path tool = fs::read_symlink("/proc/self/exe").replace_filename("plonkfield-bake");
+        Content::Mount(folder / "baked");
+        return std::system(fmt::format("cd '{}' && '{}' source baked cache 2>log", folder.Path().string(), tool.string()).c_str()) == 0;
+    }
+    void BakeTones() {
+        folder.Write("source/sound/tones.sound", "[short_tone]\nsynth 0.5 sine 440\n[long_tone] loop\nsynth 6.25 sine 440");
+        ASSERT_TRUE(Bake());
+    }
+    std::vector<float> Listen(AudioDevice& device, float seconds) {
+        std::vector<float> heard;
+        for (int tick = 0; tick < std::lround(seconds * 60); ++tick) {
+            engine.Tick();
+            std::ranges::copy(device.Render(AudioDevice::kLoopbackRate / 60), std::back_inserter(heard));
+        }
+        return heard;
+    }
+
+    TempFolder folder;
+    Engine engine;
+    Ref<AudioSource> source = Object::Create("Sound")->AddComponent<AudioSource>();
+};
+
+TEST_F(AudioTest, PlayingFollowsTheTicksWithoutADevice) {
+    BakeTones();
+    const auto secondsPlaying = [&] {
+        int ticks = 0;
+        for (; source->IsPlaying() && ticks < 600; ++ticks) engine.Tick();
+        return ticks / 60.0;
+    };
+    source->SetClip(AudioClip::Load("Sound/short_tone"));
+    EXPECT_NEAR(source->Clip().Length(), 0.5, 0.01);
+    Clock::SetTimeScale(0);
+    source->SetPitch(2);
+    source->PlayDelayed(1);
+    EXPECT_NEAR(secondsPlaying(), 1.25, 0.04);
+
+    source->SetPitch(1);
+    source->Play();
+    engine.Run(0.3f);
+    source->Pause();
+    engine.Run(1);
+    EXPECT_FALSE(source->IsPlaying());
+    source->Play();
+    EXPECT_NEAR(secondsPlaying(), 0.2, 0.04);
+
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_EQ(secondsPlaying(), 10);
+    source->SetEnabled(false);
+    EXPECT_FALSE(source->IsPlaying());
+
+    const Log::Capture log;
+    EXPECT_FALSE(AudioClip::Load("no_such_sound"));
+    EXPECT_TRUE(log.Contains("no_such_sound"));
+}
+
+TEST_F(AudioTest, KeptAndStreamedClipsReachTheDevice) {
+    BakeTones();
+    AudioDevice& device = AudioSystem::Get().OpenLoopback();
+    const auto settled = [&] {
+        Listen(device, 0.05f);
+        return Listen(device, 0.05f);
+    };
+    for (const char* name : {"short_tone", "long_tone"}) {
+        SCOPED_TRACE(name);
+        source->SetClip(AudioClip::Load(name));
+        source->SetVolume(1);
+        source->SetPitch(1);
+        source->PlayDelayed(0.2f);
+        EXPECT_EQ(Rms(Listen(device, 0.2f)), 0);
+        const auto plain = settled();
+        EXPECT_GT(Rms(plain), 0.03);
+        EXPECT_NEAR(Hertz(plain), 440, 25);
+
+        source->Pause();
+        EXPECT_LT(Rms(settled()), 1e-4);
+        source->UnPause();
+        source->SetVolume(0.5f);
+        source->SetPitch(2);
+        const auto changed = settled();
+        EXPECT_NEAR(Rms(changed) / Rms(plain), 0.5, 0.05);
+        EXPECT_NEAR(Hertz(changed), 880, 25);
+        source->Stop();
+        EXPECT_LT(Rms(settled()), 1e-4);
+        Listen(device, 0.1f);
+    }
+}
+
+TEST_F(AudioTest, AStreamLoopsWithoutAGap) {
+    BakeTones();
+    AudioDevice& device = AudioSystem::Get().OpenLoopback();
+    source->SetClip(AudioClip::Load("long_tone"));
+    source->SetLoop(true);
+    source->Play();
+    const auto heard = Listen(device, 13);
+    constexpr std::size_t kWindow = 100;
+    float quietest = 1;
+    for (std::size_t at = 1000; at + kWindow < heard.size(); at += kWindow / 2) {
+        quietest = std::min(quietest, Rms(std::span(heard).subspan(at, kWindow)));
+    }
+    EXPECT_GT(quietest, 0.03);
+}
+
+TEST_F(AudioTest, TheGuidesExamplesBakeToAudibleUnclippedClips) {
+    const std::string guide = ReadFile(fs::path(PLONKFIELD_TESTS_DIR) / "../docs/sound.md").value();
+    const auto block = [&](std::string_view start) {
+        const std::size_t from = guide.find(start);
+        return guide.substr(from, guide.find("```", from) - from);
+    };
+    folder.Write("source/sound/cookbook.sound", block("[thud]"));
+    folder.Write("source/music/skeleton.abc", block("X:1"));
+    ASSERT_TRUE(Bake()) << *ReadFile(folder / "log");
+    EXPECT_NEAR(AudioClip::Load("skeleton").Length(), 8 * 4 * 60.0 / 140, 0.001);
+    EXPECT_NEAR(AudioClip::Load("siren").Length(), 0.8, 0.001);
+
+    // This takes in the game's own clips as well.
+    for (const AudioClip& clip : AudioClip::LoadAll()) {
+        OggReader reader(clip.Name());
+        int peak = 0;
+        for (const int sample : reader.Read(reader.Frames())) peak = std::max(peak, std::abs(sample));
+        EXPECT_GT(peak, 500) << clip.Name();
+        EXPECT_LT(peak, INT16_MAX) << clip.Name();
+    }
+}
+
+TEST_F(AudioTest, TheBakeNamesWhatIsWrongWithARecipe) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[a]\nsynth 0.1 sine 440\nnotes 8 0.1 H4", "bad.sound: line 3: [a]: 'H4'"},
+        {"[a]\nsynth sine 440", "line 2"},
+        {"[a]\nuse a", "no [a] earlier"},
+        {"[a]\nsynth 0.1 sine 440\n[a]", "bad.sound:3: the sound 'a' is already made"},
+    };
+    for (const auto& [recipe, complaint] : cases) {
+        folder.Write("source/sound/bad.sound", recipe);
+        EXPECT_FALSE(Bake());
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, *ReadFile(folder / "log"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "services/services.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "services/crypto/crypto.h"
+#include "services/preferences/preferences.h"
+#include "services/settings/settings.h"
+#include "services/startup_error.h"
+#include "services/storage/data_folder.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::string StartupProblem(const TempFolder& folder) {
+    Engine engine;
+    try {
+        const Services services({folder.Path(), true});
+        return "";
+    } catch (const StartupError& error) {
+        return error.what();
+    }
+}
+
+TEST(Services, TheDataFolderOverridesSettingsAndEachTickCommits) {
+    const TempFolder folder;
+    folder.Write("settings.xml", "<Settings><AdUnit>\n  poster\n</AdUnit></Settings>");
+    Engine engine;
+    const Services services({folder.Path(), true});
+    EXPECT_EQ(Services::Config().Text("AdUnit"), "poster");
+    EXPECT_EQ(Services::Config().Text("EncryptKey").size(), 16u);
+
+    Services::Prefs().SetInt("gold", 5);
+    engine.Tick();
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("gold"), 5);
+}
+
+TEST(Services, BadSettingsAreNamedBeforeAnythingIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Settings>\n<AdUnit>\n</Settings>", "settings.xml:3"},
+        {"<Settings>\n<AdUnti/></Settings>", "settings.xml:2: there is no setting <AdUnti>"},
+        {"<Options/>", "<Settings>"},
+        {"<Settings><CloudService>pigeon</CloudService></Settings>", "pigeon"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        const TempFolder folder;
+        folder.Write("settings.xml", text);
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, StartupProblem(folder));
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 1);
+    }
+}
+
+TEST(Services, ASecondProcessOnOneFolderIsRefused) {
+    const TempFolder folder;
+    {
+        const DataFolder held(folder.Path());
+        EXPECT_EXIT((std::cerr << StartupProblem(folder), _exit(0)), testing::ExitedWithCode(0), "already using");
+    }
+    EXPECT_EQ(StartupProblem(folder), "");
+}
+
+TEST(Crypto, AgreesWithOpenSslAndRejectsDamage) {
+    using namespace Crypto;
+    const ByteView key = BytesOf("0123456789abcdef");
+    const ByteView vector = BytesOf("fedcba9876543210");
+    Bytes cipher = EncryptAes(BytesOf("TotalGold"), key, vector);
+    // From `openssl enc -aes-128-cbc -base64` with this key and vector.
+    EXPECT_EQ(ToBase64(cipher), "Tq43tSa6l7ik1C2ft3ebfw==");
+    EXPECT_EQ(TextOf(DecryptAes(cipher, key, vector).value()), "TotalGold");
+    EXPECT_EQ(DecryptAes(EncryptAes({}, key, vector), key, vector), Bytes());
+    EXPECT_FALSE(DecryptAes(cipher, vector, key));
+    cipher.pop_back();
+    EXPECT_FALSE(DecryptAes(cipher, key, vector));
+
+    for (const std::string text : {"", "f", "fo", "foo"}) EXPECT_EQ(TextOf(FromBase64(ToBase64(BytesOf(text))).value()), text);
+    for (const char* bad : {"Zg", "Zg=a", "Z===", "====", "Zg==Zg==", " Zm9", "Zm-_"}) EXPECT_FALSE(FromBase64(bad)) << bad;
+}
+
+}  // namespace
