@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -33,7 +36,8 @@ struct AudioTest : testing::Test {
         return std::system(fmt::format("cd '{}' && '{}' source baked cache 2>log", folder.Path().string(), tool.string()).c_str()) == 0;
     }
     void BakeTones() {
-        folder.Write("source/sound/tones.sound", "[short_tone]\nsynth 0.5 sine 440\n[long_tone] loop\nsynth 6.25 sine 440");
+        folder.Write("source/sound/tones.sound", "[short_tone]\nsynth 0.5 sine 440\n[long_tone]\nsynth 6 sine 440\n"
+"[long_loop] loop\nsynth 6.25 sine 440");
         ASSERT_TRUE(Bake());
     }
     std::vector<float> Listen(AudioDevice& device, float seconds) {
@@ -119,7 +123,7 @@ TEST_F(AudioTest, KeptAndStreamedClipsReachTheDevice) {
 TEST_F(AudioTest, AStreamLoopsWithoutAGap) {
     BakeTones();
     AudioDevice& device = AudioSystem::Get().OpenLoopback();
-    source->SetClip(AudioClip::Load("long_tone"));
+    source->SetClip(AudioClip::Load("long_loop"));
     source->SetLoop(true);
     source->Play();
     const auto heard = Listen(device, 13);
