@@ -15,7 +15,8 @@ const fs::path kSources = fs::path(PLONKFIELD_TESTS_DIR).parent_path() / "src";
 
 /// A folder may include from its own rank and below. The game's folders share one.
 int RankOf(const std::string& path) {
-    const std::map<std::string, int> ranks = {{"engine", 0}, {"services", 1}, {"foundation", 2}, {"app", 4}, {"drive", 5}, {"bake", 5}};
+    const std::map<std::string, int> ranks = {{"engine", 0}, {"services", 1}, {"foundation", 2},
+                                              {"app", 4},    {"drive", 5},    {"bake", 5}};
     const auto found = ranks.find(path.substr(0, path.find('/')));
     return found == ranks.end() ? 3 : found->second;
 }
@@ -63,10 +64,12 @@ TEST(Layering, PlatformLibrariesStayInsideTheEngineAndTheServices) {
     for (std::size_t known = 0; known != tainted.size();) {
         known = tainted.size();
         for (const auto& [file, headers] : includes) {
-            if (std::ranges::any_of(headers, [&](const auto& header) { return tainted.contains(header); })) tainted.insert(file);
+            if (std::ranges::any_of(headers, [&](const auto& header) { return tainted.contains(header); }))
+                tainted.insert(file);
         }
     }
-    for (const std::string& file : tainted) EXPECT_LE(RankOf(file), RankOf("services")) << file << " sees a platform library";
+    for (const std::string& file : tainted)
+        EXPECT_LE(RankOf(file), RankOf("services")) << file << " sees a platform library";
 }
 
 }  // namespace

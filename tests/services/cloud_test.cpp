@@ -61,8 +61,9 @@ struct FolderCloudTest : testing::Test {
 };
 
 TEST_F(FolderCloudTest, CarriesEveryTypeAndTellsWhichKeysTheBackupLacks) {
-    const std::pair<Value, Value> initialAndSaved[] = {{false, true}, {0, -5},    {std::int64_t{0}, INT64_MAX},
-                                                       {0.0f, 0.1f},  {0.0, 0.1}, {std::string(), std::string("좀비\n")}};
+    const std::pair<Value, Value> initialAndSaved[] = {
+        {false, true}, {0, -5},    {std::int64_t{0}, INT64_MAX},
+        {0.0f, 0.1f},  {0.0, 0.1}, {std::string(), std::string("좀비\n")}};
     const auto variable = [](Install& install, const Value& initial) -> CloudVariable& {
         return install.Variable(std::to_string(initial.index()), initial);
     };
@@ -87,7 +88,7 @@ TEST_F(FolderCloudTest, SettlesEachKeyByItsPersistenceType) {
         PersistenceType type;
         std::optional<int> setBefore, setAfter;
         int expected;
-    } cases[] = {{"older", Latest, 9, {}, 5},  {"newer", Latest, {}, 1, 1}, {"higher", Highest, 9, {}, 9},
+    } cases[] = {{"older", Latest, 9, {}, 5},       {"newer", Latest, {}, 1, 1}, {"higher", Highest, 9, {}, 9},
                  {"not higher", Highest, {}, 1, 5}, {"lower", Lowest, 1, {}, 1}, {"only initial", Lowest, {}, {}, 5}};
     for (const auto& c : cases) {
         CloudVariable& own = away.Variable(c.key, 0, c.type);

@@ -38,7 +38,8 @@ struct OverlayTest : testing::Test {
         engine.Tick();
     }
     static bool Shows(std::string_view text) {
-        return std::ranges::any_of(Scene::Get().FindComponents<Label>(), [&](auto label) { return label->Text() == text; });
+        return std::ranges::any_of(Scene::Get().FindComponents<Label>(),
+                                   [&](auto label) { return label->Text() == text; });
     }
 
     TempFolder folder;

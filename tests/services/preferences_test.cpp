@@ -47,7 +47,8 @@ TEST(Preferences, ValuesKeepTheirTypesAcrossRuns) {
         preferences.SetString("odd", odd);
     }
     const Preferences preferences(folder.Path());
-    EXPECT_EQ(preferences.All(), (Preferences::Entries{{"int", -7}, {"whole float", 1.0}, {"digits", "007"}, {"odd", odd}}));
+    EXPECT_EQ(preferences.All(),
+              (Preferences::Entries{{"int", -7}, {"whole float", 1.0}, {"digits", "007"}, {"odd", odd}}));
     EXPECT_EQ(preferences.GetInt("digits", 5), 5);
 }
 
@@ -90,7 +91,8 @@ TEST(Preferences, ADamagedFileIsSetAsideAndItsReadableRowsLaidOverTheLastGoodCop
     } cases[] = {
         {"header", [](std::string& bytes) { bytes.replace(0, 16, 16, 'x'); }, 0},
         {"emptied", [](std::string& bytes) { bytes.clear(); }, 0},
-        {"one page", [](std::string& bytes) { bytes.replace(8 * kPageBytes, kPageBytes, kPageBytes, 'x'); }, kKeys - 20},
+        {"one page", [](std::string& bytes) { bytes.replace(8 * kPageBytes, kPageBytes, kPageBytes, 'x'); },
+         kKeys - 20},
         {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2 / kPageBytes * kPageBytes); }, kKeys / 3},
     };
     for (const auto& c : cases) {

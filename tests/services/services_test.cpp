@@ -72,8 +72,10 @@ TEST(Crypto, AgreesWithOpenSslAndRejectsDamage) {
     cipher.pop_back();
     EXPECT_FALSE(DecryptAes(cipher, key, vector));
 
-    for (const std::string text : {"", "f", "fo", "foo"}) EXPECT_EQ(TextOf(FromBase64(ToBase64(BytesOf(text))).value()), text);
-    for (const char* bad : {"Zg", "Zg=a", "Z===", "====", "Zg==Zg==", " Zm9", "Zm-_"}) EXPECT_FALSE(FromBase64(bad)) << bad;
+    for (const std::string text : {"", "f", "fo", "foo"})
+        EXPECT_EQ(TextOf(FromBase64(ToBase64(BytesOf(text))).value()), text);
+    for (const char* bad : {"Zg", "Zg=a", "Z===", "====", "Zg==Zg==", " Zm9", "Zm-_"})
+        EXPECT_FALSE(FromBase64(bad)) << bad;
 }
 
 }  // namespace

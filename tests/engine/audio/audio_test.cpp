@@ -33,11 +33,14 @@ struct AudioTest : testing::Test {
     bool Bake() {
         const fs::path tool = fs::read_symlink("/proc/self/exe").replace_filename("plonkfield-bake");
         Content::Mount(folder / "baked");
-        return std::system(fmt::format("cd '{}' && '{}' source baked cache 2>log", folder.Path().string(), tool.string()).c_str()) == 0;
+        return std::system(
+                   fmt::format("cd '{}' && '{}' source baked cache 2>log", folder.Path().string(), tool.string())
+                       .c_str()) == 0;
     }
     void BakeTones() {
-        folder.Write("source/sound/tones.sound", "[short_tone]\nsynth 0.5 sine 440\n[long_tone]\nsynth 6 sine 440\n"
-"[long_loop] loop\nsynth 6.25 sine 440");
+        folder.Write("source/sound/tones.sound",
+                     "[short_tone]\nsynth 0.5 sine 440\n[long_tone]\nsynth 6 sine 440\n"
+                     "[long_loop] loop\nsynth 6.25 sine 440");
         ASSERT_TRUE(Bake());
     }
     std::vector<float> Listen(AudioDevice& device, float seconds) {
