@@ -14,6 +14,9 @@ struct PreCreateMonsterData {
 /// Spawns the waves and referees the stage.
 class MonsterManager : public Singleton<MonsterManager> {
 public:
+    std::vector<Ref<class GameDesignComponent>> blockList;
+    void TimeOverEvent();
+    float realGameTime = 0, startCreateSec = 0, endCreateSec = 0;
     std::vector<PreCreateMonsterData> preCreateMonsterList;
     std::vector<Ref<ZombieController>> monsterList;
 

@@ -1,27 +1,168 @@
 #pragma once
 
+#include <array>
+
+#include "engine/tween/tween.h"
 #include "presentation/ui/game_ui_base.h"
+#include "screens/ingame/mission_board.h"
 #include "stagerun/game_play_system.h"
 
-/// The HUD of a stage.
+class BlockObjectComponent;
+class Slider;
+
+/// The HUD of a stage, and the player's controller. ui_main_game.cpp has its life, counters and gauges,
+/// ui_main_game_controls.cpp the ball and swing buttons, and ui_main_game_skills.cpp the special and paid skills.
 class UIMainGame : public GameUIBase {
 public:
+    void Describe(Schema& schema) override;
+    void Initialize() override;
+    void Dispose() override;
+    void OnFrame() override;
+
     /// Where its counters lie in the main camera's world.
     Vec3 GetCoinTarget();
     Vec3 GetBrainTarget();
     Vec3 GetTimeTarget();
 
-    void SetStartCount();
-    void SetSpecialSkillEnable();
-    void TimeSoundPause(bool pause);
+    /// These run a counter up to the stored value.
     void UpdateGold();
+    void UpdateCash();
     void UpdateBrain();
     void UpdateScore();
-    void UpdateTime();
+    /// Pulses the time mission's icon.
+    void UpdateTime() { missions_.PulseTimeIcon(); }
+    void TimeSoundPause(bool pause) { missions_.PauseHurrySound(pause); }
+
+    /// Counts 3, 2, 1 along with the run's start timer.
+    void SetStartCount();
     void SetWaveComplete();
-    void SetUpdateWaveMode();
+    void SetUpdateWaveMode() { SetEquipBaseballState(); }
     void SetTweenNextWave();
+
+    /// Slots count from 0.
     void SetBuffIcon(int slot, GamePlaySystem::BuffType buffType);
     void ReleaseBuffIcon(int slot);
     void UpdateBuffIcon(int slot, bool blink);
+
+    /// The backdrop of the result screen, with its effect and its rays.
+    void SetResultWindow();
+    void ReleaseResultWindow();
+    void ReleaseShine();
+
+    void OnPauseGame();
+
+    /// Rebuilds the ball buttons from the slots.
+    void SetEquipBaseballState();
+    void OnPitchingEvent() { TapBallButton(1); }
+    void OnPitchingEvent2() { TapBallButton(2); }
+    void OnPitchingEvent3() { TapBallButton(3); }
+    void OnPitchingEvent4() { TapBallButton(4); }
+    void OnSwingEvent();
+    void OnSwingRelease();
+    void OnAutoClick();
+    /// Whether the pet pitches by itself; a stored preference.
+    static bool autoThrow();
+
+    /// Reveals the special skill's button.
+    void SetSpecialSkillEnable();
+    /// Uses the batter's special skill, whichever it is.
+    void OnUseCarSirenActiveSkill();
+    /// Each arms its paid skill, which pauses the game, or cancels it if it is armed.
+    void OnUseAirborneTNTActiveSkill() { TapPaidSkill(1); }
+    void OnUseAirborneParachuteActiveSkill() { TapPaidSkill(2); }
+    void OnUseDebtorActiveSkill() { TapPaidSkill(3); }
+    /// Pays for the armed skill and fires it.
+    void OnActiveSkillUse();
+    /// Drops the TNT above that x, or nothing if it is not ready.
+    Ref<BlockObjectComponent> SpawnActiveTNT(Vec3 pos);
+    /// Does what the tutorial's present step asks of the HUD.
+    void TutorialEnable();
+
+    Ref<Object> rainEffect;
+    Ref<Object> thunderEffect;
+    Ref<Object> WaveZombieParticle;
+    Ref<Object> ClearBackEffect;
+
+private:
+    static constexpr int kPaidSkills = 3;
+    static constexpr Color kTutorialGrey = Color::Grey(0.588f);
+
+    /// A number that runs up to its goal.
+    struct Counter {
+        const char* label;
+        int shown = 0;
+        Tween tween = {};
+    };
+
+    static bool InTutorial();
+    static Vec3 WorldUnder(Vec3 uiPosition);
+    void OnMainGameEventChanged(GameReason reason);
+    void Reset(Counter& counter, int value);
+    void RunUp(Counter& counter, int goal, SoundContext& sound, std::string_view soundName);
+    void Pulse(std::string_view icon);
+    void ShowWaveNumbers();
+    void ShowWaveDisplay();
+    void SlideBarsIn();
+    void UpdateWaveDisplay();
+    void OnUpdateWave(float value);
+    void CountBrains();
+    void UpdateHealth();
+    Routine CountDown();
+
+    void SetUpControls();
+    void ShowAutoThrow();
+    void UpdateControls();
+    void UpdateBallButton(int button);
+    void TapBallButton(int button);
+    /// Has the pet throw that button's ball if both are ready, and answers whether it did.
+    bool Pitch(int button);
+    void PitchDefaultBall();
+    void ReserveSlot(int slot);
+    void OnButtonPress(Ref<Object> button);
+    void OnButtonRelease(Ref<Object> button);
+
+    void SetUpSkills();
+    void UpdateSkillCooldowns();
+    void UpdateAffordability();
+    /// Paid skills are numbered from 1. One without a row has no price.
+    std::optional<int> PriceOf(int skill) const;
+    bool CanAfford(int skill) const;
+    void TapPaidSkill(int skill);
+    /// Arms a skill, or with 0 puts the armed one back.
+    void EnableActiveWidget(int activeNum);
+    void PayFor(int skill);
+    void StartCutIn();
+    void ActiveLumoStart();
+    void UpdateCutIn();
+
+    Counter gold_{"GoldLabel"};
+    Counter cash_{"JewelLabel"};
+    Counter score_{"ScoreLabel"};
+    SoundContext scoringSound;
+    SoundContext coinupSound;
+    bool updateBrain = false;
+    float originBrain = 0;
+    float currentBrain = 0;
+    /// Brains that were left to count when the counting began.
+    float offsetBrain = 0;
+    float updateBrainTime = 0;
+
+    MissionBoard missions_{*this};
+    bool waveStart = false;
+    bool waveFlag = false;
+    float waveDelay = 0;
+
+    /// A ball button is held down, and which was tapped last.
+    bool buttonPress = false;
+    int buttonPressSlot = 0;
+
+    /// 0 for none.
+    int armedSkill_ = 0;
+    /// How often each price has doubled in this run.
+    std::array<int, kPaidSkills> activeUseCount{};
+    /// The debtor's cut-in has slid in and is playing.
+    bool ActiveLumo = false;
+    float ActiveLumoDelaySec = 0;
+    float ActiveLumoAniDelaySec = 0;
+    int ActiveLumoAniCount = 0;
 };

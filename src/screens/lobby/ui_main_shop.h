@@ -5,5 +5,6 @@
 /// The shop.
 class UIMainShop : public GameUIBase {
 public:
+    bool batNew = false;
     void PurchaseItemSuccess(const std::string& itemType);
 };

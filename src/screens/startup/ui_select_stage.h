@@ -5,6 +5,7 @@
 /// A city's path of stages.
 class UISelectStage : public GameUIBase {
 public:
+    bool moveNextLevel = false;
     /// Where the chosen stage's button is on the screen, in UI units.
     Vec3 GetStagePosition();
 };

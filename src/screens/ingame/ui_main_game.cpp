@@ -1,0 +1,336 @@
+#include "screens/ingame/ui_main_game.h"
+
+#include "data/state/client_data_settings.h"
+#include "data/tables/level_design_data_settings.h"
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget_tween.h"
+#include "presentation/ui/gui_manager.h"
+#include "stagerun/player_manager.h"
+#include "stagerun/stage_manager.h"
+#include "waves/monster_manager.h"
+
+REGISTER_COMPONENT(UIMainGame);
+
+namespace {
+
+constexpr float kCountSeconds = 0.3f;
+constexpr float kSlideDelaySeconds = 1.5f;
+constexpr float kSlideSeconds = 0.3f;
+constexpr Vec3 kZombieCounterPlace(530, 250, 0);
+constexpr float kWaveFlipSeconds = 0.2f;
+constexpr float kWaveBarAlpha = 0.9f;
+/// Fewer brains than this are counted one by one; more take a second in all.
+constexpr float kFewBrains = 20;
+constexpr float kBrainStepSeconds = 0.03f;
+constexpr float kLowHealth = 0.4f;
+constexpr int kBuffIcons = 5;
+constexpr const char* kBuffPictures[] = {"", "mushroom01", "magnet", "nocool", "pow_item"};
+constexpr std::pair<const char*, const char*> kPortraits[] = {
+    {"CHA_1", "hp_mike"}, {"CHA_2", "hp_jj"}, {"CHA_3", "hp_rook"}};
+
+}  // namespace
+
+void UIMainGame::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(rainEffect, thunderEffect, WaveZombieParticle, ClearBackEffect);
+    DESCRIBE_METHOD(OnPauseGame);
+    DESCRIBE_METHOD(OnUpdateWave);
+    DESCRIBE_METHOD(OnPitchingEvent);
+    DESCRIBE_METHOD(OnPitchingEvent2);
+    DESCRIBE_METHOD(OnPitchingEvent3);
+    DESCRIBE_METHOD(OnPitchingEvent4);
+    DESCRIBE_METHOD(OnButtonPress);
+    DESCRIBE_METHOD(OnButtonRelease);
+    DESCRIBE_METHOD(OnSwingEvent);
+    DESCRIBE_METHOD(OnSwingRelease);
+    DESCRIBE_METHOD(OnAutoClick);
+    DESCRIBE_METHOD(OnUseCarSirenActiveSkill);
+    DESCRIBE_METHOD(OnUseAirborneTNTActiveSkill);
+    DESCRIBE_METHOD(OnUseAirborneParachuteActiveSkill);
+    DESCRIBE_METHOD(OnUseDebtorActiveSkill);
+    DESCRIBE_METHOD(OnActiveSkillUse);
+}
+
+bool UIMainGame::InTutorial() {
+    return ClientDataSettings::TutorialNumber() >= 0;
+}
+
+void UIMainGame::Initialize() {
+    MainRoot::instance->ActiveMainGameEventChanged.Add({this, &UIMainGame::OnMainGameEventChanged});
+
+    Reset(gold_, ClientDataSettings::TotalGold());
+    Reset(cash_, ClientDataSettings::TotalCash());
+    Reset(score_, 0);
+    updateBrain = false;
+    currentBrain = originBrain = ClientDataSettings::TotalBrain();
+    GetLabel("BrainLabel")->SetText(std::to_string(ClientDataSettings::TotalBrain()));
+
+    waveStart = waveFlag = false;
+    waveDelay = 0;
+    ShowWaveNumbers();
+    ShowWaveDisplay();
+    GetPart("ZombieCounter")->GetComponent<Slider>()->SetValue(0);
+    for (Object* weather : {rainEffect, thunderEffect}) weather->SetActive(StageManager::CurrentDesign().Rain);
+    ClearBackEffect->SetActive(false);
+    for (const char* part : {"StartSprite", "ResultWindow", "Warning"}) GetPart(part)->SetActive(false);
+    for (int slot = 0; slot < kBuffIcons; ++slot) ReleaseBuffIcon(slot);
+
+    const float maxHealth = PlayerManager::instance->GetPlayerMaxHealth();
+    GetSprite("HealthSprite")->SetFillAmount(maxHealth > 0 ? 1 : 0);
+    GetLabel("HealthLabel")->SetText(fmt::format("hp[{0}/{0}]", maxHealth));
+    for (const auto& [id, portrait] : kPortraits) {
+        if (ClientDataSettings::CurrentPlayerID().starts_with(id)) GetSprite("HealthCharacter")->SetSprite(portrait);
+    }
+
+    missions_.SetMission();
+    SetUpControls();
+    SetUpSkills();
+    SlideBarsIn();
+}
+
+void UIMainGame::Dispose() {
+    MainRoot::instance->ActiveMainGameEventChanged.Remove({this, &UIMainGame::OnMainGameEventChanged});
+    missions_.ReleaseHurrySound();
+    scoringSound.Release();
+    coinupSound.Release();
+}
+
+void UIMainGame::SlideBarsIn() {
+    const auto slide = [&](std::string_view bar, float from, float to) -> TweenPosition& {
+        return TweenPosition::Begin(GetPart(bar), kSlideSeconds, {0, to, 0})
+            .From({0, from, 0})
+            .SetEase(Ease::OutBack)
+            .SetDelay(kSlideDelaySeconds);
+    };
+    slide("TopObject", 50, -35);
+    slide("BottomObject", -70, 85).OnFinished([this] {
+        if (InTutorial()) return;
+        GetPart("AutoButtonSprite")->SetActive(true);
+        TweenScale::Begin(GetPart("AutoButtonSprite"), 0.2f, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBounce);
+    });
+    GetPart("ZombieCounter")->SetLocalXY({1000, kZombieCounterPlace.y});
+}
+
+void UIMainGame::OnMainGameEventChanged(GameReason reason) {
+    if (reason == GameReason::StartGame) {
+        TweenPosition::Begin(GetPart("ZombieCounter"), kSlideSeconds, kZombieCounterPlace)
+            .SetEase(Ease::OutSine)
+            .OnFinished([this] { waveStart = true; });
+    } else if (reason == GameReason::Success || reason == GameReason::Failed) {
+        missions_.ReleaseHurrySound();
+    }
+}
+
+void UIMainGame::OnFrame() {
+    UpdateCutIn();
+    if (!InTutorial()) UpdateAffordability();
+    const GameReason reason = MainRoot::CurrentGame();
+    if (reason == GameReason::None || reason == GameReason::PauseGame || reason == GameReason::StartWait) return;
+
+    UpdateWaveDisplay();
+    UpdateControls();
+    CountBrains();
+    missions_.MissionUpdate();
+    if (reason == GameReason::StartGame) UpdateSkillCooldowns();
+    UpdateHealth();
+}
+
+void UIMainGame::OnPauseGame() {
+    const GameReason reason = MainRoot::CurrentGame();
+    if (InTutorial() || (reason != GameReason::StartWait && reason != GameReason::StartGame)) return;
+    PlaySound("button");
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
+    GUIManager::instance->OpenGameUI(GUIPrefabName::UIMainMenu);
+}
+
+void UIMainGame::Reset(Counter& counter, int value) {
+    counter.tween.Kill();
+    counter.shown = value;
+    GetLabel(counter.label)->SetText(std::to_string(value));
+}
+
+void UIMainGame::RunUp(Counter& counter, int goal, SoundContext& sound, std::string_view soundName) {
+    counter.tween.Kill();
+    if (goal == counter.shown) return;
+    if (goal > counter.shown && !sound) sound = PlaySound(soundName);
+    const int from = counter.shown;
+    counter.tween = Tween::Between(this, 0.0f, 1.0f, kCountSeconds, [this, &counter, from, goal](float share) {
+                        counter.shown = from + static_cast<int>((static_cast<double>(goal) - from) * share);
+                        GetLabel(counter.label)->SetText(std::to_string(counter.shown));
+                    }).OnComplete([&sound] { sound.Release(); });
+}
+
+void UIMainGame::Pulse(std::string_view icon) {
+    TweenScale::Begin(GetPart(icon), kCountSeconds, Vec3(0.7f)).From(Vec3(1)).SetEase(Ease::OutQuad);
+}
+
+void UIMainGame::UpdateGold() {
+    RunUp(gold_, ClientDataSettings::TotalGold(), coinupSound, "coinup_ingame");
+    Pulse("GoldSprite");
+}
+
+void UIMainGame::UpdateCash() {
+    RunUp(cash_, ClientDataSettings::TotalCash(), coinupSound, "coinup_ingame");
+}
+
+void UIMainGame::UpdateScore() {
+    if (MainRoot::CurrentScene() != SceneReason::MainGameScene) return;
+    RunUp(score_, ClientDataSettings::instance->ResultScore, scoringSound, "scoring_ingame");
+}
+
+void UIMainGame::UpdateBrain() {
+    updateBrain = true;
+    offsetBrain = originBrain + ClientDataSettings::instance->EarnBrain - currentBrain;
+    Pulse("BrainSprite");
+}
+
+void UIMainGame::CountBrains() {
+    if (!updateBrain) return;
+    if (offsetBrain >= kFewBrains) {
+        currentBrain += offsetBrain * Clock::Delta();
+    } else if ((updateBrainTime += Clock::Delta()) > kBrainStepSeconds) {
+        updateBrainTime = 0;
+        ++currentBrain;
+    }
+    const float goal = originBrain + ClientDataSettings::instance->EarnBrain;
+    updateBrain = currentBrain <= goal;
+    currentBrain = std::min(currentBrain, goal);
+    GetLabel("BrainLabel")->SetText(std::to_string(static_cast<int>(currentBrain)));
+}
+
+void UIMainGame::UpdateHealth() {
+    const float health = PlayerManager::instance->GetPlayerHealth();
+    const float maximum = PlayerManager::instance->GetPlayerMaxHealth();
+    const float share = maximum > 0 ? health / maximum : 0;
+    GetSprite("HealthSprite")->SetFillAmount(share);
+    GetLabel("HealthLabel")->SetText(fmt::format("hp[{}/{}]", static_cast<int>(health), static_cast<int>(maximum)));
+    if (maximum > 0 && share <= kLowHealth) GetPart("Warning")->SetActive(true);
+}
+
+Vec3 UIMainGame::WorldUnder(Vec3 uiPosition) {
+    return Camera::Main()->ViewportToWorld({UIRoot::ToViewport(uiPosition), 0});
+}
+
+Vec3 UIMainGame::GetCoinTarget() {
+    return WorldUnder(GetPart("Gold")->Position());
+}
+
+Vec3 UIMainGame::GetBrainTarget() {
+    return WorldUnder(GetPart("Brain")->Position());
+}
+
+Vec3 UIMainGame::GetTimeTarget() {
+    const Ref<Object> icon = missions_.TimeIcon();
+    return WorldUnder(icon ? icon->Position() : Vec3(0));
+}
+
+void UIMainGame::ShowWaveNumbers() {
+    const StageInformation* stage = StageManager::instance->GetStageInfo(StageManager::instance->selectedStage);
+    const InfiniteData* waves =
+        stage ? LevelDesignDataSettings::instance->DicInfiniteData.Find(stage->Design().InfiniteDesignID) : nullptr;
+    GetLabel("WaveCurrentCountLabel")->SetText(std::to_string(waves ? GamePlaySystem::instance->waveCount + 1 : 1));
+    GetLabel("WaveTotalCountLabel")->SetText(fmt::format("/{}", waves ? waves->WaveDesignDataList.size() : 1));
+}
+
+void UIMainGame::ShowWaveDisplay() {
+    TweenAlpha::Begin(GetPart("WaveZombieSprite"), 0, 1);
+    TweenAlpha::Begin(GetPart("WaveSprite"), 0, kWaveBarAlpha);
+    GetPart("WaveZombieAlphaSprite")->SetActive(true);
+    WaveZombieParticle->SetActive(true);
+}
+
+void UIMainGame::SetTweenNextWave() {
+    const int wave = GamePlaySystem::instance->waveCount;
+    if (wave == 0) return;
+    const Ref<Label> number = GetLabel("WaveCurrentCountLabel");
+    number->SetText(std::to_string(wave + 1));
+    TweenScale::Begin(number, 0.2f, Vec3(1)).From(Vec3(3)).SetEase(Ease::InQuad);
+    ShowWaveDisplay();
+}
+
+void UIMainGame::SetWaveComplete() {
+    for (const char* part : {"WaveZombieSprite", "WaveSprite"})
+        TweenAlpha::Begin(GetPart(part), 1, 0).SetEase(Ease::InQuad);
+    GetPart("WaveZombieAlphaSprite")->SetActive(false);
+    WaveZombieParticle->SetActive(false);
+}
+
+void UIMainGame::UpdateWaveDisplay() {
+    if (waveStart && (waveDelay += Clock::Delta()) > kWaveFlipSeconds) {
+        waveDelay = 0;
+        waveFlag = !waveFlag;
+        GetSprite("WaveZombieSprite")->SetSprite(waveFlag ? "wave_z01" : "wave_z02");
+    }
+    if (MainRoot::CurrentGame() != GameReason::StartGame) return;
+
+    const MonsterManager& monsters = *MonsterManager::instance;
+    const float time = monsters.realGameTime;
+    float progress = 0;
+    if (time > 0 && time >= monsters.endCreateSec) {
+        progress = 1;
+    } else if (time > monsters.startCreateSec) {
+        progress = (time - monsters.startCreateSec) / (monsters.endCreateSec - monsters.startCreateSec);
+    }
+    GetPart("ZombieCounter")->GetComponent<Slider>()->SetValue(progress);
+}
+
+void UIMainGame::OnUpdateWave(float value) {
+    const Ref<Sprite> bar = GetSprite("WaveSprite");
+    bar->SetFillAmount(value);
+    // The zombie leads the fill, from right to left as in the street.
+    GetPart("WaveMarker")->SetLocalXY({bar->Width() * (0.5f - value), 0});
+}
+
+void UIMainGame::SetStartCount() {
+    StartRoutine(CountDown());
+}
+
+Routine UIMainGame::CountDown() {
+    co_await Seconds(0.5f);
+    const Ref<Sprite> sign = GetSprite("StartSprite");
+    for (int count = 3; count >= 0; --count) {
+        co_await Until([count] { return GamePlaySystem::instance->startDealyGameSec <= count; });
+        sign->SetActive(true);
+        sign->SetSprite(count > 0 ? fmt::format("start_{}", count) : "start");
+        TweenAlpha::Begin(sign, 0.5f, 1).From(0).SetEase(Ease::OutBack);
+        TweenScale& unfold = TweenScale::Begin(sign, 0.5f, Vec3(1)).From({1, 0, 1}).SetEase(Ease::OutBack);
+        if (count == 0) unfold.OnFinished([sign] { sign->SetActive(false); });
+    }
+}
+
+void UIMainGame::SetBuffIcon(int slot, GamePlaySystem::BuffType buffType) {
+    const Ref<Sprite> icon = GetSprite("BuffSprite", slot + 1);
+    icon->SetSprite(kBuffPictures[static_cast<int>(buffType)]);
+    icon->SetAlpha(1);
+    icon->SetActive(true);
+}
+
+void UIMainGame::ReleaseBuffIcon(int slot) {
+    GetSprite("BuffSprite", slot + 1)->SetActive(false);
+}
+
+void UIMainGame::UpdateBuffIcon(int slot, bool blink) {
+    GetSprite("BuffSprite", slot + 1)->SetAlpha(blink ? 0 : 1);
+}
+
+void UIMainGame::SetResultWindow() {
+    const bool won = MainRoot::CurrentGame() == GameReason::Success;
+    GetPart("ResultWindow")->SetActive(true);
+    ClearBackEffect->SetActive(won);
+    // Their tweens play as they are shown.
+    for (const char* shine : {"VictoryShine", "VictoryShine2"}) GetPart(shine)->SetActive(won);
+    TweenAlpha::Begin(GetPart("BackSprite"), 0.5f, 0.7f).From(0);
+}
+
+void UIMainGame::ReleaseResultWindow() {
+    ClearBackEffect->SetActive(false);
+}
+
+void UIMainGame::ReleaseShine() {
+    for (const char* shine : {"VictoryShine", "VictoryShine2"}) GetPart(shine)->SetActive(false);
+}

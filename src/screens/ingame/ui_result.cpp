@@ -1,0 +1,363 @@
+#include "screens/ingame/ui_result.h"
+
+#include "data/persistence/cloud_manager.h"
+#include "data/state/client_data_settings.h"
+#include "data/tables/baseball_data_settings.h"
+#include "data/tables/pet_data_settings.h"
+#include "data/tables/player_data_settings.h"
+#include "engine/core/clock.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget_tween.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/stage_links.h"
+#include "presentation/ui/gui_manager.h"
+#include "presentation/ui/ui_motion.h"
+#include "screens/ingame/stage_exit.h"
+#include "screens/ingame/treasure_box.h"
+#include "screens/ingame/ui_get_ball.h"
+#include "screens/startup/ui_select_stage.h"
+#include "screens/startup/ui_tutorial.h"
+#include "stagerun/bat_player_controller.h"
+#include "stagerun/pet_controller.h"
+#include "stagerun/pet_manager.h"
+#include "stagerun/player_manager.h"
+#include "stagerun/stage_manager.h"
+
+REGISTER_COMPONENT(UIResult);
+
+namespace {
+
+constexpr int kStars = 3;
+constexpr float kBannerSeconds = 3.7f;
+constexpr float kClaimSeconds = 0.3f;
+constexpr float kCountSeconds = 1;
+constexpr float kStarSeconds = 0.4f;
+constexpr float kDimAlpha = 0.7f;
+constexpr float kPanelsY = -294;
+constexpr float kZombieTurnX = 820;
+constexpr float kZombieRestSeconds = 1.5f;
+constexpr float kZombieWalkSeconds = 4;
+constexpr std::initializer_list<const char*> kSuccessButtons = {"SuccessPlayButton", "SuccessQuitButton",
+                                                                "SuccessRestartButton", "SuccessShopButton"};
+constexpr std::initializer_list<const char*> kFailureButtons = {"FailedQuitButton", "FailedRestartButton",
+                                                                "FailedShopButton"};
+
+/// Rounds down, but not a hair below a whole number.
+int Floor(float value) {
+    return static_cast<int>(value + 1e-3f);
+}
+
+ClientDataSettings& Run() {
+    return *ClientDataSettings::instance;
+}
+
+void PutOnShow(Component* actor, Object& stand) {
+    stand.SetActive(true);
+    if (!actor) return;
+    const Ref<Object> object = actor->GetObject();
+    object->SetParent(&stand, false);
+    object->SetLocalPosition(Vec3(0));
+    object->SetLocalEuler(Vec3(0));
+    object->SetLocalScale(1);
+}
+
+}  // namespace
+
+UIResult::UIResult()
+    : hitter_(*this, "Hitter",
+              {{"HPLabel", "{}", [](const SKillParameters& level) { return level.Health; }},
+               {"PowerLabel", "{}", [](const SKillParameters& level) { return Floor(level.BatDamage); }}}),
+      pitcher_(*this, "Pitcher", {{"CooldownLabel", "-{}%", [](const SKillParameters& level) {
+                                       return Floor(level.BallCooldownReduceRatio * 100);
+                                   }}}) {}
+
+void UIResult::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(PlayerRoot, PetRoot, ClearEffect, StarResultEffect);
+    schema.Field("HitterLevelUpEffect", hitter_.levelUpEffect);
+    schema.Field("HitterGlowEffect", hitter_.glowEffect);
+    schema.Field("PitcherLevelUpEffect", pitcher_.levelUpEffect);
+    schema.Field("PitcherGlowEffect", pitcher_.glowEffect);
+    DESCRIBE_METHOD(OnQuit);
+    DESCRIBE_METHOD(OnRestart);
+    DESCRIBE_METHOD(OnShop);
+    DESCRIBE_METHOD(OnPlay);
+    DESCRIBE_METHOD(OnTreasureClaim);
+    DESCRIBE_METHOD(OnResultSkip);
+}
+
+void UIResult::UpdateExp() {
+    hitter_.Remember(PlayerDataSettings::CurrentPlayer());
+    pitcher_.Remember(PetDataSettings::CurrentPet());
+}
+
+void UIResult::Initialize() {
+    StopAllRoutines();
+    updateExp = ResultUpdate = claimed_ = false;
+    claimBoxCount = 0;
+    for (Object* part :
+         {PlayerRoot, PetRoot, ClearEffect, GetPart("SuccessWindow"), GetPart("FailedWindow"), GetPart("BackSprite")}) {
+        part->SetActive(false);
+    }
+    const GameReason outcome = MainRoot::CurrentGame();
+    if (outcome == GameReason::Success || outcome == GameReason::Failed) {
+        SoundManager::instance->StopSound();
+        StageLinks::Hud()->SetResultWindow();
+        outcome == GameReason::Success ? BuildSuccess() : BuildFailure();
+    }
+    ClientDataSettings::SerializeJsonDataCommit();
+    CloudManager::SaveCloudSync_NoPopup();
+}
+
+void UIResult::Dispose() {
+    StopAllRoutines();
+    scoringSound.Release();
+    for (TreasureBox* chest : std::exchange(treasureBox, {})) {
+        if (chest) chest->GetObject()->Destroy();
+    }
+    Tween::KillAll();
+}
+
+void UIResult::BuildSuccess() {
+    PlaySound("clear");
+    PlaySound("success");
+    PutOnShow(PlayerManager::instance->currentPlayerController, *PlayerRoot);
+    GetPart("SuccessWindow")->SetActive(true);
+    ClearEffect->SetActive(true);
+    CreateChests();
+    for (const char* part : {"TreasureClaimButton", "Treasure", "Success", "ClearShine"})
+        GetPart(part)->SetActive(false);
+    for (const char* button : kSuccessButtons) GetPart(button)->SetActive(false);
+    TweenScale::Begin(GetPart("ClearSprite"), 0.5f, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBounce);
+
+    for (int star = 1; star <= kStars; ++star) {
+        GetPart("Star", star)->SetActive(false);
+        StarResultEffect.at(star - 1)->SetActive(false);
+    }
+    GetPart("StarObject")->SetActive(Run().ResultStar > 0);
+    for (const char* label : {"Score", "Gold", "Brain"}) GetLabel(label)->SetText("0");
+    GetLabel("Level")->SetText(std::to_string(StageManager::CurrentDesign().StageIndex));
+    hitter_.Show(PlayerDataSettings::CurrentPlayer());
+    pitcher_.Show(PetDataSettings::CurrentPet());
+
+    StartRoutine(SweepShine());
+    show_ = StartRoutine(Celebrate());
+}
+
+void UIResult::CreateChests() {
+    while (treasureBox.size() < Run().EarnBoxList.size()) {
+        const Ref<TreasureBox> chest =
+            TreasureBox::Create(GetPart("Chests"), Run().EarnBoxList[treasureBox.size()], true);
+        treasureBox.push_back(chest);
+        if (chest) chest->Revealed.Add({this, &UIResult::ClaimEnable});
+        if (!chest) ++claimBoxCount;
+    }
+}
+
+void UIResult::ClaimEnable() {
+    if (++claimBoxCount < treasureBox.size()) return;
+    GetPart("TreasureClaimButton")->SetActive(true);
+    UIMotion::BounceIn(GetPart("TreasureClaimButton"));
+}
+
+Routine UIResult::SweepShine() {
+    const Ref<Object> shine = GetPart("ClearShine");
+    for (float delay = 2;; delay = 3.7f) {
+        co_await Seconds(delay);
+        shine->SetActive(true);
+        TweenPosition::Begin(shine, 0.7f, {500, 0, 0}).From({-400, 0, 0});
+    }
+}
+
+Routine UIResult::Celebrate() {
+    co_await Seconds(kBannerSeconds);
+    StageLinks::Hud()->ReleaseResultWindow();
+    CreateChests();
+    if (claimBoxCount < treasureBox.size()) {
+        StageLinks::Hud()->ReleaseShine();
+        GetPart("Treasure")->SetActive(true);
+        const int count = static_cast<int>(treasureBox.size());
+        // Three fit the screen at full size.
+        GetPart("Chests")->SetLocalScale(std::min(3.5f / count, 1.0f));
+        for (int i = 0; i < count; ++i) {
+            if (treasureBox[i]) treasureBox[i]->Appear(i, count);
+        }
+        co_await Until([this] { return claimed_; });
+        co_await Seconds(kClaimSeconds);
+    }
+    if (StageManager::instance->selectedStage >= StageID::kFirstEmergency) {
+        eResultType = ResultType::PLAY;
+        ResultClose();
+        co_return;
+    }
+    co_await CountUp();
+    for (int star = 1; star <= std::min(Run().ResultStar, kStars); ++star) {
+        ShowStar(star);
+        TweenScale::Begin(GetPart("Star", star), kStarSeconds, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBack);
+        PlaySound(fmt::format("star{}", star));
+        co_await Seconds(kStarSeconds);
+    }
+    OnResultEnd();
+}
+
+Routine UIResult::CountUp() {
+    PlayerRoot->SetActive(false);
+    PlaySound("cheer");
+    scoringSound = SoundManager::instance->PlaySound("scoring", true);
+    GetPart("BackSprite")->SetActive(true);
+    TweenAlpha::Begin(GetPart("BackSprite"), 0.5f, kDimAlpha).From(0);
+    TweenScale::Begin(GetPart("ClearSprite"), 0.15f, Vec3(0)).SetEase(Ease::OutExpo);
+    GetPart("Treasure")->SetActive(false);
+    GetPart("Success")->SetActive(true);
+    TweenPosition::Begin(GetPart("PlayerLevel"), 0.2f, {0, kPanelsY, 0})
+        .From({-UIRoot::kWidth, kPanelsY, 0})
+        .OnFinished([this] { updateExp = true; });
+    ResultUpdate = true;
+
+    co_await Count("Score", Run().ResultScore);
+    scoringSound.Release();
+    if (Run().EarnBrain != 0) co_await Count("Brain", Run().EarnBrain);
+    if (Run().EarnGold != 0) co_await Count("Gold", Run().EarnGold);
+}
+
+Routine UIResult::Count(const char* label, int goal) {
+    for (float seconds = 0; seconds < kCountSeconds;) {
+        co_await NextFrame();
+        seconds += Clock::Delta();
+        const double share = Eased(Ease::OutQuad, seconds / kCountSeconds);
+        GetLabel(label)->SetText(std::to_string(static_cast<int>(goal * share)));
+    }
+}
+
+void UIResult::OnFrame() {
+    if (!updateExp) return;
+    hitter_.Fill(PlayerDataSettings::CurrentPlayer(), Run().ResultScore);
+    pitcher_.Fill(PetDataSettings::CurrentPet(), Run().ResultScore);
+    hitter_.UpdateArrows();
+    pitcher_.UpdateArrows();
+}
+
+void UIResult::ShowStar(int star) {
+    GetPart("Star", star)->SetActive(true);
+    StarResultEffect.at(star - 1)->SetActive(true);
+}
+
+void UIResult::OnResultSkip() {
+    if (!ResultUpdate) return;
+    show_.Stop();
+    scoringSound.Release();
+    GetLabel("Score")->SetText(std::to_string(Run().ResultScore));
+    GetLabel("Brain")->SetText(std::to_string(Run().EarnBrain));
+    GetLabel("Gold")->SetText(std::to_string(Run().EarnGold));
+    for (int star = 1; star <= std::min(Run().ResultStar, kStars); ++star) {
+        ShowStar(star);
+        TweenScale::Begin(GetPart("Star", star), 0, Vec3(1));
+    }
+    hitter_.Finish(PlayerDataSettings::CurrentPlayer());
+    pitcher_.Finish(PetDataSettings::CurrentPet());
+    OnResultEnd();
+}
+
+void UIResult::OnResultEnd() {
+    ResultUpdate = false;
+    ShowButtons(kSuccessButtons);
+    const auto tutorial = GUIManager::instance->GetGameUI<UITutorial>();
+    if (tutorial && tutorial->eTutorialScene == UITutorial::TutorialScene::TUTORIAL_RESULT_WAIT)
+        tutorial->NextTutorial();
+}
+
+void UIResult::ShowButtons(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        GetPart(name)->SetActive(true);
+        UIMotion::BounceIn(GetPart(name));
+    }
+}
+
+void UIResult::BuildFailure() {
+    PlaySound("fail");
+    PutOnShow(PetManager::instance->petController, *PetRoot);
+    GetPart("FailedWindow")->SetActive(true);
+    GetPart("FailedZombie")->SetActive(false);
+    for (const char* button : kFailureButtons) GetPart(button)->SetActive(false);
+    GetPart("BackSprite")->SetActive(true);
+    TweenAlpha::Begin(GetPart("BackSprite"), 0.5f, kDimAlpha).From(0);
+
+    const Ref<Object> banner = GetPart("FailedSprite");
+    TweenScale::Begin(banner, 0.5f, Vec3(1)).From(Vec3(5)).SetEase(Ease::InCirc);
+    TweenRotation::Begin(banner, 0.5f, 1440).From(0).SetEase(Ease::InCirc).OnFinished([this] {
+        ShowButtons(kFailureButtons);
+        StartRoutine(WalkZombie());
+    });
+}
+
+Routine UIResult::WalkZombie() {
+    const Ref<Object> zombie = GetPart("FailedZombie");
+    const float y = zombie->LocalPosition().y;
+    zombie->SetActive(true);
+    for (float side = 1;; side = -side) {
+        zombie->SetLocalScale({side, 1, 1});
+        TweenPosition::Begin(zombie, kZombieWalkSeconds, {-side * kZombieTurnX, y, 0})
+            .From({side * kZombieTurnX, y, 0})
+            .SetDelay(kZombieRestSeconds);
+        co_await Seconds(kZombieRestSeconds);
+        PlaySound("fail_zom");
+        co_await Seconds(kZombieWalkSeconds);
+    }
+}
+
+void UIResult::Leave(ResultType way) {
+    PlaySound("button");
+    eResultType = way;
+    NewballTutorial();
+    ResultClose();
+}
+
+void UIResult::NewballTutorial() {
+    if (MainRoot::CurrentGame() != GameReason::Success) return;
+    for (auto& [type, ball] : BaseballDataSettings::instance->DicBaseballData) {
+        if (ball.ZombieBall || ball.UnlockStage != StageManager::CurrentDesign().ID) continue;
+        ball.SetOwned();
+        ball.Newball = true;
+        newballName = ball.TypeName;
+    }
+    ClientDataSettings::SerializeJsonDataCommit();
+}
+
+void UIResult::ResultClose() {
+    const bool won = MainRoot::CurrentGame() == GameReason::Success;
+    CloseSelf();
+    StageExit::EndRun();
+    if (ClientDataSettings::TutorialNumber() >= 0) {
+        GUIManager::instance->OpenGameUI(GUIPrefabName::UIMainBG);
+        StageExit::OpenLobby();
+        return;
+    }
+    StageExit::AbandonDungeon();
+    Route();
+
+    StageManager& stages = *StageManager::instance;
+    if (won && stages.nextStageInfo && (eResultType == ResultType::QUIT || eResultType == ResultType::SHOP)) {
+        stages.selectedStage = StageManager::CurrentDesign().ID;
+        stages.InfiniteDesignLevelID = StageManager::CurrentDesign().InfiniteDesignID;
+    }
+    if (!newballName.empty() && eResultType != ResultType::RESTART) UIGetBall::Reveal(std::exchange(newballName, {}));
+}
+
+void UIResult::Route() {
+    using enum GUIPrefabName;
+    GUIManager& gui = *GUIManager::instance;
+    if (eResultType == ResultType::QUIT) {
+        StageExit::OpenLobby();
+    } else if (eResultType == ResultType::RESTART) {
+        StageExit::ReopenChoice();
+    } else if (eResultType == ResultType::SHOP) {
+        for (GUIPrefabName screen : {UIMainBG, UIMainScene, UIMainShop}) gui.OpenGameUI(screen);
+    } else if (StageManager::instance->selectedStage >= StageID::kFirstEmergency) {
+        StageExit::OpenLobby();
+        gui.OpenGameUI(UIEmergencyPopup);
+    } else {
+        if (const auto path = gui.GetGameUI<::UISelectStage>()) path->moveNextLevel = true;
+        for (GUIPrefabName screen : {UIMainBG, UIMainScene, UISelectStage}) gui.OpenGameUI(screen);
+    }
+}
