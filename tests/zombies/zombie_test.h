@@ -1,34 +1,25 @@
 #pragma once
 
-#include "data/state/client_data_settings.h"
 #include "data/tables/monster_data_settings.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
-#include "presentation/audio/sound_manager.h"
 #include "presentation/effects/object_particle_manager.h"
-#include "presentation/effects/particle_system_manager.h"
-#include "stagerun/bat_player_controller.h"
-#include "stagerun/game_play_system.h"
-#include "stagerun/player_manager.h"
-#include "stagerun/skill_manager.h"
-#include "support/game_test.h"
-#include "waves/monster_manager.h"
+#include "support/quiet_stage_test.h"
 #include "zombies/zombie_controller.h"
 #include "zombies/zombiebody_component.h"
 #include "zombies/zombiehead_component.h"
 
 /// The first story stage under way, with none of its own zombies and no end in sight.
-class ZombieTest : public GameTest {
+class ZombieTest : public QuietStageTest {
 protected:
     using Part = ZombieController::Part;
     using Debris = ObjectParticleManager::Kind;
 
     ZombieTest() {
-        Do("set TutorialNumber -1; stage 100; until StartGame");
-        for (PreCreateMonsterData& entry : MonsterManager::instance->preCreateMonsterList) entry.CreateSec = 1e6f;
-        stopX = GamePlaySystem::instance->targetCameraPosition - 19;
+        Enter();
+        stopX = CameraX() - GamePlaySystem::kZoneOffset;
         ball_ = Template::FromText(R"(<Object><Body type="kinematic" mask="0"><Circle radius="0.7"/></Body></Object>)")
                     .Instantiate()
                     ->GetComponent<Body>();
@@ -81,13 +72,6 @@ protected:
         return zombie.GetObject()->Find("Bip01 Spine")->GetComponent<Renderer>()->GetColor();
     }
     static size_t Pieces(Debris kind) { return ObjectParticleManager::instance->ActivePieces(kind).size(); }
-    static int Effects(std::string_view name) {
-        return std::ranges::count(ParticleSystemManager::instance->PlayingEffects(), name);
-    }
-    static int Sounds(std::string_view name) {
-        return std::ranges::count(SoundManager::instance->PlayingSounds(), name);
-    }
-    static ClientDataSettings& Player() { return *ClientDataSettings::instance; }
 
     float stopX = 0;
 
