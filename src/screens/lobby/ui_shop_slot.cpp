@@ -1,0 +1,46 @@
+#include "screens/lobby/ui_shop_slot.h"
+
+#include "data/persistence/cloud_manager.h"
+#include "data/state/client_data_settings.h"
+#include "engine/scene/schema.h"
+#include "presentation/ui/gui_manager.h"
+#include "screens/ingame/treasure_box.h"
+#include "screens/lobby/ui_treasure_popup.h"
+
+REGISTER_COMPONENT(UIShopSlot);
+
+void UIShopSlot::Describe(Schema& schema) {
+    schema.Field("buyType", buyType, {"GOLD", "CASH"});
+    DESCRIBE_FIELDS(price, count, reward, TreasureBoxObject, boxObject);
+    DESCRIBE_METHOD(OnPurchaseButton);
+}
+
+void UIShopSlot::OnPurchaseButton() {
+    if (!CheckBalance()) return;
+    GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_YESNO,
+                                          "Are you sure you want to buy this?", {this, &UIShopSlot::OnPurchaseYes});
+}
+
+void UIShopSlot::OnPurchaseYes() {
+    // The question may have outlasted the popup, or the money.
+    if (!IsActive() || !CheckBalance()) return;
+    (buyType == BuyType::CASH ? ClientDataSettings::SetTotalCash : ClientDataSettings::SetTotalGold)(Balance() - price);
+    GUIManager::instance->GetGameUI<UITreasurePopup>()->PurchaseTreaseure(count);
+    for (int num = 0; num < count; ++num) {
+        const auto box = TreasureBoxObject.at(reward).Instantiate(boxObject)->GetComponent<TreasureBox>();
+        box->Set(reward, false);
+        box->Appear(num, count);
+    }
+    CloudManager::SaveCloudSync_NoPopup();
+}
+
+int UIShopSlot::Balance() const {
+    return buyType == BuyType::CASH ? ClientDataSettings::TotalCash() : ClientDataSettings::TotalGold();
+}
+
+bool UIShopSlot::CheckBalance() const {
+    if (Balance() >= price) return true;
+    GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_OK,
+                                          buyType == BuyType::CASH ? "Not enough gems !" : "Not enough coins !");
+    return false;
+}

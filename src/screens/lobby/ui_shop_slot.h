@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "presentation/ui/game_ui_base.h"
+
+/// One offer of the treasure popup: so many chests of a kind, for gold or for cash.
+class UIShopSlot : public GameUIBase {
+public:
+    enum class BuyType { GOLD, CASH };
+
+    void Describe(Schema& schema) override;
+    void Initialize() override {}
+    void Dispose() override {}
+
+    void OnPurchaseButton();
+    void OnPurchaseYes();
+
+    BuyType buyType = BuyType::GOLD;
+    /// Of the whole offer.
+    int price = 0;
+    int count = 1;
+    /// The kind of chest, which indexes `TreasureBoxObject`.
+    int reward = 0;
+    std::vector<Template> TreasureBoxObject;
+    Ref<Object> boxObject;
+
+private:
+    int Balance() const;
+    /// Tells the player if he is short.
+    bool CheckBalance() const;
+};
