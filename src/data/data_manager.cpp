@@ -12,6 +12,7 @@
 #include "presentation/effects/object_particle_manager.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/ui/gui_manager.h"
+#include "screens/lobby/ui_collection.h"
 #include "screens/startup/ui_start_loading.h"
 
 REGISTER_COMPONENT(DataManager);
@@ -84,7 +85,7 @@ void DataManager::PrepareScreens() {
     gui.OpenGameUI(GUIPrefabName::UIMainBG);
     gui.OpenGameUI(GUIPrefabName::UIStartMenu);
 
-    // Awaits UICollection: SetCollectionList
+    gui.GetGameUI<UICollection>()->SetCollectionList();
 
     // Awaits UITutorial: eTutorialScene = ClientDataSettings::TutorialNumber()
 

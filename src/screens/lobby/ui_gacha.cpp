@@ -34,7 +34,7 @@ Ref<UITutorial> RunningTutorial() {
 }  // namespace
 
 void UIGacha::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(TreasureBoxObject, coinObject, boxObject, flowerEffect, glowEffect, tableEffect);
+    DESCRIBE_FIELDS(coinObject, boxObject, flowerEffect, glowEffect, tableEffect);
     DESCRIBE_METHOD(OnGachaClick);
     DESCRIBE_METHOD(OnRefreshClick);
     DESCRIBE_METHOD(OnClaimClick);
@@ -143,9 +143,8 @@ void UIGacha::OpenGachaObejct() {
     coinObject->SetActive(coins);
     if (coins) ShowCoins();
     if (currentGachaData.Type == GachaData::GACHATYPE::BOX) {
-        const int kind = currentGachaData.Reward;
-        const auto box = TreasureBoxObject.at(kind).Instantiate(boxObject)->GetComponent<TreasureBox>();
-        box->Set(kind, false);
+        const auto box = TreasureBox::Create(boxObject, currentGachaData.Reward, false);
+        box->Revealed.Add({this, &UIGacha::ClaimEnable});
         box->Appear(0, 1);
     }
 }

@@ -2,9 +2,13 @@
 
 #include "presentation/ui/game_ui_base.h"
 
+enum class UIShopType { GoldShop, BatShop, PetShop, CharacterShop, BaseballShop };
+
 /// The shop.
 class UIMainShop : public GameUIBase {
 public:
     bool batNew = false;
     void PurchaseItemSuccess(const std::string& itemType);
+
+    UIShopType currentShopType = UIShopType::BatShop;
 };

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(UIShopSlot);
 
 void UIShopSlot::Describe(Schema& schema) {
     schema.Field("buyType", buyType, {"GOLD", "CASH"});
-    DESCRIBE_FIELDS(price, count, reward, TreasureBoxObject, boxObject);
+    DESCRIBE_FIELDS(price, count, reward, boxObject);
     DESCRIBE_METHOD(OnPurchaseButton);
 }
 
@@ -25,10 +25,11 @@ void UIShopSlot::OnPurchaseYes() {
     // The question may have outlasted the popup, or the money.
     if (!IsActive() || !CheckBalance()) return;
     (buyType == BuyType::CASH ? ClientDataSettings::SetTotalCash : ClientDataSettings::SetTotalGold)(Balance() - price);
-    GUIManager::instance->GetGameUI<UITreasurePopup>()->PurchaseTreaseure(count);
+    const auto popup = GUIManager::instance->GetGameUI<UITreasurePopup>();
+    popup->PurchaseTreaseure(count);
     for (int num = 0; num < count; ++num) {
-        const auto box = TreasureBoxObject.at(reward).Instantiate(boxObject)->GetComponent<TreasureBox>();
-        box->Set(reward, false);
+        const auto box = TreasureBox::Create(boxObject, reward, false);
+        box->Revealed.Add({popup, &UITreasurePopup::ClaimEnable});
         box->Appear(num, count);
     }
     CloudManager::SaveCloudSync_NoPopup();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/template.h"
 #include "presentation/ui/game_ui_base.h"
 
 /// One offer of the treasure popup: so many chests of a kind, for gold or for cash.
@@ -19,9 +18,8 @@ public:
     /// Of the whole offer.
     int price = 0;
     int count = 1;
-    /// The kind of chest, which indexes `TreasureBoxObject`.
+    /// The kind of chest: 0 silver, 1 golden.
     int reward = 0;
-    std::vector<Template> TreasureBoxObject;
     Ref<Object> boxObject;
 
 private:

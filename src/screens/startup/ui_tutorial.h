@@ -17,6 +17,7 @@ public:
     void NextTutorial();
     void RestartTutorial();
     void StopTutorial();
+    void SetTutorialCollider(bool isEnable, float delay);
 
     TutorialScene eTutorialScene{};
 };
