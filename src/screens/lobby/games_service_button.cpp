@@ -7,7 +7,9 @@
 REGISTER_COMPONENT(UIButtonAchievement);
 REGISTER_COMPONENT(UIButtonLeaderboard);
 
-void GamesServiceButton::Describe(Schema& schema) { DESCRIBE_METHOD(OnClickButton); }
+void GamesServiceButton::Describe(Schema& schema) {
+    DESCRIBE_METHOD(OnClickButton);
+}
 
 void GamesServiceButton::OnClickButton() {
     CloudService& service = Services::Cloud();
@@ -21,7 +23,9 @@ void GamesServiceButton::OnSignedInChanged(bool isSignedIn) {
     if (isSignedIn) ShowOverlay();
 }
 
-void UIButtonAchievement::ShowOverlay() const { Services::Cloud().ShowAchievements(); }
+void UIButtonAchievement::ShowOverlay() const {
+    Services::Cloud().ShowAchievements();
+}
 
 void UIButtonLeaderboard::Describe(Schema& schema) {
     GamesServiceButton::Describe(schema);

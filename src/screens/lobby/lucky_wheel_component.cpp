@@ -39,7 +39,9 @@ constexpr int kSliceCount = std::size(kSlices);
 
 }  // namespace
 
-void LuckyWheelComponent::Describe(Schema& schema) { DESCRIBE_FIELDS(Table, contents); }
+void LuckyWheelComponent::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(Table, contents);
+}
 
 void LuckyWheelComponent::OnFrame() {
     if (spin && !stop && (spinTime -= Clock::Delta()) <= 0) StopWheel();

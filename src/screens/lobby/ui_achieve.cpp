@@ -90,7 +90,8 @@ void UIAchieve::OnClaimClick() {
 }
 
 int UIAchieve::ClaimedTiers() const {
-    return std::max(LevelDesignDataSettings::AchieveRecordData().GetProgress(currentAchieveData.achieveID).AchieveReward, 0);
+    return std::max(
+        LevelDesignDataSettings::AchieveRecordData().GetProgress(currentAchieveData.achieveID).AchieveReward, 0);
 }
 
 void UIAchieve::RewardAction(const AchieveRewardData& reward) {

@@ -60,7 +60,10 @@ void UIEmergency::SetAchieveInfo() {
     GetSprite("EmergencyStateSprite")->SetSprite(cleared ? "mission_comp" : playing ? "mission_ing" : "mission_new");
     GetLabel("EmergencyNameLabel")->SetText("S.O.S !");
     GetLabel("EmergencyNameLabel2")->SetText("S.O.S !");
-    GetLabel("TimeLabel")->SetColor(cleared ? Color{0.655f, 0, 0.96f, 1} : playing ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
+    GetLabel("TimeLabel")
+        ->SetColor(cleared   ? Color{0.655f, 0, 0.96f, 1}
+                   : playing ? Color{1, 0, 0, 1}
+                             : Color{0, 1, 0, 1});
     GetSprite("ClaimSprite")->SetSprite(cleared ? "claim_new01" : "claim_new02");
     GetSprite("RewardSprite")->SetSprite("jewel");
     GetSprite("RewardSprite")->SetNativeSize();

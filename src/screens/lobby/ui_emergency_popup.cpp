@@ -36,7 +36,9 @@ void UIEmergencyPopup::Initialize() {
     RefreshEmergencyList();
 }
 
-void UIEmergencyPopup::Dispose() { Tween::KillAll(); }
+void UIEmergencyPopup::Dispose() {
+    Tween::KillAll();
+}
 
 void UIEmergencyPopup::RefreshEmergencyList() {
     for (int index = 0; const Ref<UIEmergency>& entry : emergencyList) entry->Set(index++);

@@ -5,9 +5,13 @@
 
 REGISTER_COMPONENT(UIFuelPopup);
 
-void UIFuelPopup::Describe(Schema& schema) { DESCRIBE_METHOD(OnCloseClick); }
+void UIFuelPopup::Describe(Schema& schema) {
+    DESCRIBE_METHOD(OnCloseClick);
+}
 
-void UIFuelPopup::Initialize() { UIMotion::SlideIn(GetPart("PopupWidget")); }
+void UIFuelPopup::Initialize() {
+    UIMotion::SlideIn(GetPart("PopupWidget"));
+}
 
 void UIFuelPopup::OnCloseClick() {
     UIMotion::SlideOut(GetPart("PopupWidget"), [this] { CloseSelf(); });

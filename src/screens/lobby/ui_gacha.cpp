@@ -25,7 +25,9 @@ constexpr float kPageTurnSeconds = 1, kRevealDelaySeconds = 0.3f;
 constexpr float kPopSeconds = 0.3f, kAmountDelaySeconds = 0.15f;
 constexpr float kRockDegrees = 10, kRockSeconds = 1;
 
-bool CanAffordSpin() { return ClientDataSettings::TotalBrain() >= LuckyWheelComponent::kSpinPrice; }
+bool CanAffordSpin() {
+    return ClientDataSettings::TotalBrain() >= LuckyWheelComponent::kSpinPrice;
+}
 
 Ref<UITutorial> RunningTutorial() {
     return ClientDataSettings::TutorialNumber() >= 0 ? GUIManager::instance->GetGameUI<UITutorial>() : nullptr;
@@ -116,8 +118,8 @@ Routine UIGacha::TurnToPrizePage() {
     GUIManager::instance->CloseGameUI<UIMainScene>();
     GetPart("WheelObject")->SetActive(false);
     GetPart("ClaimObject")->SetActive(true);
-    for (const char* part : {"GachaStarSprite", "GachaTopSprite", "GachaShineSprite", "GachaValueLabel", "ClaimButton",
-                             "GachaObject"}) {
+    for (const char* part :
+         {"GachaStarSprite", "GachaTopSprite", "GachaShineSprite", "GachaValueLabel", "ClaimButton", "GachaObject"}) {
         GetPart(part)->SetActive(false);
     }
     co_await Seconds(kRevealDelaySeconds);
@@ -155,12 +157,19 @@ void UIGacha::ShowCoins() {
     const Ref<Label> amount = GetLabel("GachaValueLabel");
     amount->SetActive(true);
     amount->SetText(fmt::format("+{}", currentGachaData.Reward));
-    TweenScale::Begin(amount, kPopSeconds, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBounce).SetDelay(kAmountDelaySeconds);
+    TweenScale::Begin(amount, kPopSeconds, Vec3(1))
+        .From(Vec3(0))
+        .SetEase(Ease::OutBounce)
+        .SetDelay(kAmountDelaySeconds);
 }
 
-void UIGacha::OpenGachaTop() { PlayClip("GachaTopSprite"); }
+void UIGacha::OpenGachaTop() {
+    PlayClip("GachaTopSprite");
+}
 
-void UIGacha::OpenGachaStar() { PlayClip("GachaStarSprite"); }
+void UIGacha::OpenGachaStar() {
+    PlayClip("GachaStarSprite");
+}
 
 void UIGacha::OpenClaimButton() {
     if (currentGachaData.Type != GachaData::GACHATYPE::BOX) ClaimEnable();

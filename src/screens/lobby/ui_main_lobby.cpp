@@ -21,9 +21,13 @@ namespace {
 constexpr float kDescentSeconds = 0.8f;
 constexpr Vec3 kPetPosition{4, 0, 0};
 
-Ref<Object> Scenery(const std::string& name) { return GUIObject::instance->dicGUIObjectList.at(name); }
+Ref<Object> Scenery(const std::string& name) {
+    return GUIObject::instance->dicGUIObjectList.At(name);
+}
 
-void Open(GUIPrefabName screen) { GUIManager::instance->OpenGameUI(screen); }
+void Open(GUIPrefabName screen) {
+    GUIManager::instance->OpenGameUI(screen);
+}
 
 }  // namespace
 
@@ -84,9 +88,13 @@ void UIMainLobby::OnBackClick() {
     Open(GUIPrefabName::UIStartMenu);
 }
 
-void UIMainLobby::OnShopClick() { OpenShop(UIShopType::BatShop); }
+void UIMainLobby::OnShopClick() {
+    OpenShop(UIShopType::BatShop);
+}
 
-void UIMainLobby::OnCharClick() { OpenShop(UIShopType::CharacterShop); }
+void UIMainLobby::OnCharClick() {
+    OpenShop(UIShopType::CharacterShop);
+}
 
 void UIMainLobby::OnGachaClick() {
     LeaveForPage("button");
@@ -113,11 +121,17 @@ void UIMainLobby::OnUndergroundClick() {
     Tween::LocalMoveY(Camera::Main(), kBasementCameraY, kDescentSeconds).Easing(animCurve);
 }
 
-void UIMainLobby::OnEmergencyPopupClick() { Open(GUIPrefabName::UIEmergencyPopup); }
+void UIMainLobby::OnEmergencyPopupClick() {
+    Open(GUIPrefabName::UIEmergencyPopup);
+}
 
-void UIMainLobby::OnAchievePopupClick() { Open(GUIPrefabName::UIAchievePopup); }
+void UIMainLobby::OnAchievePopupClick() {
+    Open(GUIPrefabName::UIAchievePopup);
+}
 
-void UIMainLobby::OnPvpClick() { Open(GUIPrefabName::UIMainPvp); }
+void UIMainLobby::OnPvpClick() {
+    Open(GUIPrefabName::UIMainPvp);
+}
 
 void UIMainLobby::Model::Show(const Template& look, Object* parent, Vec3 position) {
     if (object && path == look.Path()) return;

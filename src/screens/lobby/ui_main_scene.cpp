@@ -38,7 +38,9 @@ const CurrencyParts& PartsOf(Currency currency) {
 
 }  // namespace
 
-Ref<UIMainScene> UIMainScene::Get() { return GUIManager::instance->GetGameUI<UIMainScene>(); }
+Ref<UIMainScene> UIMainScene::Get() {
+    return GUIManager::instance->GetGameUI<UIMainScene>();
+}
 
 void UIMainScene::Describe(Schema& schema) {
     DESCRIBE_METHOD(OnOptionClick);
@@ -55,7 +57,9 @@ void UIMainScene::Initialize() {
     GetSprite("Shop")->SetActive(false);
 }
 
-void UIMainScene::OnFrame() { MendCutOffTweens(); }
+void UIMainScene::OnFrame() {
+    MendCutOffTweens();
+}
 
 void UIMainScene::Update(Currency currency) {
     Counter& counter = CounterOf(currency);

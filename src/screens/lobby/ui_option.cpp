@@ -23,9 +23,15 @@ constexpr int kShareText = 11001, kResetText = 23050;
 
 using enum SystemLanguage;
 constexpr std::pair<SystemLanguage, std::string_view> kLanguageOverlays[] = {
-    {Korean, "Disable_KR"},     {English, "Disable_EN"},           {Japanese, "Disable_JP"},
-    {French, "Disable_FR"},     {German, "Disable_DE"},            {Spanish, "Disable_ES"},
-    {Portuguese, "Disable_PT"}, {ChineseSimplified, "Disable_CN"}, {ChineseTraditional, "Disable_TW"},
+    {Korean, "Disable_KR"},
+    {English, "Disable_EN"},
+    {Japanese, "Disable_JP"},
+    {French, "Disable_FR"},
+    {German, "Disable_DE"},
+    {Spanish, "Disable_ES"},
+    {Portuguese, "Disable_PT"},
+    {ChineseSimplified, "Disable_CN"},
+    {ChineseTraditional, "Disable_TW"},
     {Indonesian, "Disable_ID"},
 };
 
@@ -66,7 +72,9 @@ void UIOption::OnSFXChange(float volume) {
     if (volume != SoundManager::instance->AudioVolume()) SoundManager::instance->SetAudioVolume(volume);
 }
 
-void UIOption::OnSFXChangeRelease() { PlaySound("button"); }
+void UIOption::OnSFXChangeRelease() {
+    PlaySound("button");
+}
 
 void UIOption::OnClickLanguage(int language) {
     ClientDataSettings::SetLanguage(language);
@@ -79,9 +87,13 @@ void UIOption::UpdateLanguageInfo() {
     }
 }
 
-void UIOption::OnClickBackup() { CloudManager::AskSaveCloud(); }
+void UIOption::OnClickBackup() {
+    CloudManager::AskSaveCloud();
+}
 
-void UIOption::OnClickRestore() { CloudManager::AskLoadCloud(); }
+void UIOption::OnClickRestore() {
+    CloudManager::AskLoadCloud();
+}
 
 void UIOption::OnReset() {
     GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_OK,
@@ -89,7 +101,9 @@ void UIOption::OnReset() {
     ClientDataSettings::instance->ResetDataFile();
 }
 
-void UIOption::OnClickOtherGames() { Services::Machine().OpenUrl(Services::Config().Text("OtherGames_URL")); }
+void UIOption::OnClickOtherGames() {
+    Services::Machine().OpenUrl(Services::Config().Text("OtherGames_URL"));
+}
 
 void UIOption::OnClickShare() {
     Services::Machine().Share(fmt::format(fmt::runtime(StringDataSettings::instance->GetString(kShareText)),
@@ -111,4 +125,6 @@ void UIOption::OnClose() {
     CloseSelf();
 }
 
-Vec3 UIOption::AnchorPosition(std::string_view name) { return {GetPart(name)->LocalPosition().x, 0, 0}; }
+Vec3 UIOption::AnchorPosition(std::string_view name) {
+    return {GetPart(name)->LocalPosition().x, 0, 0};
+}

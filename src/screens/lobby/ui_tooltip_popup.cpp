@@ -13,7 +13,9 @@ namespace {
 constexpr float kPopSeconds = 0.15f;
 }
 
-void UITooltipPopup::Describe(Schema& schema) { DESCRIBE_METHOD(OnClosePopup); }
+void UITooltipPopup::Describe(Schema& schema) {
+    DESCRIBE_METHOD(OnClosePopup);
+}
 
 void UITooltipPopup::Set(const Object* target, Pivot pivot, Vec2 size, Vec2 offset, int depth,
                          std::string_view tooltipName, std::string_view tooltipText) {

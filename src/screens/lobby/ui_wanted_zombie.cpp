@@ -16,7 +16,9 @@ constexpr float kRevealSeconds = 0.5f, kFlashSeconds = 0.2f;
 
 }  // namespace
 
-void UIWantedZombie::Describe(Schema& schema) { DESCRIBE_FIELDS(HelmetMesh, HelmetMaterials); }
+void UIWantedZombie::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(HelmetMesh, HelmetMaterials);
+}
 
 void UIWantedZombie::OnCreate() {
     for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(Search::All)) {
@@ -28,7 +30,9 @@ void UIWantedZombie::OnEnable() {
     if (const auto animator = GetComponent<Animator>()) animator->SetBool("Move", true);
 }
 
-void UIWantedZombie::OnDisable() { StopColouring(); }
+void UIWantedZombie::OnDisable() {
+    StopColouring();
+}
 
 void UIWantedZombie::OnAfterFrame() {
     if (fixPosition) GetObject()->SetLocalPosition(*fixPosition);
@@ -57,12 +61,15 @@ void UIWantedZombie::Reveal() {
     });
 }
 
-void UIWantedZombie::StopColouring() { Tween::KillOf(this); }
+void UIWantedZombie::StopColouring() {
+    Tween::KillOf(this);
+}
 
 void UIWantedZombie::SetEmitting(bool emitting) {
     for (const auto& particles : GetComponentsInChildren<ParticleSystem>(Search::All)) particles->SetEmitting(emitting);
 }
 
 void UIWantedZombie::FlashHelmet() {
-    if (monsterId_ == kFlashingHelmetMonster) Tween::Tint(HelmetMesh, Color{1, 0, 0, 1}, kFlashSeconds).Loop().Link(this);
+    if (monsterId_ == kFlashingHelmetMonster)
+        Tween::Tint(HelmetMesh, Color{1, 0, 0, 1}, kFlashSeconds).Loop().Link(this);
 }

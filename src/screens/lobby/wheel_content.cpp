@@ -6,7 +6,9 @@
 
 REGISTER_COMPONENT(WheelContent);
 
-void WheelContent::Describe(Schema& schema) { DESCRIBE_FIELDS(Image, Mark, text); }
+void WheelContent::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(Image, Mark, text);
+}
 
 void WheelContent::Set(const GachaData& data) {
     if (!Image) Image = GetObject()->Find("Image")->GetComponent<Sprite>();
