@@ -1,0 +1,244 @@
+#include <set>
+
+#include "data/state/client_data_settings.h"
+#include "data/tables/monster_data_settings.h"
+#include "data/tables/player_data_settings.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/ui/gui_manager.h"
+#include "presentation/ui/gui_object.h"
+#include "screens/ingame/treasure_box.h"
+#include "screens/lobby/lucky_wheel_component.h"
+#include "screens/lobby/ui_collection.h"
+#include "screens/lobby/ui_emergency_popup.h"
+#include "screens/lobby/ui_gacha.h"
+#include "screens/lobby/ui_main_lobby.h"
+#include "screens/lobby/ui_main_scene.h"
+#include "screens/lobby/ui_shop_slot.h"
+#include "screens/lobby/ui_treasure_popup.h"
+#include "screens/lobby/wheel_content.h"
+#include "services/device/headless_device.h"
+#include "services/services.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Saved = ClientDataSettings;
+
+template <class Screen>
+Ref<Screen> Get() {
+    return GUIManager::instance->GetGameUI<Screen>();
+}
+
+class Lobby : public GameTest {
+protected:
+    Lobby() { Do("set TutorialNumber -1; tap UIStartMenu/StoryMode"); }
+
+    void Reopen() { Do("tap UIMainLobby/BackButton; tap UIStartMenu/StoryMode"); }
+    void StartAgain() { Do("relaunch; until UIStartMenu/StoryMode; tap UIStartMenu/StoryMode"); }
+    void Open(std::string_view button) { Do("tap UIMainLobby/{}Button; wait 1", button); }
+    void Answer(std::string_view button) {
+        Do("until UIMessagePopup/Message{0}Sprite 5; tap UIMessagePopup/Message{0}Sprite; wait 0.5", button);
+    }
+    static bool HasBadge(std::string_view name) { return Get<UIMainLobby>()->GetPart(name)->IsActive(); }
+    static const MonsterData& Monster(int id) { return MonsterDataSettings::instance->DicMonsterData[id]; }
+
+    static void StartEmergency(double secondsAgo) {
+        Saved::SetEmergencyLeftTime(std::to_string(Saved::instance->CurrentDateTime.AddSeconds(-secondsAgo).ToBinary()));
+    }
+};
+
+TEST_F(Lobby, ModelsAreRebuiltOnlyWhenTheirLookChanges) {
+    const auto models = [] { return Get<UIMainLobby>()->PlayerRoot->Children(); };
+    const auto before = models();
+    ASSERT_EQ(before.size(), 2u);
+    Reopen();
+    EXPECT_TRUE(before[0] && before[1]);
+
+    PlayerDataSettings::CurrentPlayer().SetCurrentCostumeID(1);
+    Reopen();
+    EXPECT_FALSE(before[0]);
+    EXPECT_TRUE(before[1]);
+    EXPECT_EQ(models().size(), 2u);
+}
+
+TEST_F(Lobby, TheClubhouseStaysInViewOnlyOnTheWayDown) {
+    const Ref<Object> clubhouse = GUIObject::instance->dicGUIObjectList.At("LobbyObject");
+    Open("Gacha");
+    EXPECT_FALSE(clubhouse->IsActive());
+    Do("tap UIGacha/BackButton");
+    Open("Underground");
+    EXPECT_TRUE(clubhouse->IsActive());
+    EXPECT_FLOAT_EQ(Camera::Main()->Position().y, -59);
+}
+
+TEST_F(Lobby, TheTopBarRecoversFromAKillAll) {
+    Saved::SetTotalGold(20000);
+    Get<UIMainScene>()->UpdateGold();
+    Wait(0.1f);
+    Tween::KillAll();
+    Do("wait 0.1; expect UIMainScene/Gold 20000");
+
+    Saved::SetTotalGold(5);
+    Get<UIMainScene>()->UpdateGold();
+    Do("wait 0.4; expect UIMainScene/Gold 5");
+}
+
+TEST_F(Lobby, AClearWithinTheHourPaysOnceEvenIfTheJewelsAreCutOff) {
+    StartEmergency(630.4);
+    Do("tap UIMainLobby/EmergencyButton; wait 0.1");
+    Do("expect UIEmergencyPopup/Entry0/TimeLabel \"49M : 29S\"; tap UIEmergencyPopup/Entry0/ClaimSprite");
+    EXPECT_EQ(Saved::TotalCash(), 500);
+
+    Do("tap UIEmergencyPopup/CloseButton; set EmergencyLeftTime 0");
+    Open("Emergency");
+    Do("expect UIEmergencyPopup/Entry0/EmergencyStateSprite mission_comp");
+    Do("tap UIEmergencyPopup/Entry0/ClaimSprite; tap UIEmergencyPopup/Entry0/ClaimSprite");
+    Do("tap UIEmergencyPopup/CloseButton; wait 0.5; expect UIMainScene/Cash 520");
+    EXPECT_EQ(Get<UIMainScene>()->GetWidgetTransform("RewardRoot")->ChildCount(), 0);
+    StartAgain();
+    EXPECT_EQ(Saved::TotalCash(), 520);
+}
+
+TEST_F(Lobby, AnEmergencyThatRanOutOrIsDamagedOpensAfresh) {
+    const std::function<void()> cases[] = {
+        [] { StartEmergency(3599.5); },
+        [] { StartEmergency(4000); },
+        [] { Saved::SetEmergencyLeftTime("yesterday"); },
+    };
+    for (const auto& prepare : cases) {
+        prepare();
+        Open("Emergency");
+        Do("expect UIEmergencyPopup/Entry0/TimeLabel 1H; expect UIEmergencyPopup/Entry0/EmergencyStateSprite mission_new");
+        EXPECT_EQ(Saved::EmergencyLeftTime(), "0");
+        Do("tap UIEmergencyPopup/CloseButton");
+    }
+}
+
+TEST_F(Lobby, AWantedZombiePaysOnceAndTheBoardMovesOn) {
+    EXPECT_FALSE(HasBadge("WantedNew"));
+    for (const int id : {101, 114}) Monster(id).SetWantedType(CollectionType::CHECK);
+    // As a restore would, behind the board's back.
+    Monster(100).SetWantedType(CollectionType::CLAIM);
+    Reopen();
+    EXPECT_TRUE(HasBadge("WantedNew"));
+    Open("Wanted");
+    EXPECT_EQ(Get<UICollection>()->currentSelectedMonsterID, 101);
+
+    for (const int id : {100, 102, 101, 101}) Do("tap UICollection/Slot{}/ClaimSprite", id);
+    const int gold = 10000 + Monster(101).RewardValue;
+    EXPECT_EQ(Saved::TotalGold(), gold);
+    Do("wait 3; expect UIMainScene/Gold {}", gold);
+    EXPECT_EQ(Get<UICollection>()->currentSelectedMonsterID, 114);
+    Do("tap UICollection/Slot114/ClaimSprite");
+    EXPECT_FALSE(HasBadge("WantedNew"));
+
+    StartAgain();
+    EXPECT_EQ(Monster(114).WantedType(), CollectionType::CLAIM);
+}
+
+TEST_F(Lobby, AchievementTiersArePaidOneATap) {
+    Do("set TotalZombieKill 600");
+    Reopen();
+    EXPECT_TRUE(HasBadge("AchieveNew"));
+    Open("Achieve");
+    Do("expect UIAchievePopup/Row1000/AchieveGoalLabel 600/100");
+    const struct {
+        int gold, cash;
+    } afterTaps[] = {{12000, 500}, {12000, 550}, {12000, 550}};
+    for (const auto& expected : afterTaps) {
+        Do("tap UIAchievePopup/Row1000/AchieveClaimSprite; wait 1.5");
+        Do("expect UIMainScene/Gold {}; expect UIMainScene/Cash {}", expected.gold, expected.cash);
+    }
+    EXPECT_FALSE(HasBadge("AchieveNew"));
+
+    StartAgain();
+    Do("set TotalZombieKill 9000");
+    Open("Achieve");
+    for (int tap = 0; tap < 2; ++tap) Do("tap UIAchievePopup/Row1000/AchieveClaimSprite");
+    Do("expect UIAchievePopup/Row1000/AchieveGoalLabel 2000/2000");
+    EXPECT_EQ(Saved::TotalBrain(), 60);
+}
+
+TEST_F(Lobby, TheWheelStopsOnThePrizeThatItPays) {
+    constexpr int kSpins = 25;
+    Saved::SetTotalBrain(10 * kSpins + 9);
+    Open("Gacha");
+    const auto gacha = Get<UIGacha>();
+    const auto wheel = gacha->GetComponentInChildren<LuckyWheelComponent>();
+    std::set<int> won;
+    for (int spin = 0; spin < kSpins; ++spin) {
+        const int gold = Saved::TotalGold();
+        Do("tap UIGacha/SpinButton");
+        const int paid = Saved::TotalGold() - gold;
+        ASSERT_TRUE(WaitUntil([&] { return !wheel->spin; }, 7));
+        won.insert(wheel->indexNum);
+
+        const auto slices = wheel->contents->Children();
+        const auto top = std::ranges::max(slices, {}, [](const Ref<Object>& slice) { return slice->Up().y; });
+        EXPECT_GE(top->Up().y, std::cos(12.6f * kDegToRad));
+        const GachaData prize = top->GetComponent<WheelContent>()->gacha;
+        EXPECT_EQ(prize.ID, gacha->currentGachaData.ID);
+        const bool chest = prize.Type == GachaData::GACHATYPE::BOX;
+        EXPECT_EQ(paid, chest ? 0 : prize.Reward);
+        if (chest) Do("until UIGacha/TapArea 5; tap UIGacha/TapArea");
+        Do("until UIGacha/ClaimButton 5; wait 0.3; tap UIGacha/ClaimButton");
+        Do("expect UIMainScene/Gold {}", Saved::TotalGold());
+    }
+    EXPECT_EQ(won, (std::set{0, 2, 3, 4, 6}));
+
+    Do("tap UIGacha/SpinButton; wait 0.6; expect UIMessagePopup/MessageLabel \"not enough brains !\"");
+    EXPECT_EQ(Saved::TotalBrain(), 9);
+    Answer("Ok");
+    Do("set TotalCash 19; tap UIGacha/RefreshButton; tap UIGacha/RefreshButton");
+    EXPECT_EQ(Saved::TotalCash(), 9);
+}
+
+TEST_F(Lobby, ChestsArePaidForOnceAndClaimedAfterTheLastIsOpen) {
+    Do("set TotalCash 160");
+    Open("Treasure");
+    const auto popup = Get<UITreasurePopup>();
+    // Two fingers can queue the question twice.
+    popup->GetPart("Golden3")->GetComponent<UIShopSlot>()->OnPurchaseButton();
+    Do("call Golden3 OnPurchaseButton");
+    Answer("Yes");
+    Answer("Yes");
+    Do("wait 0.6; expect UIMessagePopup/MessageLabel \"Not enough gems !\"");
+    Answer("Ok");
+    EXPECT_EQ(Saved::TotalCash(), 0);
+    EXPECT_FALSE(Execute("tap UITreasurePopup/CloseButton").ok);
+
+    const auto chests = popup->boxObject->GetComponentsInChildren<TreasureBox>();
+    ASSERT_EQ(chests.size(), 3u);
+    for (const int x : {290, 640, 990}) {
+        EXPECT_FALSE(popup->GetPart("ClaimButton")->IsActive());
+        Do("tap {} 400; wait 1.5", x);
+    }
+    Do("tap UITreasurePopup/ClaimButton; wait 0.5; expect UIMainScene/Cash 0; tap UITreasurePopup/CloseButton");
+    EXPECT_EQ(popup->boxObject->ChildCount(), 0);
+}
+
+TEST_F(Lobby, OptionsAreKeptAndABackupComesBack) {
+    Do("tap UIMainScene/OptionButton; wait 0.5; tap UIOption/BGMSlider; tap UIOption/French");
+    EXPECT_EQ(Saved::CurrentLanguage(), static_cast<int>(SystemLanguage::English));
+    Do("set TotalZombieKill 77; tap UIOption/ResetButton");
+    Answer("Ok");
+    Do("tap UIOption/BackupButton");
+    Answer("Yes");
+    Answer("Ok");
+    Do("tap UIOption/Japanese; tap UIOption/ShareButton");
+    EXPECT_NE(static_cast<HeadlessDevice&>(Services::Machine()).clipboard.find("77体"), std::string::npos);
+    StartAgain();
+    EXPECT_NEAR(SoundManager::instance->AudioBGMVolume(), 0.5f, 0.02f);
+    Do("expect UIMainLobby/PlayButton/Label プレイ");
+
+    Do("set TotalGold 1; tap UIMainScene/OptionButton; wait 0.5; tap UIOption/RestoreButton");
+    Answer("Yes");
+    Answer("Ok");
+    StartAgain();
+    Do("expect UIMainScene/Gold 10000");
+}
+
+}  // namespace
