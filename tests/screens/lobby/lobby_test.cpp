@@ -46,7 +46,8 @@ protected:
     static const MonsterData& Monster(int id) { return MonsterDataSettings::instance->DicMonsterData[id]; }
 
     static void StartEmergency(double secondsAgo) {
-        Saved::SetEmergencyLeftTime(std::to_string(Saved::instance->CurrentDateTime.AddSeconds(-secondsAgo).ToBinary()));
+        Saved::SetEmergencyLeftTime(
+            std::to_string(Saved::instance->CurrentDateTime.AddSeconds(-secondsAgo).ToBinary()));
     }
 };
 
@@ -111,7 +112,8 @@ TEST_F(Lobby, AnEmergencyThatRanOutOrIsDamagedOpensAfresh) {
     for (const auto& prepare : cases) {
         prepare();
         Open("Emergency");
-        Do("expect UIEmergencyPopup/Entry0/TimeLabel 1H; expect UIEmergencyPopup/Entry0/EmergencyStateSprite mission_new");
+        Do("expect UIEmergencyPopup/Entry0/TimeLabel 1H; expect UIEmergencyPopup/Entry0/EmergencyStateSprite "
+           "mission_new");
         EXPECT_EQ(Saved::EmergencyLeftTime(), "0");
         Do("tap UIEmergencyPopup/CloseButton");
     }
@@ -145,9 +147,7 @@ TEST_F(Lobby, AchievementTiersArePaidOneATap) {
     EXPECT_TRUE(HasBadge("AchieveNew"));
     Open("Achieve");
     Do("expect UIAchievePopup/Row1000/AchieveGoalLabel 600/100");
-    const struct {
-        int gold, cash;
-    } afterTaps[] = {{12000, 500}, {12000, 550}, {12000, 550}};
+    const struct { int gold, cash; } afterTaps[] = {{12000, 500}, {12000, 550}, {12000, 550}};
     for (const auto& expected : afterTaps) {
         Do("tap UIAchievePopup/Row1000/AchieveClaimSprite; wait 1.5");
         Do("expect UIMainScene/Gold {}; expect UIMainScene/Cash {}", expected.gold, expected.cash);
