@@ -8,6 +8,7 @@ enum class UIShopType { GoldShop, BatShop, PetShop, CharacterShop, BaseballShop 
 class UIMainShop : public GameUIBase {
 public:
     bool batNew = false;
+    int currentBaseballPos = 0;
     void PurchaseItemSuccess(const std::string& itemType);
 
     UIShopType currentShopType = UIShopType::BatShop;

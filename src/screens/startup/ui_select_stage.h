@@ -1,15 +1,69 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "presentation/ui/game_ui_base.h"
 #include "presentation/ui/gui_prefab_name.h"
 
-/// A city's path of stages.
+class StageLevelData;
+struct StageInformation;
+
+/// A city's stages as nodes along a scrolling road. The bus drives to the node that is tapped, or after a clear to the
+/// next one by itself, and the level popup opens where it stops.
 class UISelectStage : public GameUIBase {
 public:
-    bool moveNextLevel = false;
-    /// Where the chosen stage's button is on the screen, in UI units.
-    Vec3 GetStagePosition();
+    void Describe(Schema& schema) override;
+    void OnFrame() override;
+    void Initialize() override;
+    void Dispose() override;
 
-    /// The screen that its back button returns to.
+    /// Drives to that stage and opens its popup. True if the request was ignored, as it is while the bus drives.
+    bool SelectStage(int stage_id);
+    void OpenSelectLevel();
+    /// Where the chosen stage's node is on the screen, in UI units; the centre if it has none.
+    Vec3 GetStagePosition();
+    void OnBackClick();
+
+    /// Set before opening: drive on to the stage after the one just played.
+    bool moveNextLevel = false;
+    /// Where the back button leads.
     GUIPrefabName fromUI = GUIPrefabName::UIMainLobby;
+
+private:
+    void SetSelectStage();
+    void ChooseCurrentStage();
+    void CreateStages();
+    void DestroyStage();
+    const std::vector<const StageInformation*>& Stages() const;
+    /// The stage's place on this city's path, from 0; -1 if it isn't on it.
+    int PlaceOf(int stageID) const;
+    void CentreOn(int place);
+    void Drive(int fromPlace, int toPlace);
+    void CarMoveEnd();
+    void SetCarMoving(bool moving);
+    void StartClouds();
+    void DriftCloud(Object* cloud, float seconds);
+    void CloudEnd();
+
+    Template StagePrefab;
+    /// The idling and the driving exhaust.
+    std::vector<Ref<Object>> CarPaticle;
+    std::vector<Ref<Object>> CloudObject;
+    std::vector<Ref<Object>> BackLayer;
+    /// Each layer moves by the road's scroll divided by this.
+    std::vector<float> LayerSpeed;
+
+    /// The city whose nodes are built.
+    int currentNation = 0;
+    /// Where the bus stands.
+    int currentStage = 0;
+    bool CarMoving = false;
+    float openLevelDelay = 0;
+    float cloudLastPos = 0;
+    std::vector<Ref<StageLevelData>> stageDataList;
+    /// Where the bus stops for each node.
+    std::vector<Vec3> vecPathList;
+    Tween drive_;
 };

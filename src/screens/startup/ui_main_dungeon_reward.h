@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "data/tables/infinite_data.h"
+#include "engine/scene/template.h"
+#include "presentation/ui/game_ui_base.h"
+
+class UIDungeonReward;
+
+/// The selected dungeon's waves with their rewards. During a run it offers the choice between going on, which risks
+/// everything, and collecting the reward of the last cleared wave, which ends the run.
+class UIMainDungeonReward : public GameUIBase {
+public:
+    /// With the continue and collect buttons, or only to be looked at.
+    static void Open(bool showButton);
+
+    void Describe(Schema& schema) override;
+    void Initialize() override;
+    void Dispose() override;
+
+    void OnCloseClick();
+    void OnContinueClick();
+    void OnCollectRewardClick();
+    /// A chest has been opened.
+    void ClaimEnable();
+    void OnClaimClick();
+
+    bool showButton = false;
+
+private:
+    void CreateRows();
+    static void CollectRewards(const InfiniteRewardData& reward);
+    /// Plays the wave's rewards one after another, up to its first chest.
+    Routine ShowRewards(int wave);
+    /// All the chests among these rewards, in one row.
+    void OpenTreasureBox(std::span<const InfiniteRewardData> rewards);
+    void ReturnToDungeon();
+
+    Template DungeonRewardObject;
+    std::vector<Ref<UIDungeonReward>> dungeonRewardList;
+    int claimBoxCount = 0;
+};
