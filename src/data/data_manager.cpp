@@ -14,6 +14,18 @@
 #include "presentation/ui/gui_manager.h"
 #include "screens/lobby/ui_collection.h"
 #include "screens/startup/ui_start_loading.h"
+#include "stagerun/active_skill_manager.h"
+#include "stagerun/baseball_manager.h"
+#include "stagerun/camera_manager.h"
+#include "stagerun/car_manager.h"
+#include "stagerun/game_play_system.h"
+#include "stagerun/pet_manager.h"
+#include "stagerun/player_manager.h"
+#include "stagerun/skill_manager.h"
+#include "stagerun/stage_manager.h"
+#include "waves/monster_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/grayscale_effect.h"
 
 REGISTER_COMPONENT(DataManager);
 
@@ -52,31 +64,20 @@ void DataManager::Instance_ActiveSceneEventChanged(SceneReason reason) {
 
 // Each subscribes to the hub's events here, so this is also the order in which they hear of every change.
 void DataManager::InitManagers() {
-    // Awaits StageManager: InitStageSetting
-
+    StageManager::instance->InitStageSetting();
     SoundManager::instance->InitSoundSetting();
-
-    // Awaits ActiveSkillManager: InitActiveSkillSetting
-
-    // Awaits CameraManager: InitCameraSetting
-
-    // Awaits BaseballManager: InitBaseballSetting
-
+    ActiveSkillManager::instance->InitActiveSkillSetting();
+    CameraManager::instance->InitCameraSetting();
+    BaseballManager::instance->InitBaseballSetting();
     ObjectParticleManager::instance->InitObjectParticleSetting();
-
     ParticleSystemManager::instance->InitParticleSystemSetting();
-
-    // Awaits MonsterManager: InitMonsterSetting
-
-    // Awaits CarManager: InitCarSetting
-
-    // Awaits SkillManager: InitSkillSetting
-
-    // Awaits PlayerManager: InitPlayerSetting
-
-    // Awaits PetManager: InitPetSetting
-
-    // Awaits GamePlaySystem: InitGameSetting, then failedComponent = the main camera's grey fade
+    MonsterManager::instance->InitMonsterSetting();
+    CarManager::instance->InitCarSetting();
+    SkillManager::instance->InitSkillSetting();
+    PlayerManager::instance->InitPlayerSetting();
+    PetManager::instance->InitPetSetting();
+    GamePlaySystem::instance->InitGameSetting();
+    GamePlaySystem::instance->failedComponent = Camera::Main()->GetComponent<GrayscaleEffect>();
 }
 
 void DataManager::PrepareScreens() {

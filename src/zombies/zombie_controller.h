@@ -107,6 +107,9 @@ public:
     /// Stops at `stopPosition` or beside a citizen, and attacks whenever the cooldown has run out.
     virtual void AttackUpdate();
 
+    /// Whether its death counts towards a mission that names its kind.
+    virtual bool CountsForMissions() const { return true; }
+
     // Cues that only some kinds answer.
     virtual void splitZombie() {}
     virtual void ZombieSmile(int count) {}

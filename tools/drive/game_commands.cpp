@@ -5,7 +5,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "presentation/ui/gui_manager.h"
-#include "stagerun/main_root.h"
+#include "stagerun/baseball_controller.h"
+#include "stagerun/baseball_manager.h"
+#include "stagerun/player_manager.h"
+#include "stagerun/skill_manager.h"
+#include "stagerun/stage_manager.h"
+#include "waves/monster_manager.h"
+#include "zombies/zombie_controller.h"
 
 namespace {
 
@@ -60,6 +66,18 @@ Json Dump() {
     if (const auto camera = Camera::Main()) {
         dump["camera"] = {{"x", camera->Position().x}, {"y", camera->Position().y}, {"size", camera->size}};
     }
+    if (!StageManager::instance) return dump;
+    dump["stage"] = StageManager::CurrentDesign().ID;
+    dump["health"] = PlayerManager::instance->GetPlayerHealth();
+    dump["balls"] = dump["zombies"] = Json::array();
+    for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
+        const Vec2 at = ball->Position(), speed = ball->dropBaseball ? ball->vel : ball->BaseballBody()->Velocity();
+        dump["balls"].push_back({{"kind", ball->BaseballTypeName}, {"x", at.x}, {"y", at.y}, {"vx", speed.x}, {"vy", speed.y}});
+    }
+    for (const auto& zombie : MonsterManager::instance->monsterList) {
+        const Vec2 at = zombie->Position();
+        dump["zombies"].push_back({{"id", zombie->CurrentMonsterData.MonsterID}, {"x", at.x}, {"y", at.y}, {"health", zombie->zombieHealth}});
+    }
     return dump;
 }
 
@@ -100,6 +118,28 @@ const Command kExpect("expect", [](Driver&, Words& words, Json&) {
 const Command kSet("set", [](Driver&, Words& words, Json&) {
     const std::string key = words.Next();
     if (!ClientDataSettings::SetSavedValue(key, words.Next())) Fail("no saved value takes that");
+});
+
+const Command kStage("stage", [](Driver& driver, Words& words, Json&) {
+    const int id = words.Next<int>();
+    StageManager& stages = *StageManager::instance;
+    if (MainRoot::CurrentScene() != SceneReason::MainLobbyScene) Fail("a stage is running already");
+    // Only the tutorial is played by its rules.
+    if (id != StageID::kTutorial && ClientDataSettings::TutorialNumber() >= 0) {
+        ClientDataSettings::SetTutorialNumber(-1);
+        stages.FindTryStage();
+    }
+    stages.selectedStage = id;
+    SkillManager::instance->SaveBaseballSlots();
+    StageID::IsDungeon(id) ? stages.StartDungeonStage(id) : stages.StartStage(id);
+    GUIManager::instance->CloseGameUI(GUIPrefabName::UIStartMenu);
+    GUIManager::instance->OpenGameUI(GUIPrefabName::UILoading);
+    if (!driver.WaitUntil([] { return MainRoot::CurrentScene() != SceneReason::MainLobbyScene; })) Fail("it doesn't load");
+});
+
+const Command kEquip("equip", [](Driver&, Words& words, Json&) {
+    const int slot = words.Next<int>();
+    BaseballManager::instance->OnEquipBaseball(slot, words.Next());
 });
 
 const Command kOpen("open", [](Driver&, Words& words, Json&) { GUIManager::instance->OpenGameUI(words.Next()); });

@@ -27,7 +27,6 @@ void StageProgress::SetStar(int count) {
 
 void StageProgress::SetClearType(StageClearType clearType) {
     ClearType = clearType;
-    // Awaits StageManager: Try sets TryProgressStageID to ID
     ClientDataSettings::SaveStageRecordData();
 }
 

@@ -22,7 +22,7 @@ struct StageProgress {
 
     /// Keeps and saves the best count. A bonus stage keeps no stars.
     void SetStar(int count);
-    /// May lower it. `Try` also makes this the stage in progress.
+    /// May lower it.
     void SetClearType(StageClearType clearType);
     void SetHighScore(int score);
 

@@ -5,14 +5,16 @@
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/monster_data_settings.h"
 #include "engine/core/parse.h"
+#include "stagerun/game_play_system.h"
+#include "stagerun/stage_manager.h"
+#include "waves/monster_manager.h"
 
 namespace {
 
 constexpr int kMaxStars = 3;
 
 const LevelDesignData& StageInPlay() {
-    // Awaits StageManager: currentPlayStageInfo.LevelDesignMapID
-    return LevelDesignDataSettings::instance->DicLevelDesignData[0];
+    return StageManager::CurrentDesign();
 }
 
 }  // namespace
@@ -20,8 +22,10 @@ const LevelDesignData& StageInPlay() {
 int MissionDataSettings::GetMissionValue(int missionID, const std::string& target) const {
     switch (missionID) {
         // Awaits UITutorial: Tutorial gives GetTutorialMissionCount()
-        // Awaits MonsterManager: Kill, Destroy and SaveCitizen give its three counts
-        // Awaits GamePlaySystem: Time gives playGameSec, truncated
+        case MissionKind::Kill: return MonsterManager::instance->GetDeadMonsterCount(target);
+        case MissionKind::Destroy: return MonsterManager::instance->GetDestroyObjectCount(target);
+        case MissionKind::SaveCitizen: return MonsterManager::instance->SaveCitizenCount;
+        case MissionKind::Time: return static_cast<int>(GamePlaySystem::instance->playGameSec);
         case MissionKind::Score: return ClientDataSettings::instance->ResultScore;
         default: return 0;
     }

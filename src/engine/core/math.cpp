@@ -21,3 +21,10 @@ Vec3 ToEuler(const Quat& rotation) {
     const Vec3 degrees = radians * kRadToDeg;
     return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
 }
+
+float SmoothDamp(float current, float target, float& rate, float smoothSeconds, float seconds) {
+    const float stiffness = 2 / smoothSeconds, decay = std::exp(-stiffness * seconds), offset = current - target;
+    const float drift = (rate + stiffness * offset) * seconds;
+    rate = (rate - stiffness * drift) * decay;
+    return target + (offset + drift) * decay;
+}

@@ -77,3 +77,6 @@ inline float WrapDegrees(float degrees) {
 Quat FromEuler(Vec3 degrees);
 /// Each angle is in [0, 360).
 Vec3 ToEuler(const Quat& rotation);
+
+/// One step of a critically damped approach that takes about `smoothSeconds`. `rate` carries over between steps.
+float SmoothDamp(float current, float target, float& rate, float smoothSeconds, float seconds);

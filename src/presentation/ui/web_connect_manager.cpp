@@ -16,11 +16,6 @@ namespace {
 
 constexpr float kConnectSeconds = 1;
 
-bool IsEmergencyStage(int stageId) {
-    const bool dungeon = stageId >= 20000 && stageId <= 20002;
-    return stageId >= 2000 && !dungeon;
-}
-
 void StartEmergencyHour() {
     // "0" stands for no event.
     if (ClientDataSettings::EmergencyLeftTime().size() <= 1) {
@@ -43,7 +38,7 @@ Routine WebConnectManager::StartGame(std::string) {
     co_await NextFrame();
     co_await Seconds(kConnectSeconds);
 
-    if (StageManager::instance && IsEmergencyStage(StageManager::instance->selectedStage)) StartEmergencyHour();
+    if (StageID::IsEmergency(StageManager::instance->selectedStage)) StartEmergencyHour();
     ClientDataSettings::SerializeJsonDataCommit();
     GUIManager::instance->CloseGameUI<UIConnect>();
     GUIManager::instance->GetGameUI<UILoading>()->OpenEvent();

@@ -1,0 +1,132 @@
+#include "stagerun/guideline_component.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/physics/physics.h"
+#include "engine/render/clipped_sprite.h"
+#include "engine/scene/schema.h"
+#include "engine/tween/tween.h"
+#include "stagerun/baseball_controller.h"
+#include "stagerun/baseball_manager.h"
+#include "stagerun/game_play_system.h"
+
+REGISTER_COMPONENT(GuidelineComponent);
+
+namespace {
+
+constexpr size_t kDotCount = 100;
+constexpr float kDotSpacing = 1.5f, kDotDepth = -100, kHighestDot = 26;
+constexpr float kPathGravityScale = 1.3f;
+/// The box reaches this far above the zone's picture.
+constexpr float kHeadroom = 1.7f;
+constexpr float kHoldY = -3;
+constexpr float kOutlineDistance = 4.5f;
+/// A hit within this of the zone's middle plays the better clip.
+constexpr float kGoodHitRatio = 0.9f;
+/// The share of the picture that the band takes for each unit of `powerRatio`.
+constexpr float kBandShare = 0.4f;
+constexpr float kPopDelaySeconds = 0.5f, kPopSeconds = 0.2f, kBlinkSeconds = 0.5f;
+
+bool CrossesGround(Vec2 from, Vec2 to) {
+    return std::ranges::any_of(Physics::RayCastAll(from, to), [](const RayHit& hit) { return hit.fixture.Tag() == "ground"; });
+}
+
+}  // namespace
+
+void GuidelineComponent::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(size, OutlineSprite, GuidelineSprite, GuidelinePowerSprite, GuidelineAnimation, guideDotObject);
+}
+
+void GuidelineComponent::OnCreate() {
+    HideOutlineSprite();
+    GuidelinePowerSprite->SetEnabled(false);
+    for (size_t i = 0; i < kDotCount; ++i) guideList.push_back(guideDotObject.Instantiate(GetObject())->GetComponent<SpriteRenderer>());
+    RemoveGuideLine();
+}
+
+void GuidelineComponent::OnPhysicsStep() {
+    Rect box = Rect::Around(Position(), size);
+    box.height += kHeadroom;
+    for (const auto& ball : BaseballManager::Balls(BaseballManager::instance->ActiveBaseballList())) {
+        ball->isSensor = box.Contains(ball->Position());
+        if (!ball->isSensor || OnGuidelineEnter.Empty() || ball->vel.y <= 0 || ball->Position().y < kHoldY) continue;
+        ball->GetObject()->SetXY({ball->Position().x, kHoldY});
+        ball->BaseballBody()->SetPosition(ball->Position());
+        ball->dropBaseball = false;
+        OnGuidelineEnter();
+    }
+}
+
+void GuidelineComponent::OnFrame() {
+    if (!drawLine || MainRoot::CurrentGame() != GameReason::StartGame) return;
+    for (size_t i = 1; i < drawLineCount; ++i) {
+        if (guideList[i]->Position().x < guideBall->Position().x) guideList[i]->SetEnabled(true);
+    }
+    drawLine = !guideBall->isHit && !guideBall->destroy;
+}
+
+void GuidelineComponent::DrawGuideLine(BaseballController& ball) {
+    RemoveGuideLine();
+    const Vec2 start = ball.BaseballBody()->Position(), velocity = ball.BaseballBody()->Velocity();
+    if (ball.isHit || velocity == Vec2(0)) return;
+    guideBall = &ball;
+    drawLine = true;
+    const float step = kDotSpacing / glm::length(velocity);
+    const float gravity = ball.isPowerShot ? 0 : Physics::Gravity().y * kPathGravityScale;
+    for (size_t i = 1; i <= kDotCount; ++i) {
+        const auto n = static_cast<float>(i);
+        const Vec2 point = start + n * step * velocity + Vec2(0, (n * n + n) / 2 * step * step * gravity);
+        if (CrossesGround(start, point)) break;
+        if (point.y < kHighestDot) guideList[drawLineCount++]->SetPosition({point, kDotDepth});
+    }
+}
+
+std::vector<Vec2> GuidelineComponent::Path() const {
+    std::vector<Vec2> path;
+    for (size_t i = 0; i < drawLineCount; ++i) path.emplace_back(guideList[i]->Position());
+    return path;
+}
+
+void GuidelineComponent::RemoveGuideLine() {
+    for (const auto& dot : guideList) dot->SetEnabled(false);
+    drawLine = false;
+    drawLineCount = 0;
+}
+
+void GuidelineComponent::Release() {
+    RemoveGuideLine();
+    HideOutlineSprite();
+    Tween::KillOf(GuidelineSprite);
+    GuidelineSprite->SetEnabled(false);
+    GuidelinePowerSprite->SetEnabled(false);
+}
+
+void GuidelineComponent::GuidelineTween() {
+    GuidelineSprite->GetObject()->SetLocalScale(0);
+    Tween::Scale(GuidelineSprite, 1, kPopSeconds).Easing(Ease::OutBounce).Delay(kPopDelaySeconds).OnComplete([this] {
+        SizeBand();
+        GuidelinePowerSprite->SetEnabled(true);
+    });
+}
+
+void GuidelineComponent::SizeBand() {
+    const float height = GamePlaySystem::instance->powerRatio * kBandShare;
+    GuidelinePowerSprite->clipRect = {0, (1 - height) / 2, 1, height};
+}
+
+void GuidelineComponent::GuidelinePowerEnable(bool isEnable) {
+    Tween::KillOf(GuidelinePowerSprite);
+    GuidelinePowerSprite->SetColor({});
+    if (!isEnable) return SizeBand();
+    GuidelinePowerSprite->clipRect = {0, 0, 1, 1};
+    Tween::Fade(GuidelinePowerSprite, 0, kBlinkSeconds).Yoyo();
+}
+
+void GuidelineComponent::GuidelineAnim(float hitRatio) { GuidelineAnimation->Play(std::abs(hitRatio) < kGoodHitRatio ? "guide" : "guide2"); }
+
+void GuidelineComponent::SetOutlineSprite(Vec2 playerPostion, Vec2 direction, float deg) {
+    OutlineSprite->SetAlpha(1);
+    OutlineSprite->SetPosition({playerPostion + direction * kOutlineDistance, Position().z - 0.1f});
+    OutlineSprite->GetObject()->SetAngle(deg);
+}
+
+void GuidelineComponent::HideOutlineSprite() { OutlineSprite->SetAlpha(0); }

@@ -1,0 +1,64 @@
+#include "waves/balloon_component.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/scene/schema.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "waves/block_object_component.h"
+#include "zombies/zombie_controller.h"
+
+namespace {
+
+constexpr float kBurstSeconds = 0.1f;
+
+}  // namespace
+
+/// On the effect of a pop: gives it the balloon's colour.
+class BalloonParticleComponent : public Component {
+public:
+    void SetParticle(Color color) const {
+        for (const auto& system : GetComponentsInChildren<ParticleSystem>()) system->SetStartColor(color);
+    }
+};
+
+REGISTER_COMPONENT(BalloonComponent);
+REGISTER_COMPONENT(BalloonParticleComponent);
+
+void BalloonComponent::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(CustomGraviryScale, ParentZombieController, ParentBlockObject, BalloonBody, BalloonSprite);
+    schema.Field("enBalloonColor", enBalloonColor, {"Red", "Orange", "Yellow", "Green", "Cyan", "Blue", "Purple", "Violet", "Pink"});
+}
+
+void BalloonComponent::OnCreate() {
+    BalloonBody->SetLinearDamping(1);
+    BalloonBody->SetAngularDamping(1);
+    BalloonBody->SetGravityScale(CustomGraviryScale);
+    BalloonBody->AddContactHandler({this, &BalloonComponent::OnContact});
+    if (BalloonSprite) BalloonSprite->SetImage(fmt::format("blocks/ballon{}", static_cast<int>(enBalloonColor)));
+}
+
+void BalloonComponent::SetActivate(bool active) {
+    BalloonBody->SetDrivesObject(active);
+    BalloonBody->SetType(active ? BodyType::Dynamic : BodyType::Static);
+    if (!active) return;
+    BalloonBody->MoveToObject();
+    for (const auto& joint : GetComponentsInChildren<Joint>()) joint->SetEnabled(true);
+}
+
+void BalloonComponent::RemoveJoint() {
+    for (const auto& joint : GetComponentsInChildren<Joint>()) joint->Remove();
+}
+
+void BalloonComponent::OnBalloonHit() {
+    if (ParentZombieController) ParentZombieController->OnBalloonHit();
+    if (ParentBlockObject) ParentBlockObject->OnBalloonHit();
+}
+
+void BalloonComponent::Pop() {
+    ParticleSystemManager& effects = *ParticleSystemManager::instance;
+    const auto burst = effects.SpawnParticleSystem("balloon_pop", BalloonBody->GetObject()->Position() - Vec3(0, 0, 3));
+    if (const auto tint = burst.GetComponent<BalloonParticleComponent>()) tint->SetParticle(effects.balloonColorList.at(static_cast<size_t>(enBalloonColor)));
+    SoundManager::instance->PlaySound("balloon_pop");
+    RemoveJoint();
+    GetObject()->DestroyAfter(kBurstSeconds);
+}

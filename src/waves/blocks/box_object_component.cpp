@@ -1,0 +1,104 @@
+#include "waves/blocks/box_object_component.h"
+
+#include "data/state/client_data_settings.h"
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/schema.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/drop_particle_component.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "stagerun/baseball_controller.h"
+#include "stagerun/skill_manager.h"
+
+REGISTER_COMPONENT(BoxObjectComponent);
+
+namespace {
+
+constexpr float kHitSeconds = 1, kDropSeconds = 0.6f;
+/// A box that is used up stays this long, and blinks through the second half of it.
+constexpr float kLeaveSeconds = 3;
+constexpr Vec3 kDropPlace{0, 2, 0}, kEffectPlace{0, 3, -3};
+
+}  // namespace
+
+void BoxObjectComponent::Describe(Schema& schema) {
+    BlockObjectComponent::Describe(schema);
+    DESCRIBE_FIELDS(disMaterial, boxRenderer, invRenderer, boxGlow);
+}
+
+void BoxObjectComponent::Set(const MysteryBoxData& row) {
+    currentBoxData = row;
+    isInvisible = row.invisible;
+    boxRendererList = {boxRenderer};
+    for (size_t i = 0; i < row.DropDataList.size(); ++i) {
+        const Ref<Object> drop = Template("ParticleObject/DropParticlePrefab").Instantiate(GetObject());
+        drop->SetLocalPosition(kDropPlace);
+        dropList.push_back(drop->GetComponent<DropParticleComponent>());
+    }
+    ShowLook();
+}
+
+void BoxObjectComponent::ShowLook() {
+    boxRenderer->SetEnabled(!isInvisible);
+    invRenderer->SetEnabled(isInvisible);
+    boxGlow->SetActive(!isInvisible);
+}
+
+void BoxObjectComponent::SetSFX() {
+    if (!destroyEvent) BlockObjectComponent::SetSFX();
+}
+
+bool BoxObjectComponent::OnBlockHit(SKillParameters& skillParam, const Hit&) {
+    if (std::exchange(isInvisible, false)) ShowLook();
+    SkillManager::instance->GetBaseballLinearDamage(skillParam, nullptr, this);
+    if (destroyEvent) return false;
+    if (hitDelaySec > 0 || hitcount >= dropList.size()) return true;
+    hitDelaySec = kHitSeconds;
+    spawnDelaySec = kDropSeconds;
+    ++hitcount;
+    GetComponentInChildren<Animator>()->SetTrigger("HitTrigger");
+    return true;
+}
+
+void BoxObjectComponent::OnFrame() {
+    if (destroyEvent) {
+        BlinkUpdate();
+        destroy = (destroyDealySec -= Clock::Delta()) <= 0;
+        if (destroyDealySec <= kLeaveSeconds / 2 && !std::exchange(destroyBlinkEvent, true)) bodycom->SetMask(BaseballController::kGroundMask);
+        return;
+    }
+    if (hitDelaySec > 0) hitDelaySec -= Clock::Delta();
+    if (spawnDelaySec <= 0 || (spawnDelaySec -= Clock::Delta()) > 0) return;
+    SpawnDropData();
+    if (hitcount < dropList.size()) return;
+    boxGlow->SetActive(false);
+    boxRenderer->SetImage(disMaterial);
+    destroyEvent = true;
+    destroyDealySec = kLeaveSeconds;
+}
+
+void BoxObjectComponent::SpawnDropData() {
+    const DropData& drop = currentBoxData.DropDataList.at(hitcount - 1);
+    if (drop.type == DropType::NONE) return Log::Info("아직 구현안됨");
+    dropList.at(hitcount - 1)->Set(drop);
+
+    ClientDataSettings& run = *ClientDataSettings::instance;
+    const auto amount = [&] { return Random::Range(drop.min, std::max(drop.min, drop.max)); };
+    const auto show = [&](const char* sound, const char* effect) {
+        SoundManager::instance->PlaySound(sound);
+        ParticleSystemManager::instance->SpawnParticleSystem(effect, Position() + kEffectPlace);
+    };
+    if (drop.type == DropType::GOLD) {
+        run.AddGold(amount());
+        show("mystery_coin", "mysterybox_coin_drop");
+    } else if (drop.type == DropType::BRAIN) {
+        const int brains = amount();
+        run.EarnBrain += brains;
+        ClientDataSettings::SetTotalBrain(ClientDataSettings::TotalBrain() + brains);
+        show("mystery_brain", "mystery_braindrop");
+    } else {
+        show("mystery_item", "");
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/tables/mystery_box_data.h"
+#include "waves/block_object_component.h"
+
+class DropParticleComponent;
+
+/// A mystery box: hangs in the air and gives one drop for each hit, then greys out and leaves.
+class BoxObjectComponent : public BlockObjectComponent {
+public:
+    void Describe(Schema& schema) override;
+    void OnFrame() override;
+    bool OnBlockHit(SKillParameters& skillParam, const Hit& hit) override;
+    void SetGrenadeSkill(float, float, Vec2) override {}
+    void SetSFX() override;
+
+    void Set(const MysteryBoxData& row);
+
+private:
+    bool OnCollisionEvent(Fixture, Fixture, const Contact&) override { return true; }
+    void ShowLook();
+    void SpawnDropData();
+
+    MysteryBoxData currentBoxData;
+    std::vector<Ref<DropParticleComponent>> dropList;
+    size_t hitcount = 0;
+    /// Until the drop of the last hit comes out, and until a hit counts again.
+    float spawnDelaySec = 0, hitDelaySec = 0;
+    bool isInvisible = false;
+
+    /// The picture of a box that is used up.
+    std::string disMaterial;
+    Ref<Renderer> boxRenderer, invRenderer;
+    Ref<Object> boxGlow;
+};

@@ -1,0 +1,47 @@
+#include "engine/core/clock.h"
+#include "engine/physics/joints.h"
+#include "engine/scene/schema.h"
+#include "waves/block_object_component.h"
+
+/// A platform that rides up and down, waits at each end, and breaks at once when its health is gone.
+class ElevatorObjectComponent : public BlockObjectComponent {
+public:
+    void Describe(Schema& schema) override {
+        BlockObjectComponent::Describe(schema);
+        DESCRIBE_FIELDS(JointComponent, JointDealyTime);
+    }
+    void OnStart() override { originalElevatorPosition = bodycom->Position().y; }
+    void SetGrenadeSkill(float damage, float, Vec2) override { TakeDamage(damage); }
+
+    void OnFrame() override {
+        if (destroy) return;
+        Ride();
+        if (!destroyEvent) return;
+        destroy = true;
+        JointComponent->Remove();
+        if (!Row()) return;
+        PlayDestruction();
+        DropBrain();
+        PayOut();
+    }
+
+private:
+    /// The joint's limits give a little.
+    static constexpr float kArrivalSlack = 0.05f;
+
+    void Ride() {
+        const float speed = JointComponent->MotorSpeed();
+        const float stop = originalElevatorPosition + (speed > 0 ? JointComponent->UpperLimit() : JointComponent->LowerLimit());
+        if (std::abs(bodycom->Position().y - stop) > kArrivalSlack || (currentDealyTime += Clock::Delta()) < JointDealyTime) return;
+        currentDealyTime = 0;
+        JointComponent->SetMotorSpeed(-speed);
+    }
+
+    Ref<PrismaticJoint> JointComponent;
+    /// The wait at each end.
+    float JointDealyTime = 5;
+    float currentDealyTime = 0;
+    float originalElevatorPosition = 0;
+};
+
+REGISTER_COMPONENT(ElevatorObjectComponent);

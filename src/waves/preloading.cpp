@@ -1,0 +1,246 @@
+#include "data/state/client_data_settings.h"
+#include "data/tables/level_design_data_settings.h"
+#include "data/tables/mission_data_settings.h"
+#include "data/tables/monster_data_settings.h"
+#include "engine/core/random.h"
+#include "presentation/ui/gui_manager.h"
+#include "stagerun/game_play_system.h"
+#include "stagerun/stage_manager.h"
+#include "waves/blocks/box_object_component.h"
+#include "waves/game_design_component.h"
+#include "waves/monster_manager.h"
+#include "zombies/zombie_controller.h"
+
+namespace {
+
+constexpr Vec3 kParkingPlace{0, 160, 0};
+constexpr int kBrainZombieID = 103, kPoliceID = 126;
+/// From the stage's camera x.
+constexpr float kBrainZombieX = 38, kPoliceXs[] = {42, 47, 52};
+constexpr float kEarliestBrainSeconds = 3;
+/// Sturdier blocks hide no brain.
+constexpr float kBrainBlockHealth = 500;
+constexpr int kMostTestBoxes = 3, kEpicBoxesInAThousand = 6, kMostBoxesInAWave = 3;
+
+using Blocks = std::vector<Ref<BlockObjectComponent>>;
+
+float CameraX() { return GamePlaySystem::instance->targetCameraPosition; }
+
+const LevelDesignData& PatternDesign() {
+    return LevelDesignDataSettings::instance->DicLevelDesignData[GamePlaySystem::instance->currentPatternLevelID];
+}
+
+void AdvanceDropTables() {
+    ClientDataSettings& client = *ClientDataSettings::instance;
+    for (int* place : {&client.SpawnBoxBrainPosition, &client.SpawnBoxTreasurePosition, &client.SpawnBrainZombiePosition}) {
+        *place = (*place + 1) % static_cast<int>(GamePlaySystem::DropTable().size());
+    }
+}
+
+void Park(ZombieController& zombie) {
+    zombie.Start();
+    zombie.SetActivate(false);
+}
+
+template <class T>
+T TakeAny(std::vector<T>& items) {
+    const auto chosen = items.begin() + Random::Range(0, static_cast<int>(items.size()));
+    const T item = *chosen;
+    items.erase(chosen);
+    return item;
+}
+
+void FillMysteryBoxes(const LevelDesignData& design, const Blocks& blocks) {
+    std::vector<Ref<BoxObjectComponent>> boxes;
+    for (const auto& block : blocks) {
+        if (const auto box = block.As<BoxObjectComponent>()) boxes.push_back(box);
+    }
+    if (boxes.size() != design.MysteryBoxList.size()) return Log::Error("미스테리박스 데이터와 개수가 다름 ({})", design.ID);
+    auto box = boxes.begin();
+    for (const std::string& id : design.MysteryBoxList) {
+        const MysteryBoxData* row = LevelDesignDataSettings::instance->DicMysteryBoxData.Find(id);
+        if (!row) continue;
+        (*box)->SetActive(Random::Value() < row->prob);
+        if ((*box)->IsActive()) (*box)->Set(*row);
+        ++box;
+    }
+}
+
+/// Each brain goes into a block or, at even odds, a ragdoll.
+void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template& brainRagdoll) {
+    MonsterManager::Zombies ragdolls = builtIn;
+    std::erase_if(ragdolls, [](ZombieController* zombie) { return zombie->Name() != "RagdollZombie" && zombie->Name() != "CitizenRagdollZombie"; });
+    for (int left = GamePlaySystem::instance->BoxObjectBrainProb.at(ClientDataSettings::instance->SpawnBoxBrainPosition); left > 0; --left) {
+        if (!ragdolls.empty() && Random::Range(0, 2) == 1) {
+            const auto ragdoll = TakeAny(ragdolls);
+            const auto swapped = brainRagdoll.Instantiate(ragdoll->Position(), 0, ragdoll->GetObject()->Parent());
+            if (!swapped) continue;
+            std::ranges::replace(builtIn, ragdoll.Get(), swapped->GetComponentInChildren<ZombieController>(), &Ref<ZombieController>::Get);
+            ragdoll->SetActive(false);
+            ragdoll->GetObject()->Destroy();
+        } else if (!blocks.empty()) {
+            TakeAny(blocks)->SpawnBrain = 1;
+        }
+    }
+}
+
+}  // namespace
+
+Ref<ZombieController> MonsterManager::CreateMonster(int monsterID) const {
+    const MonsterData* row = MonsterDataSettings::instance->DicMonsterData.Find(monsterID);
+    if (!row) Log::Error("{} 없음", monsterID);
+    const Ref<Object> object = row ? Template("Monster/" + row->PrefabName).Instantiate(kParkingPlace) : Ref<Object>();
+    if (!object) return {};
+    const auto zombie = object->GetComponentInChildren<ZombieController>();
+    zombie->SetMonsterData(*row);
+    zombie->stopPosition = CameraX() - GamePlaySystem::kZoneOffset;
+    return zombie;
+}
+
+Ref<GameDesignComponent> MonsterManager::AddDesign(const std::string& name, Vec3 position) {
+    const Ref<Object> object = Template("DesignObject/" + name).Instantiate(position);
+    if (object) return blockList.emplace_back(object->GetComponent<GameDesignComponent>());
+    GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_OK, "design prefab is null " + name);
+    return {};
+}
+
+const LevelDesignData& MonsterManager::BeginPreloading() {
+    deadMonsterList.clear();
+    currentMaxZombieCount = 0;
+    cameraCinemaEvent = false;
+    currentCameraCinemaDealySec = 0;
+    if (!PatternDesign().ArcadeMode) GamePlaySystem::instance->PreloadingGroundBody();
+    CreateDesigns(PatternDesign());
+    return PatternDesign();
+}
+
+void MonsterManager::CreateDesigns(const LevelDesignData& design) {
+    for (const std::string& name : design.BlockList) AddDesign(name, {CameraX(), 0, 0});
+}
+
+void MonsterManager::FurnishDesigns(const LevelDesignData& design, const char* brainRagdoll) {
+    Blocks candidates = AllBlocks();
+    std::erase_if(candidates, [](BlockObjectComponent* block) { return block->isCoin || block->Health > kBrainBlockHealth; });
+    FillMysteryBoxes(design, candidates);
+
+    Zombies builtIn;
+    for (const auto& designObject : blockList) {
+        for (const auto& zombie : designObject->GetComponentsInChildren<ZombieController>()) builtIn.push_back(zombie);
+    }
+    if (design.Type == STAGETYPE::NORMAL) HideBrains(candidates, builtIn, brainRagdoll);
+    for (const auto& zombie : builtIn) {
+        const MonsterDataSettings& monsters = *MonsterDataSettings::instance;
+        if (const MonsterData* row = monsters.DicMonsterData.Find(monsters.FindIDWithName(zombie->Name()))) zombie->SetMonsterData(*row);
+        zombie->Start();
+        zombie->SetActivate(true);
+        AddZombieController(*zombie);
+    }
+}
+
+void MonsterManager::HideDesigns() {
+    for (const auto& design : blockList) design->SetBlockRendererList();
+}
+
+void MonsterManager::MonsterPreloading() {
+    AdvanceDropTables();
+    const LevelDesignData& design = BeginPreloading();
+    for (const auto& block : AllBlocks()) block->CreateSpawnZombie();
+    FurnishDesigns(design, "Monster/BrainRagdollZombie");
+    if (design.Type == STAGETYPE::NORMAL) HideDesigns();
+
+    Schedule(design, 0);
+    for (PreCreateMonsterData& entry : preCreateMonsterList) {
+        if (entry.component->GetObject()->Tag() == "citizen") Release(entry);
+    }
+    AddBrainZombies(design);
+    ChooseBoxCarriers(GamePlaySystem::instance->BoxObjectTreasureProb.at(ClientDataSettings::instance->SpawnBoxTreasurePosition));
+
+    if (design.Type != STAGETYPE::NORMAL || MissionDataSettings::TimeMissionSec(design) <= 0) return;
+    for (const float x : kPoliceXs) {
+        const auto entry = CreateExtra(kPoliceID, x, 0);
+        if (!entry) continue;
+        entry->component->IgnoreList = true;
+        entry->component->RunZombie();
+        preCreatePoliceMonsterList.push_back(*entry);
+    }
+}
+
+void MonsterManager::TutorialMonsterPreloading() {
+    const LevelDesignData& design = BeginPreloading();
+    if (design.Type == STAGETYPE::NORMAL) {
+        HideDesigns();
+        for (const auto& designObject : blockList) designObject->SetBlockEnable(false);
+    }
+    Schedule(design, 0);
+}
+
+void MonsterManager::ArcadeMonsterPreloading() {
+    AdvanceDropTables();
+    FurnishDesigns(BeginPreloading(), "Monster/RagdollBrainZombie");
+    HideDesigns();
+}
+
+void MonsterManager::SetNextWaveMonster() {
+    AdvanceDropTables();
+    LevelDesignData wave = PatternDesign();
+    // The first wave's brain is for those who have yet to clear the level.
+    if (wave.StageIndex == 1 && StageManager::instance->currentPlayStageInfo->Progress().ClearType == StageClearType::Clear) {
+        wave.PatternList.erase(std::ranges::find(wave.PatternList, kBrainZombieID, &PatternData::MonsterID), wave.PatternList.end());
+    }
+    Schedule(wave, realGameTime);
+    AddBrainZombies(wave);
+
+    const InfiniteData* waves = LevelDesignDataSettings::instance->DicInfiniteData.Find(StageManager::instance->InfiniteDesignLevelID);
+    int boxes = Random::Range(0, kMostBoxesInAWave + 1);
+    if (boxes >= spawnBoxCount || !waves || waves->WaveDesignDataList.size() < 2) boxes = spawnBoxCount;
+    spawnBoxCount -= boxes;
+    ChooseBoxCarriers(boxes);
+}
+
+void MonsterManager::Schedule(const LevelDesignData& design, float startSec) {
+    constexpr float kNever = 10000;
+    startCreateSec = kNever;
+    endCreateSec = 0;
+    for (const PatternData& pattern : design.PatternList) {
+        const float seconds = startSec + pattern.CreateSec;
+        startCreateSec = std::min(startCreateSec, seconds);
+        endCreateSec = std::max(endCreateSec, seconds);
+        const auto zombie = CreateMonster(pattern.MonsterID);
+        if (!zombie) continue;
+        zombie->currentLine = lastPatternCreateLine = pattern.CreateLine;
+        zombie->stopPosition = CameraX() + pattern.StopPosition;
+        Park(*zombie);
+        preCreateMonsterList.push_back({false, {CameraX() + pattern.RespawnPosition.x, pattern.RespawnPosition.y, 0}, zombie, seconds});
+        ++currentMaxZombieCount;
+    }
+}
+
+std::optional<PreCreateMonsterData> MonsterManager::CreateExtra(int monsterID, float x, int laneOffset) {
+    const auto zombie = CreateMonster(monsterID);
+    if (!zombie) return {};
+    zombie->currentLine = GetLastCreateLine() + laneOffset;
+    Park(*zombie);
+    return PreCreateMonsterData{false, {CameraX() + x, ZombieController::kStreetY, 0}, zombie, 0};
+}
+
+void MonsterManager::AddBrainZombies(const LevelDesignData& design) {
+    if (!design.AppearBrain || design.Type != STAGETYPE::NORMAL) return;
+    const int count = GamePlaySystem::instance->SpawnBrainZombieProb.at(ClientDataSettings::instance->SpawnBrainZombiePosition);
+    for (int i = 0; i < count; ++i) {
+        auto entry = CreateExtra(kBrainZombieID, kBrainZombieX, i);
+        if (!entry) return;
+        entry->CreateSec = Random::Range(kEarliestBrainSeconds, endCreateSec);
+        preCreateMonsterList.push_back(*entry);
+        ++currentMaxZombieCount;
+    }
+}
+
+void MonsterManager::ChooseBoxCarriers(int count) {
+    if (StageID::IsDungeon(StageManager::instance->selectedStage)) return;
+    if (testBoxCount > 0) count = std::min(testBoxCount, kMostTestBoxes);
+    Zombies waiting;
+    for (const PreCreateMonsterData& entry : preCreateMonsterList) {
+        if (!entry.Created) waiting.push_back(entry.component);
+    }
+    for (; count > 0 && !waiting.empty(); --count) TakeAny(waiting)->dropBox = Random::Range(0, 1000) < kEpicBoxesInAThousand ? 2 : 1;
+}

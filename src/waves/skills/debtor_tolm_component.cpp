@@ -1,0 +1,123 @@
+#include "waves/skills/debtor_tolm_component.h"
+
+#include "data/tables/active_skill_data_settings.h"
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/scene/schema.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "stagerun/active_skill_manager.h"
+#include "stagerun/game_play_system.h"
+#include "stagerun/skill_manager.h"
+#include "waves/blast.h"
+#include "waves/block_object_component.h"
+#include "zombies/zombie_controller.h"
+
+REGISTER_COMPONENT(DebtorTolmComponent);
+
+namespace {
+
+constexpr float kLandingY = -9, kLandingReach = 15;
+constexpr float kStartSpeed = 15, kTopSpeed = 100;
+constexpr float kStrikeSeconds = 0.05f;
+/// From the stage's camera x.
+constexpr float kLastStrikeX = 44, kEndX = 50;
+constexpr int kMostBombSounds = 3;
+constexpr float kEffectPerSpeed = 0.2f, kLargestEffect = 5;
+constexpr float kSitSeconds = 4, kIdleSeconds = 5;
+
+}  // namespace
+
+void DebtorTolmComponent::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(AttackEffect, Lobby);
+    DESCRIBE_METHOD(OnDropEvent);
+    DESCRIBE_METHOD(OnShoutEvent);
+    DESCRIBE_METHOD(OnAttackEvent);
+}
+
+void DebtorTolmComponent::OnEnable() {
+    sit = false;
+    idleDelaySec = 0;
+    animator_->Restart();
+    animator_->SetBool("Lobby", Lobby);
+    AttackEffect->SetActive(false);
+}
+
+void DebtorTolmComponent::SetActiveSkill() {
+    ActiveSkillManager::instance->SetDebtorPosition();
+    CurrentSkillParam.Release();
+    SkillManager::instance->UseActiveSkill(SkillSlot::kDebtor, CurrentSkillParam);
+    enabledSkill = true;
+    animator_->SetTrigger("ActiveStartTrigger");
+    PlaySound("tolm_landingVoice");
+}
+
+void DebtorTolmComponent::WaitAt(Vec3 position) {
+    enabledSkill = attack = false;
+    attackSound.Release();
+    AttackEffect->SetActive(false);
+    animator_->Restart();
+    SetPosition(position);
+}
+
+void DebtorTolmComponent::OnDropEvent() {
+    PlaySound("tolm_landing");
+    SpawnEffect("Tolm_landingPrefab", {1.011521f, 2, 0});
+    if (Strike({Position().x, kLandingY}, kLandingReach)) PlaySound("bomb_explode");
+}
+
+void DebtorTolmComponent::OnAttackEvent() {
+    if (!enabledSkill || std::exchange(attack, true)) return;
+    attackSound = SoundManager::instance->PlaySound("tolm_attack", true);
+    PlaySound("tolm_haha");
+    attackDelaySec = 0;
+    currentSpeed = kStartSpeed;
+    bombSoundCount = 0;
+    AttackEffect->SetActive(true);
+}
+
+bool DebtorTolmComponent::Strike(Vec2 centre, float reach) {
+    if (CurrentSkillParam.MainType != "DebtorTolm") return false;
+    const Blast area{centre, reach, 0}, blow{centre, CurrentSkillParam.Range, CurrentSkillParam.Damage};
+    const std::string& effect = ActiveSkillDataSettings::instance->DicActiveSkillData[CurrentSkillParam.MainType].HitEffect;
+    bool struck = false;
+    for (const auto& zombie : area.Zombies()) {
+        if (attack && zombie->zombieHealth <= 0) continue;
+        blow.Hit(*zombie);
+        ParticleSystemManager::instance->SpawnParticleSystem(effect, {centre, zombie->Position().z - 3});
+        struck = true;
+    }
+    for (const auto& block : area.Blocks()) {
+        if (attack && (block->Health <= 0 || block->isCoin)) continue;
+        blow.Hit(*block);
+        struck = true;
+    }
+    return struck;
+}
+
+void DebtorTolmComponent::OnFrame() {
+    if (Lobby) Idle();
+    if (attack && IsPlaying()) Charge();
+}
+
+void DebtorTolmComponent::Idle() {
+    if ((idleDelaySec += Clock::Delta()) <= (sit ? kSitSeconds : kIdleSeconds)) return;
+    idleDelaySec = 0;
+    if (std::exchange(sit, false)) return animator_->SetTrigger("StandTrigger");
+    sit = Random::Range(0, 3) == 0;
+    animator_->SetTrigger(sit ? "SitTrigger" : fmt::format("IdleTrigger{}", Random::Range(0, 2)));
+}
+
+void DebtorTolmComponent::Charge() {
+    currentSpeed = SmoothDamp(currentSpeed, kTopSpeed, velocity, 1, Clock::Delta());
+    GetObject()->Translate({currentSpeed * Clock::Delta(), 0, 0});
+    AttackEffect->SetLocalScale(std::min(currentSpeed * kEffectPerSpeed, kLargestEffect));
+
+    const float x = Position().x - GamePlaySystem::instance->targetCameraPosition;
+    if ((attackDelaySec += Clock::Delta()) >= kStrikeSeconds) {
+        attackDelaySec = 0;
+        if (x <= kLastStrikeX && Strike(Position(), CurrentSkillParam.Range) && bombSoundCount++ < kMostBombSounds) PlaySound("bomb_explode");
+    }
+    if (x >= kEndX) ActiveSkillManager::instance->SetDebtorPosition();
+}

@@ -1,0 +1,64 @@
+#include "waves/skills/mini_bomb_component.h"
+
+#include "data/tables/active_skill_data_settings.h"
+#include "engine/core/clock.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/schema.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "waves/blast.h"
+
+REGISTER_COMPONENT(MiniBombComponent);
+
+namespace {
+
+constexpr float kWindUpSeconds = 0.5f, kDriveSeconds = 5;
+constexpr float kStartSpeed = 15, kTopSpeed = 50;
+constexpr float kRadius = 10;
+constexpr float kFlashSeconds = 0.2f;
+constexpr Color kCalm = Color::Grey(0.588f), kRed{1, 0, 0};
+constexpr Vec3 kExhaustPlace{-1.3f, 0.2f, 0};
+
+}  // namespace
+
+void MiniBombComponent::Describe(Schema& schema) { DESCRIBE_FIELDS(bombRenderer); }
+
+void MiniBombComponent::OnCreate() {
+    SkillActor::OnCreate();
+    BombBody = GetComponentInChildren<Body>();
+    BombBody->AddContactHandler({this, &MiniBombComponent::OnCollisionEvent});
+}
+
+void MiniBombComponent::SetActivate(bool bActive) {
+    activate = bActive;
+    rcParticle.Release();
+    rcSound.Release();
+    flash_.Kill();
+    bombRenderer->SetColor(kCalm);
+    if (!bActive) SetPosition(kParkingPlace);
+    BombBody->MoveToObject();
+    if (!bActive) return;
+
+    testDelay = -kWindUpSeconds;
+    currentSpeed = kStartSpeed;
+    rcParticle = ParticleSystemManager::instance->SpawnParticleSystem("rcbomb", GetObject(), kExhaustPlace, kDriveSeconds, true, true);
+    rcSound = SoundManager::instance->PlaySound("rcbomb_run", true);
+    flash_ = Tween::Tint(bombRenderer, kRed, kFlashSeconds).Loop();
+}
+
+void MiniBombComponent::OnFrame() {
+    if (!activate || !IsPlaying() || (testDelay += Clock::Delta()) < 0) return;
+    currentSpeed = SmoothDamp(currentSpeed, kTopSpeed, velocity, 1, Clock::Delta());
+    GetObject()->Translate({currentSpeed * Clock::Delta(), 0, 0});
+    BombBody->MoveToObject();
+    if (testDelay > kDriveSeconds) SetActivate(false);
+}
+
+bool MiniBombComponent::OnCollisionEvent(Fixture, Fixture other, const Contact&) {
+    if (!activate || other.Tag() != "zombieBody") return true;
+    SpawnEffect("bomb_ground_explosion", {0, 0, -3});
+    PlaySound("bomb_explode");
+    Blast{Position(), kRadius, ActiveSkillDataSettings::instance->DicActiveSkillData["MiniBomb"].DicSkillParameters[1].Damage}.Explode();
+    SetActivate(false);
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "engine/tween/tween.h"
+#include "presentation/audio/sound_context.h"
+#include "presentation/effects/particle_system_data.h"
+#include "waves/skills/skill_actor.h"
+
+class Renderer;
+
+/// A wind-up bomb that races down the street and explodes at the first zombie that it touches.
+class MiniBombComponent : public SkillActor {
+public:
+    void Describe(Schema& schema) override;
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// Starts it where it has been put, or parks it.
+    void SetActivate(bool bActive);
+
+private:
+    bool OnCollisionEvent(Fixture own, Fixture other, const Contact& contact);
+
+    Ref<Body> BombBody;
+    Ref<Renderer> bombRenderer;
+
+    bool activate = false;
+    /// Seconds of driving; negative while it winds up.
+    float testDelay = 0;
+    float currentSpeed = 0, velocity = 0;
+    ParticleSystemData rcParticle;
+    SoundContext rcSound;
+    Tween flash_;
+};

@@ -1,0 +1,47 @@
+#include "waves/skills/parachute_item_component.h"
+
+#include "engine/scene/schema.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "stagerun/active_skill_manager.h"
+#include "stagerun/pet_controller.h"
+#include "stagerun/pet_manager.h"
+#include "stagerun/skill_manager.h"
+
+REGISTER_COMPONENT(ParachuteItemComponent);
+
+namespace {
+
+constexpr const char* kBallOfKind[] = {"BaseballIce", "BaseballFire", "BaseballSplit", "BaseballPenetration", "BaseballMine", "BaseballBomb"};
+constexpr float kHoverSeconds = 2, kFlightSeconds = 1;
+constexpr Vec3 kGlowPlace{0, -0.8f, 3};
+
+}  // namespace
+
+void ParachuteItemComponent::SetParachuteType(ParachuteType type, Vec3 position) {
+    if (journey_.IsAlive()) ActiveParachute();
+    parachuteType = type;
+    SetPosition(position);
+    GetObject()->Child(static_cast<int>(type))->SetActive(true);
+    itemParticleData = ParticleSystemManager::instance->SpawnParticleSystem("Item_effect", GetObject(), kGlowPlace, kHoverSeconds, true, true);
+    journey_ = Tween::After(this, kHoverSeconds, {this, &ParachuteItemComponent::FlyToPet});
+}
+
+void ParachuteItemComponent::FlyToPet() {
+    const auto pet = PetManager::instance->petController;
+    if (!pet) return DisableTrans();
+    journey_ = Tween::Move(this, {Vec2(pet->Position()) + Vec2(0, 0.8f), 0}, kFlightSeconds).Easing(Ease::OutExpo).OnComplete({this, &ParachuteItemComponent::ActiveParachute});
+}
+
+void ParachuteItemComponent::ActiveParachute() {
+    SoundManager::instance->PlaySound("mystery_item_eat");
+    if (parachuteType < ParachuteType::FirstAid) ActiveSkillManager::instance->ActiveParachuteBallName = kBallOfKind[static_cast<int>(parachuteType)];
+    if (parachuteType == ParachuteType::Rewind) SkillManager::instance->RewindEverySlot();
+    DisableTrans();
+}
+
+void ParachuteItemComponent::DisableTrans() {
+    journey_.Kill();
+    itemParticleData.Release();
+    for (const auto& look : GetObject()->Children()) look->SetActive(false);
+}

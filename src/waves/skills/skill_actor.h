@@ -1,0 +1,24 @@
+#pragma once
+
+#include "stagerun/main_root.h"
+
+class Animator;
+
+/// An actor of an active skill. It lives as long as the game, and its animation stands still in a pause.
+class SkillActor : public Component {
+public:
+    void OnCreate() override;
+
+protected:
+    static constexpr Vec3 kParkingPlace{-100, 100, 0};
+
+    /// A stage is on and not paused.
+    static bool IsPlaying();
+    static void PlaySound(std::string_view name);
+    void SpawnEffect(std::string_view name, Vec3 offset) const;
+
+    Ref<Animator> animator_;
+
+private:
+    void OnMainGameEventChanged(GameReason reason);
+};
