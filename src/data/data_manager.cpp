@@ -7,6 +7,8 @@
 #include "data/tables/string_data_settings.h"
 #include "data/tables/table_loader.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/grayscale_effect.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/object_particle_manager.h"
@@ -24,8 +26,6 @@
 #include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
 #include "waves/monster_manager.h"
-#include "engine/render/camera.h"
-#include "engine/render/grayscale_effect.h"
 
 REGISTER_COMPONENT(DataManager);
 

@@ -20,10 +20,11 @@ REGISTER_COMPONENT(ActiveSkillManager);
 namespace {
 
 constexpr std::pair<std::string_view, int> kSlotOfSkill[] = {
-    {"DebtorTolm", SkillSlot::kDebtor},   {"CarSiren", SkillSlot::kSpecial}, {"Pitching", SkillSlot::kSpecial},
-    {"MiniBomb", SkillSlot::kSpecial},    {"AirborneTNT", SkillSlot::kTnt},  {"AirborneParachute", SkillSlot::kParachute},
-    {"BigBall", SkillSlot::kBigBall},     {"PowerShot", SkillSlot::kPowerShot}, {"NoCooldown", SkillSlot::kNoCooldown},
-    {"Magnet", SkillSlot::kMagnet},
+    {"DebtorTolm", SkillSlot::kDebtor},     {"CarSiren", SkillSlot::kSpecial},
+    {"Pitching", SkillSlot::kSpecial},      {"MiniBomb", SkillSlot::kSpecial},
+    {"AirborneTNT", SkillSlot::kTnt},       {"AirborneParachute", SkillSlot::kParachute},
+    {"BigBall", SkillSlot::kBigBall},       {"PowerShot", SkillSlot::kPowerShot},
+    {"NoCooldown", SkillSlot::kNoCooldown}, {"Magnet", SkillSlot::kMagnet},
 };
 
 /// From the stage's camera x.
@@ -37,7 +38,8 @@ constexpr float kBombDepth = -100;
 template <class Actor>
 void Create(Ref<Actor>& actor, const ActiveSkillData& row) {
     if (actor) return;
-    if (const auto object = Template(row.ResourcePath).Instantiate(kDebtorWaitingPlace)) actor = object->GetComponent<Actor>();
+    if (const auto object = Template(row.ResourcePath).Instantiate(kDebtorWaitingPlace))
+        actor = object->GetComponent<Actor>();
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ void ActiveSkillManager::SetActiveSkillPosition() {
 
 void ActiveSkillManager::SetDebtorPosition() {
     if (!debtorActiveSkillComponent) return;
-    debtorActiveSkillComponent->WaitAt(kDebtorWaitingPlace + Vec3(GamePlaySystem::instance->targetCameraPosition, 0, 0));
+    debtorActiveSkillComponent->WaitAt(kDebtorWaitingPlace +
+                                       Vec3(GamePlaySystem::instance->targetCameraPosition, 0, 0));
 }
 
 void ActiveSkillManager::SetDebtorActiveSkill() {
@@ -84,7 +87,8 @@ void ActiveSkillManager::SetSirenActiveSkill() {
     SkillManager::instance->UseActiveSkill(SkillSlot::kSpecial, skill);
     const auto batter = PlayerManager::instance->currentPlayerController;
     if (skill.MainType == "CarSiren") {
-        const float seconds = skill.PauseDealySec + std::max(PlayerDataSettings::CurrentPlayer().CurrentParameters().SirenAddCastTime, 0.0f);
+        const float seconds = skill.PauseDealySec +
+                              std::max(PlayerDataSettings::CurrentPlayer().CurrentParameters().SirenAddCastTime, 0.0f);
         CarManager::instance->SetSirenActiveSkill(seconds);
         MonsterManager::instance->SetSirenActiveSkill(seconds);
     } else if (skill.MainType == "Pitching" && batter && pitchingMachine) {
@@ -100,8 +104,10 @@ void ActiveSkillManager::SetActiveParachuteSkill() {
     SKillParameters skill;
     SkillManager::instance->UseActiveSkill(SkillSlot::kParachute, skill);
     if (!parachuteComponent) return;
-    const float x = GamePlaySystem::instance->targetCameraPosition - Random::Range(-kSupplySpread, kSupplySpread + 0.1f);
+    const float x =
+        GamePlaySystem::instance->targetCameraPosition - Random::Range(-kSupplySpread, kSupplySpread + 0.1f);
     parachuteComponent->SetPosition({x, kSupplyHeight, kSupplyDepth});
-    parachuteComponent->GetObject()->SetAngle(static_cast<float>(Random::Range(-kSupplyTiltDegrees, kSupplyTiltDegrees)));
+    parachuteComponent->GetObject()->SetAngle(
+        static_cast<float>(Random::Range(-kSupplyTiltDegrees, kSupplyTiltDegrees)));
     parachuteComponent->SetActivate(true);
 }

@@ -64,7 +64,8 @@ private:
     }
 
     void HitBomb(const Hit& hit) {
-        if (const auto chunk = hit.fB.GetBody()->GetComponentInParent<ZombieController>()) chunk->OnBodyHit(CurrentSkillParam, Position(), hit);
+        if (const auto chunk = hit.fB.GetBody()->GetComponentInParent<ZombieController>())
+            chunk->OnBodyHit(CurrentSkillParam, Position(), hit);
     }
 
     void HitBlock(const Hit& hit) {
@@ -83,7 +84,8 @@ private:
         const Ref<ZombieController> zombie = part->ParentController;
         const auto& pierced = CurrentSkillParam.LastHitZombieControllerList;
         if (zombie == SkillManager::instance->GetLastZombieController(CurrentSkillParam)) return;
-        if (Is(BallKind::kPenetration) && std::ranges::count(pierced, zombie.Get(), &Ref<ZombieController>::Get) > 0) return;
+        if (Is(BallKind::kPenetration) && std::ranges::count(pierced, zombie.Get(), &Ref<ZombieController>::Get) > 0)
+            return;
 
         const bool flyingMine = Is(BallKind::kMine) && !CurrentSkillParam.PickMine && !destroyEvent;
         const auto shield = part.As<ZombiebodyShieldComponent>();
@@ -105,7 +107,8 @@ private:
 
     void HitHead(ZombieheadComponent& head, const Hit& hit) {
         const Vec2 way = hit.fB.GetBody()->Position() - Vec2(Position());
-        if (std::atan2(way.y, way.x) * kRadToDeg > kHeadTopDegrees) return head.OnHeadHit(CurrentSkillParam, Position(), hit);
+        if (std::atan2(way.y, way.x) * kRadToDeg > kHeadTopDegrees)
+            return head.OnHeadHit(CurrentSkillParam, Position(), hit);
         if (std::exchange(isEephusBall, false)) head.ParentController->SetStunSkill(kEephusStunSeconds);
         head.OnHeadTopHit(CurrentSkillParam, Position(), hit);
     }

@@ -22,7 +22,9 @@ constexpr float kLowestY = -16, kHighestY = 100, kPowerShotRange = 100;
 constexpr float kFuseSeconds = 0.2f, kLingerSeconds = 1;
 constexpr float kEffectDepth = 3;
 
-const BaseballData* RowOf(const std::string& typeName) { return BaseballDataSettings::instance->DicBaseballData.Find(typeName); }
+const BaseballData* RowOf(const std::string& typeName) {
+    return BaseballDataSettings::instance->DicBaseballData.Find(typeName);
+}
 
 void ReleaseAll(std::vector<ParticleSystemData>& effects) {
     for (const ParticleSystemData& effect : std::exchange(effects, {})) effect.Release();
@@ -30,7 +32,9 @@ void ReleaseAll(std::vector<ParticleSystemData>& effects) {
 
 }  // namespace
 
-void BaseballController::Describe(Schema& schema) { DESCRIBE_FIELDS(BaseballSprite); }
+void BaseballController::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(BaseballSprite);
+}
 
 void BaseballController::OnCreate() {
     baseballBody = GetComponent<Body>();
@@ -77,7 +81,9 @@ void BaseballController::Release() {
     GetObject()->SetLocalPosition(kParkingPlace);
 }
 
-bool BaseballController::IsPlantedMine() const { return Is(BallKind::kMine) && CurrentSkillParam.PickMine; }
+bool BaseballController::IsPlantedMine() const {
+    return Is(BallKind::kMine) && CurrentSkillParam.PickMine;
+}
 
 void BaseballController::SetIsHit(bool hit) {
     if (isBigBall) {
@@ -140,9 +146,13 @@ void BaseballController::SetFollowEffectParticle() {
     if (const BaseballData* row = RowOf(CurrentSkillParam.MainType)) AddFollowEffect(row->FollowEffect);
 }
 
-void BaseballController::DisableTrailEffectParticle() { ReleaseAll(trailEffectParticleData); }
+void BaseballController::DisableTrailEffectParticle() {
+    ReleaseAll(trailEffectParticleData);
+}
 
-void BaseballController::DisableFollowEffectParticle() { ReleaseAll(followEffectParticleData); }
+void BaseballController::DisableFollowEffectParticle() {
+    ReleaseAll(followEffectParticleData);
+}
 
 void BaseballController::OnPhysicsStep() {
     if (MainRoot::IsPaused() || !activeBaseball) return;
@@ -172,7 +182,8 @@ void BaseballController::UpdateEnd() {
     const bool gone = position.y <= kLowestY || position.y >= kHighestY ||
                       (isPowerShot && position.x > GamePlaySystem::instance->targetCameraPosition + kPowerShotRange);
     // Bombs and mines lie in wait.
-    const bool resting = glm::length(baseballBody->Velocity()) <= kRestSpeed && !Is(BallKind::kBomb) && !Is(BallKind::kMine);
+    const bool resting =
+        glm::length(baseballBody->Velocity()) <= kRestSpeed && !Is(BallKind::kBomb) && !Is(BallKind::kMine);
     if (resting && isHit && !std::exchange(destroyEvent, true)) baseballBody->SetMask(kGroundMask);
     const bool lingered = isHit && destroyEvent && (hitDestroyTime -= Clock::Delta()) <= 0;
     if (gone || lingered || (resting && baseballHit && Is(BallKind::kPenetration))) {

@@ -20,7 +20,9 @@ void Place(BaseballController& ball, Vec3 position) {
 
 }  // namespace
 
-void BaseballManager::Describe(Schema& schema) { DESCRIBE_FIELDS(MaxBaseballCount, bigBallScaleFactor); }
+void BaseballManager::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(MaxBaseballCount, bigBallScaleFactor);
+}
 
 void BaseballManager::InitBaseballSetting() {
     for (int i = 0; i < MaxBaseballCount; ++i) {
@@ -57,7 +59,8 @@ void BaseballManager::OnPhysicsStep() {
 
 void BaseballManager::OnEquipBaseball(int slot, const std::string& baseballName) {
     if (!SkillManager::instance->EquipBall(slot, baseballName)) return;
-    if (BaseballDataSettings::instance->DicBaseballData[baseballName].ShopIndex >= 1) PetManager::instance->EquipPetSlot(slot, baseballName);
+    if (BaseballDataSettings::instance->DicBaseballData[baseballName].ShopIndex >= 1)
+        PetManager::instance->EquipPetSlot(slot, baseballName);
 }
 
 void BaseballManager::OnRemoveBaseball(int slot) {
@@ -66,8 +69,12 @@ void BaseballManager::OnRemoveBaseball(int slot) {
 }
 
 BaseballController& BaseballManager::TakeBall(const Balls& spared) {
-    const auto next = [&] { return baseballList.at(std::exchange(nextBaseballIndex, (nextBaseballIndex + 1) % baseballList.size())); };
-    const auto isSpared = [&](BaseballController* ball) { return std::ranges::count(spared, ball, &Ref<BaseballController>::Get) > 0; };
+    const auto next = [&] {
+        return baseballList.at(std::exchange(nextBaseballIndex, (nextBaseballIndex + 1) % baseballList.size()));
+    };
+    const auto isSpared = [&](BaseballController* ball) {
+        return std::ranges::count(spared, ball, &Ref<BaseballController>::Get) > 0;
+    };
     Ref<BaseballController> ball = next();
     // After one full turn a mine has to give way.
     for (size_t tries = 0; tries < 2 * baseballList.size(); ++tries) {
@@ -86,7 +93,8 @@ void BaseballManager::MakeBig(BaseballController& ball) const {
 }
 
 void BaseballManager::PutInPlay(BaseballController& ball) {
-    if (std::ranges::count(activeBaseballList, &ball, &Ref<BaseballController>::Get) == 0) activeBaseballList.push_back(&ball);
+    if (std::ranges::count(activeBaseballList, &ball, &Ref<BaseballController>::Get) == 0)
+        activeBaseballList.push_back(&ball);
 }
 
 Ref<BaseballController> BaseballManager::Pitch(BaseballController& ball, Vec3 position, bool isBigBall, bool isMagnet) {
@@ -101,7 +109,8 @@ Ref<BaseballController> BaseballManager::Pitch(BaseballController& ball, Vec3 po
     return &ball;
 }
 
-Ref<BaseballController> BaseballManager::SpawnBaseball(int slot, Vec3 createBallPosition, bool isBigBall, bool isMagnet) {
+Ref<BaseballController> BaseballManager::SpawnBaseball(int slot, Vec3 createBallPosition, bool isBigBall,
+                                                       bool isMagnet) {
     const EquipSkillData* skill = SkillManager::instance->Find(slot);
     if (!skill) return {};
     BaseballController& ball = TakeBall();
@@ -112,7 +121,8 @@ Ref<BaseballController> BaseballManager::SpawnBaseball(int slot, Vec3 createBall
     return &ball;
 }
 
-Ref<BaseballController> BaseballManager::SpawnActiveBaseball(const std::string& typeName, Vec3 createBallPosition, bool isBigBall, bool isMagnet) {
+Ref<BaseballController> BaseballManager::SpawnActiveBaseball(const std::string& typeName, Vec3 createBallPosition,
+                                                             bool isBigBall, bool isMagnet) {
     BaseballController& ball = TakeBall();
     BaseballDataSettings::instance->DicBaseballData[typeName].CurrentParameters().Clone(ball.CurrentSkillParam);
     ball.BaseballTypeName = ball.CurrentSkillParam.MainType = typeName;
@@ -121,7 +131,8 @@ Ref<BaseballController> BaseballManager::SpawnActiveBaseball(const std::string& 
     return Pitch(ball, createBallPosition, isBigBall, isMagnet);
 }
 
-Ref<BaseballController> BaseballManager::SpawnSplitBaseball(Vec3 createBallPosition, bool isBigBall, bool isMagnet, const Balls& spared) {
+Ref<BaseballController> BaseballManager::SpawnSplitBaseball(Vec3 createBallPosition, bool isBigBall, bool isMagnet,
+                                                            const Balls& spared) {
     BaseballController& ball = TakeBall(spared);
     if (isBigBall) MakeBig(ball);
     ball.isMagnet = isMagnet;

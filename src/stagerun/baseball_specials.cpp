@@ -8,8 +8,8 @@
 #include "waves/blast.h"
 #include "waves/block_object_component.h"
 #include "waves/monster_manager.h"
-#include "zombies/zombiehead_component.h"
 #include "zombies/zombie_controller.h"
+#include "zombies/zombiehead_component.h"
 
 namespace {
 
@@ -18,13 +18,16 @@ std::vector<Ref<Body>> SweptBodies(ZombieController& zombie) {
     if (zombie.Name() != "BalloonZombie") return zombie.GetComponentsInChildren<Body>();
     std::vector<Ref<Body>> bodies{zombie.ZombieHeadScript->ZombieHeadBody()};
     const Ref<Object> wrapper = zombie.GetObject()->Parent();
-    if (const auto balloon = wrapper ? wrapper->GetComponentInChildren<BalloonComponent>() : nullptr) bodies.push_back(balloon->BalloonBody);
+    if (const auto balloon = wrapper ? wrapper->GetComponentInChildren<BalloonComponent>() : nullptr)
+        bodies.push_back(balloon->BalloonBody);
     return bodies;
 }
 
 }  // namespace
 
-float BaseballController::Reach(float range) const { return isBigBall ? range * BaseballManager::instance->bigBallScaleFactor : range; }
+float BaseballController::Reach(float range) const {
+    return isBigBall ? range * BaseballManager::instance->bigBallScaleFactor : range;
+}
 
 void BaseballController::UpdateBomb() {
     if ((hitDestroyTime -= Clock::Delta()) > 0) return;

@@ -11,10 +11,18 @@ namespace {
 
 constexpr float kHeadFactor = 1.5f, kMeleeRatio = 0.1f;
 
-float Bonus(float value) { return std::max(value, 0.0f); }
-const SKillParameters& Batter() { return PlayerDataSettings::CurrentPlayer().CurrentParameters(); }
-const SKillParameters& Bat() { return PlayerDataSettings::CurrentBat().CurrentParameters(); }
-float BaseDamage() { return Bonus(Batter().BatDamage) + Bonus(Bat().BatDamage); }
+float Bonus(float value) {
+    return std::max(value, 0.0f);
+}
+const SKillParameters& Batter() {
+    return PlayerDataSettings::CurrentPlayer().CurrentParameters();
+}
+const SKillParameters& Bat() {
+    return PlayerDataSettings::CurrentBat().CurrentParameters();
+}
+float BaseDamage() {
+    return Bonus(Batter().BatDamage) + Bonus(Bat().BatDamage);
+}
 
 float MachineBonus() {
     const ActiveSkillData* machine = ActiveSkillDataSettings::instance->DicActiveSkillData.Find("Pitching");
@@ -26,13 +34,17 @@ void StealLife(float damage) {
 }
 
 /// The machine's balls keep no record, and so may hit one target again and again.
-bool KeepsRecord(const SKillParameters& ball) { return BallKind::IsKnown(ball.MainType) && ball.MainType != BallKind::kMachine; }
+bool KeepsRecord(const SKillParameters& ball) {
+    return BallKind::IsKnown(ball.MainType) && ball.MainType != BallKind::kMachine;
+}
 
 }  // namespace
 
-float SkillManager::CalculateBallDamage(SKillParameters& skillParam, float addDamageRatio, float zombieArmor, bool targetHead) {
+float SkillManager::CalculateBallDamage(SKillParameters& skillParam, float addDamageRatio, float zombieArmor,
+                                        bool targetHead) {
     float ratio = addDamageRatio + Bonus(Bat().AddDamageRatio);
-    if (skillParam.MainType == BallKind::kDefault) ratio += Bonus(PetDataSettings::CurrentPet().CurrentParameters().AddDefaultBallDamageRatio);
+    if (skillParam.MainType == BallKind::kDefault)
+        ratio += Bonus(PetDataSettings::CurrentPet().CurrentParameters().AddDefaultBallDamageRatio);
     if (skillParam.MainType == BallKind::kMachine) ratio += MachineBonus();
     float damage = BaseDamage() * Bonus(ratio);
     if (skillParam.MainType == BallKind::kPenetration && skillParam.PenetrationCount++ > 0) {
@@ -51,17 +63,23 @@ float SkillManager::CalculateMeleeDamage(float zombieArmor) {
     return damage;
 }
 
-float SkillManager::GetBaseballLinearDamage(SKillParameters& skillParam, ZombieController* zombie, BlockObjectComponent* block) {
+float SkillManager::GetBaseballLinearDamage(SKillParameters& skillParam, ZombieController* zombie,
+                                            BlockObjectComponent* block) {
     const bool mine = skillParam.MainType == BallKind::kMine;
     if (!KeepsRecord(skillParam) || (mine && !skillParam.PickMine)) return 0;
     if (zombie) {
         skillParam.LastHitZombieController = zombie;
-        if (mine || skillParam.MainType == BallKind::kPenetration) skillParam.LastHitZombieControllerList.push_back(zombie);
+        if (mine || skillParam.MainType == BallKind::kPenetration)
+            skillParam.LastHitZombieControllerList.push_back(zombie);
     }
     if (block && !mine) skillParam.LastHitBlockObject = block;
     return 0;
 }
 
-ZombieController* SkillManager::GetLastZombieController(const SKillParameters& skillParam) const { return skillParam.LastHitZombieController; }
+ZombieController* SkillManager::GetLastZombieController(const SKillParameters& skillParam) const {
+    return skillParam.LastHitZombieController;
+}
 
-BlockObjectComponent* SkillManager::GetLastBlockObject(const SKillParameters& skillParam) const { return skillParam.LastHitBlockObject; }
+BlockObjectComponent* SkillManager::GetLastBlockObject(const SKillParameters& skillParam) const {
+    return skillParam.LastHitBlockObject;
+}

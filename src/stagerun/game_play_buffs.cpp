@@ -31,7 +31,9 @@ void ShowOnActors(BuffType type, bool on) {
     if (type == BuffType::POWER && guide) guide->GuidelinePowerEnable(on);
 }
 
-Ref<UIMainGame> Hud() { return GUIManager::instance->GetGameUI<UIMainGame>(); }
+Ref<UIMainGame> Hud() {
+    return GUIManager::instance->GetGameUI<UIMainGame>();
+}
 
 }  // namespace
 

@@ -23,9 +23,13 @@ constexpr float kImpulse = 800, kSplitImpulse = 100;
 constexpr float kPowerFactor = 2, kBigBallFactor = 4.5f, kMachineFactor = 1.3f * kPowerFactor;
 constexpr float kFlightRestitution = 0.2f;
 
-Vec2 Turn(Vec2 v, Vec2 cosSin) { return {v.x * cosSin.x - v.y * cosSin.y, v.y * cosSin.x + v.x * cosSin.y}; }
+Vec2 Turn(Vec2 v, Vec2 cosSin) {
+    return {v.x * cosSin.x - v.y * cosSin.y, v.y * cosSin.x + v.x * cosSin.y};
+}
 
-bool BuffRuns(int slot) { return SkillManager::instance->IsSlotActive(slot); }
+bool BuffRuns(int slot) {
+    return SkillManager::instance->IsSlotActive(slot);
+}
 
 void DrawStunLottery(BaseballController& ball) {
     for (const float seconds : {PlayerDataSettings::CurrentPlayer().CurrentParameters().LottoPowerShotStunTime,
@@ -53,7 +57,8 @@ void GamePlaySystem::OnCreateBaseball(int slot, float dropY) {
 
 void GamePlaySystem::OnCreateActiveBaseball(const std::string& typeName, float dropY) {
     createBallPosition.y = dropY;
-    BaseballManager::instance->SpawnActiveBaseball(typeName, createBallPosition, BuffRuns(SkillSlot::kBigBall), BuffRuns(SkillSlot::kMagnet));
+    BaseballManager::instance->SpawnActiveBaseball(typeName, createBallPosition, BuffRuns(SkillSlot::kBigBall),
+                                                   BuffRuns(SkillSlot::kMagnet));
 }
 
 Ref<BaseballController> GamePlaySystem::OnCreateMonsterBaseball(int slot, Vec3 dropPosition) {
@@ -100,12 +105,14 @@ void GamePlaySystem::OnSwingEvent() {
 
         for (const float offset : {-kSplitImpulse, kSplitImpulse}) {
             if (!ball->Is(BallKind::kSplit)) break;
-            const auto fragment = spared.emplace_back(pool.SpawnSplitBaseball(ball->Position(), ball->isBigBall, ball->isMagnet, spared));
+            const auto fragment =
+                spared.emplace_back(pool.SpawnSplitBaseball(ball->Position(), ball->isBigBall, ball->isMagnet, spared));
             ball->CurrentSkillParam.Clone(fragment->CurrentSkillParam);
             fragment->isPowerShot = fragment->CurrentSkillParam.IsPowerShot = ball->isPowerShot;
             if (ball->isPowerShot) fragment->AddTrailEffect("powershot_trail");
             if (ball->isBigBall) fragment->AddFollowEffect("bigball_effect");
-            const Vec2 spread = PrepareFlight(*fragment, impulse + Vec2(0, offset)) + Vec2(0, ball->isBigBall ? offset : 0);
+            const Vec2 spread =
+                PrepareFlight(*fragment, impulse + Vec2(0, offset)) + Vec2(0, ball->isBigBall ? offset : 0);
             Launch(*fragment, spread);
             pool.PutInPlay(*fragment);
         }
@@ -118,7 +125,8 @@ Vec2 GamePlaySystem::AimAt(BaseballController& ball) {
     const Vec2 guide = GuideComponent->Position(), position = ball.BaseballBody()->Position();
     const Vec2 pivot(guide.x - kPivotOffset, kZoneY);
     const Vec2 level = glm::normalize(guide - pivot);
-    const float angle = std::copysign(std::acos(std::clamp(glm::dot(level, glm::normalize(position - pivot)), -1.0f, 1.0f)), position.y - kZoneY);
+    const float angle = std::copysign(
+        std::acos(std::clamp(glm::dot(level, glm::normalize(position - pivot)), -1.0f, 1.0f)), position.y - kZoneY);
     GuideComponent->HideOutlineSprite();
     if (angle >= kEephusAngle) {
         ball.isPowerShot = false;
@@ -132,7 +140,8 @@ Vec2 GamePlaySystem::AimAt(BaseballController& ball) {
 
 void GamePlaySystem::JudgePower(BaseballController& ball, float hitRatio) const {
     GuideComponent->GuidelineAnim(hitRatio);
-    const float band = powerRatio + std::max(PlayerDataSettings::CurrentPlayer().CurrentParameters().AddPowerShotRange, 0.0f) +
+    const float band = powerRatio +
+                       std::max(PlayerDataSettings::CurrentPlayer().CurrentParameters().AddPowerShotRange, 0.0f) +
                        std::max(PlayerDataSettings::CurrentBat().CurrentParameters().AddPowerShotRange, 0.0f);
     const bool buffed = BuffRuns(SkillSlot::kPowerShot);
     if (buffed || (!ball.isPowerShot && std::abs(hitRatio) < band)) {
@@ -141,7 +150,8 @@ void GamePlaySystem::JudgePower(BaseballController& ball, float hitRatio) const 
         if (!buffed) ball.CurrentSkillParam.IsPowerShot = true;
         ball.AddTrailEffect("powershot_trail");
     }
-    ParticleSystemManager::instance->SpawnParticleSystem(ball.isPowerShot ? "shot_effect" : "bat_hit01", ball.Position());
+    ParticleSystemManager::instance->SpawnParticleSystem(ball.isPowerShot ? "shot_effect" : "bat_hit01",
+                                                         ball.Position());
     SoundManager::instance->PlaySound(ball.isPowerShot ? "hitting_baseball_power"
                                       : hitRatio >= 1  ? "hitting_baseball_high"
                                       : hitRatio > -1  ? "hitting_baseball_mid"
@@ -153,5 +163,6 @@ Vec2 GamePlaySystem::PrepareFlight(BaseballController& ball, Vec2 impulse) const
     body.SetGravityScale(ball.isPowerShot ? 0 : powerTest ? gravity : 1);
     body.SetRestitution(kFlightRestitution);
     if (ball.isBigBall) body.SetFriction(1);
-    return impulse * (powerTest ? impulseplus : 1) * (ball.isBigBall ? kBigBallFactor : 1) * (ball.isPowerShot ? kPowerFactor : 1);
+    return impulse * (powerTest ? impulseplus : 1) * (ball.isBigBall ? kBigBallFactor : 1) *
+           (ball.isPowerShot ? kPowerFactor : 1);
 }

@@ -15,6 +15,7 @@
 #include "presentation/ui/gui_manager.h"
 #include "presentation/ui/gui_object.h"
 #include "screens/ingame/ui_main_game.h"
+#include "screens/startup/ui_main_dungeon_reward.h"
 #include "stagerun/active_skill_manager.h"
 #include "stagerun/camera_manager.h"
 #include "stagerun/car_controller.h"
@@ -59,12 +60,17 @@ void PlaceCamera(Vec2 position, float size) {
     Camera::Main()->size = size;
 }
 
-void ShowLobbyObject(const char* name, bool shown) { GUIObject::instance->dicGUIObjectList.At(name)->SetActive(shown); }
+void ShowLobbyObject(const char* name, bool shown) {
+    GUIObject::instance->dicGUIObjectList.At(name)->SetActive(shown);
+}
 
-Ref<UIMainGame> Hud() { return GUIManager::instance->GetGameUI<UIMainGame>(); }
+Ref<UIMainGame> Hud() {
+    return GUIManager::instance->GetGameUI<UIMainGame>();
+}
 
 const std::vector<InfiniteWavePatternData>* Waves() {
-    const InfiniteData* design = LevelDesignDataSettings::instance->DicInfiniteData.Find(StageManager::instance->InfiniteDesignLevelID);
+    const InfiniteData* design =
+        LevelDesignDataSettings::instance->DicInfiniteData.Find(StageManager::instance->InfiniteDesignLevelID);
     return design ? &design->WaveDesignDataList : nullptr;
 }
 
@@ -111,7 +117,8 @@ void GamePlaySystem::OnSceneEventChanged(SceneReason reason) {
 void GamePlaySystem::LoadStage() {
     ShowLobbyObject("LobbyObject", false);
     ShowLobbyObject("BasementObject", false);
-    waveCount = StageID::IsDungeon(StageManager::instance->selectedStage) ? ClientDataSettings::CurrentDungeonWave() : 0;
+    waveCount =
+        StageID::IsDungeon(StageManager::instance->selectedStage) ? ClientDataSettings::CurrentDungeonWave() : 0;
     if (!Waves() || waveCount < 0 || waveCount >= static_cast<int>(Waves()->size())) waveCount = 0;
     SetFailureFade(false);
     RemoveAllBuffs();
@@ -119,7 +126,8 @@ void GamePlaySystem::LoadStage() {
     ClientDataSettings::instance->Initialize();
     playGameSec = 0;
 
-    if (!StageManager::instance->currentPlayStageInfo) return Log::Error("a stage is to be loaded, but none was started");
+    if (!StageManager::instance->currentPlayStageInfo)
+        return Log::Error("a stage is to be loaded, but none was started");
     const LevelDesignData& design = StageManager::CurrentDesign();
     currentPatternLevelID = design.ID;
     targetCameraPosition = design.Type == STAGETYPE::INFINITE ? 0 : design.MainCameraPosition;
@@ -161,7 +169,8 @@ void GamePlaySystem::BringTheCar(const LevelDesignData& design) {
         CameraManager::instance->SetFollow(cars.currentCarController->GetObject(), kCarFollowOffset);
     }
     // Awaits UITutorialCinema: "InfectionEvent" plays the intro, which calls StartWait
-    if (design.EventType.size() >= 2) Log::Warning("stage {} has the unknown event \"{}\"", design.ID, design.EventType);
+    if (design.EventType.size() >= 2)
+        Log::Warning("stage {} has the unknown event \"{}\"", design.ID, design.EventType);
     StartWait();
 }
 
@@ -276,7 +285,8 @@ bool GamePlaySystem::GetWaveMode() {
 }
 
 void GamePlaySystem::BeginWave() {
-    if (!Waves() || waveCount >= static_cast<int>(Waves()->size())) return Log::Error("there is no wave {}", waveCount + 1);
+    if (!Waves() || waveCount >= static_cast<int>(Waves()->size()))
+        return Log::Error("there is no wave {}", waveCount + 1);
     currentPatternLevelID = (*Waves())[waveCount].WaveMapID;
     waveCameraState = WaveCameraState::StartJumpCamera;
     cameraDealySec = kWaveJumpSeconds;
@@ -304,10 +314,12 @@ void GamePlaySystem::UpdateWaveCamera() {
 
 void GamePlaySystem::ResultScoreCalculate() {
     const PlayerManager& batter = *PlayerManager::instance;
-    const float healthShare = batter.GetPlayerMaxHealth() > 0 ? batter.GetPlayerHealth() / batter.GetPlayerMaxHealth() : 0;
+    const float healthShare =
+        batter.GetPlayerMaxHealth() > 0 ? batter.GetPlayerHealth() / batter.GetPlayerMaxHealth() : 0;
     const float secondsSpared = StageManager::CurrentDesign().BonusTimeLimit - playGameSec;
     ClientDataSettings& run = *ClientDataSettings::instance;
-    run.ResultScore += static_cast<int>(healthShare * kFullHealthBonus) + static_cast<int>(std::ceil(secondsSpared * kBonusPerSecond));
+    run.ResultScore +=
+        static_cast<int>(healthShare * kFullHealthBonus) + static_cast<int>(std::ceil(secondsSpared * kBonusPerSecond));
     if (Hud()) Hud()->UpdateScore();
     run.ResultStar = MissionDataSettings::instance->MissionStarCount();
 }
@@ -315,7 +327,8 @@ void GamePlaySystem::ResultScoreCalculate() {
 void GamePlaySystem::OnFrame() {
     if (MainRoot::CurrentGame() == GameReason::StartWave) UpdateWaveCamera();
     const SceneReason scene = MainRoot::CurrentScene();
-    const bool inStage = scene == SceneReason::MainGameLoadingScene || scene == SceneReason::MainGameCinemaScene || scene == SceneReason::MainGameScene;
+    const bool inStage = scene == SceneReason::MainGameLoadingScene || scene == SceneReason::MainGameCinemaScene ||
+                         scene == SceneReason::MainGameScene;
     if (!inStage || MainRoot::IsPaused()) return;
 
     if (failedCameraEvent) {
@@ -325,7 +338,8 @@ void GamePlaySystem::OnFrame() {
     }
     if (RunsOut(startGame, startDealyGameSec)) BeginPlay();
     if (RunsOut(endGame, endDelayGameSec)) ShowOutcome();
-    if (MainRoot::CurrentGame() == GameReason::StartGame && !MonsterManager::instance->enabledSirenSkill) playGameSec += Clock::Delta();
+    if (MainRoot::CurrentGame() == GameReason::StartGame && !MonsterManager::instance->enabledSirenSkill)
+        playGameSec += Clock::Delta();
     UpdateBuffs();
 }
 
@@ -334,7 +348,8 @@ void GamePlaySystem::BeginPlay() {
     const LevelDesignData& design = StageManager::CurrentDesign();
     const bool boss = design.Type == STAGETYPE::BOSS;
     if (boss && root.MainSceneEventReason != SceneReason::MainGameCinemaScene) {
-        if (design.StageName == "Airborne Boss" && !kingSkip) GUIManager::instance->OpenGameUI(GUIPrefabName::UIAirborneCinema);
+        if (design.StageName == "Airborne Boss" && !kingSkip)
+            GUIManager::instance->OpenGameUI(GUIPrefabName::UIAirborneCinema);
         return root.OnActiveSceneEventChanged(SceneReason::MainGameCinemaScene);
     }
     if (boss) SoundManager::instance->PlayBGMSound("boss_bg");
@@ -364,6 +379,5 @@ void GamePlaySystem::ShowOutcome() {
     ShowLobbyObject("BasementObject", true);
     PlaceCamera({Camera::Main()->Position().x, kBasementCameraY}, kPlaySize);
     gui.OpenGameUI(GUIPrefabName::UIMainScene);
-    // Awaits UIMainDungeonReward: showButton
-    gui.OpenGameUI(GUIPrefabName::UIMainDungeonReward);
+    UIMainDungeonReward::Open(true);
 }

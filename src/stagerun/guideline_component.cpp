@@ -27,7 +27,8 @@ constexpr float kBandShare = 0.4f;
 constexpr float kPopDelaySeconds = 0.5f, kPopSeconds = 0.2f, kBlinkSeconds = 0.5f;
 
 bool CrossesGround(Vec2 from, Vec2 to) {
-    return std::ranges::any_of(Physics::RayCastAll(from, to), [](const RayHit& hit) { return hit.fixture.Tag() == "ground"; });
+    return std::ranges::any_of(Physics::RayCastAll(from, to),
+                               [](const RayHit& hit) { return hit.fixture.Tag() == "ground"; });
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ void GuidelineComponent::Describe(Schema& schema) {
 void GuidelineComponent::OnCreate() {
     HideOutlineSprite();
     GuidelinePowerSprite->SetEnabled(false);
-    for (size_t i = 0; i < kDotCount; ++i) guideList.push_back(guideDotObject.Instantiate(GetObject())->GetComponent<SpriteRenderer>());
+    for (size_t i = 0; i < kDotCount; ++i)
+        guideList.push_back(guideDotObject.Instantiate(GetObject())->GetComponent<SpriteRenderer>());
     RemoveGuideLine();
 }
 
@@ -121,7 +123,9 @@ void GuidelineComponent::GuidelinePowerEnable(bool isEnable) {
     Tween::Fade(GuidelinePowerSprite, 0, kBlinkSeconds).Yoyo();
 }
 
-void GuidelineComponent::GuidelineAnim(float hitRatio) { GuidelineAnimation->Play(std::abs(hitRatio) < kGoodHitRatio ? "guide" : "guide2"); }
+void GuidelineComponent::GuidelineAnim(float hitRatio) {
+    GuidelineAnimation->Play(std::abs(hitRatio) < kGoodHitRatio ? "guide" : "guide2");
+}
 
 void GuidelineComponent::SetOutlineSprite(Vec2 playerPostion, Vec2 direction, float deg) {
     OutlineSprite->SetAlpha(1);
@@ -129,4 +133,6 @@ void GuidelineComponent::SetOutlineSprite(Vec2 playerPostion, Vec2 direction, fl
     OutlineSprite->GetObject()->SetAngle(deg);
 }
 
-void GuidelineComponent::HideOutlineSprite() { OutlineSprite->SetAlpha(0); }
+void GuidelineComponent::HideOutlineSprite() {
+    OutlineSprite->SetAlpha(0);
+}

@@ -16,10 +16,13 @@ namespace {
 constexpr int kParachutesPerStage = 10;
 
 bool IsActiveSkill(std::string_view type) {
-    return type == "DebtorTolm" || type == "CarSiren" || type == "Pitching" || type == "MiniBomb" || type == "AirborneTNT" || type == "AirborneParachute";
+    return type == "DebtorTolm" || type == "CarSiren" || type == "Pitching" || type == "MiniBomb" ||
+           type == "AirborneTNT" || type == "AirborneParachute";
 }
 
-bool IsBuff(std::string_view type) { return type == "BigBall" || type == "PowerShot" || type == "NoCooldown" || type == "Magnet"; }
+bool IsBuff(std::string_view type) {
+    return type == "BigBall" || type == "PowerShot" || type == "NoCooldown" || type == "Magnet";
+}
 
 /// A slot that is used while it cools down spends nothing.
 void Spend(EquipSkillData& skill) {
@@ -29,7 +32,9 @@ void Spend(EquipSkillData& skill) {
 
 }  // namespace
 
-void SkillManager::InitSkillSetting() { MainRoot::instance->ActiveSceneEventChanged.Add({this, &SkillManager::OnSceneEventChanged}); }
+void SkillManager::InitSkillSetting() {
+    MainRoot::instance->ActiveSceneEventChanged.Add({this, &SkillManager::OnSceneEventChanged});
+}
 
 void SkillManager::OnSceneEventChanged(SceneReason reason) {
     if (reason != SceneReason::MainLobbyScene) return;
@@ -98,7 +103,9 @@ void SkillManager::ActiveSkillEnable() {
     }
 }
 
-EquipSkillData* SkillManager::SlotToUse(int slot, const SKillParameters& target) { return target.Count > 0 ? nullptr : Find(slot); }
+EquipSkillData* SkillManager::SlotToUse(int slot, const SKillParameters& target) {
+    return target.Count > 0 ? nullptr : Find(slot);
+}
 
 bool SkillManager::UseBaseballSkill(int slot, SKillParameters& baseballSkillParam) {
     EquipSkillData* skill = SlotToUse(slot, baseballSkillParam);
@@ -120,8 +127,10 @@ bool SkillManager::UseActiveSkill(int slot, SKillParameters& activeSkillParam) {
     if (!skill || !IsActiveSkill(skill->MainType)) return skill;
     skill->CurrentSkillParameter.Clone(activeSkillParam);
     Spend(*skill);
-    const float sirenBonus = std::max(PlayerDataSettings::CurrentPlayer().CurrentParameters().SirenCooldownReduction, 0.0f);
-    skill->CurrentCooldownSec = skill->MaxCooldownSec = activeSkillParam.CooldownSec - (skill->MainType == "CarSiren" ? sirenBonus : 0);
+    const float sirenBonus =
+        std::max(PlayerDataSettings::CurrentPlayer().CurrentParameters().SirenCooldownReduction, 0.0f);
+    skill->CurrentCooldownSec = skill->MaxCooldownSec =
+        activeSkillParam.CooldownSec - (skill->MainType == "CarSiren" ? sirenBonus : 0);
     return true;
 }
 
@@ -129,7 +138,8 @@ bool SkillManager::UseBuffSkill(int slot, SKillParameters& buffSkillParam) {
     EquipSkillData* skill = SlotToUse(slot, buffSkillParam);
     if (!skill || !IsBuff(skill->MainType)) return skill;
     skill->CurrentSkillParameter.Clone(buffSkillParam);
-    buffSkillParam.BuffSkillDelaySec *= 1 + std::max(PetDataSettings::CurrentPet().CurrentParameters().AddBuffTimeRatio, 0.0f);
+    buffSkillParam.BuffSkillDelaySec *=
+        1 + std::max(PetDataSettings::CurrentPet().CurrentParameters().AddBuffTimeRatio, 0.0f);
     skill->CurrentCooldownSec = buffSkillParam.BuffSkillDelaySec;
     skill->Active = true;
     return true;

@@ -6,6 +6,8 @@
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/scene/schema.h"
+#include "presentation/ui/gui_manager.h"
+#include "screens/ingame/ui_result.h"
 #include "stagerun/game_play_system.h"
 
 REGISTER_COMPONENT(StageManager);
@@ -24,7 +26,8 @@ void UnlockShopBalls() {
 }
 
 void Open(const StageInformation* stage) {
-    if (stage && stage->Progress().ClearType == StageClearType::NotClear) stage->Progress().SetClearType(StageClearType::Try);
+    if (stage && stage->Progress().ClearType == StageClearType::NotClear)
+        stage->Progress().SetClearType(StageClearType::Try);
 }
 
 /// Play leads no further than the last level but one, and the experience stops at its start: the last is bought.
@@ -45,14 +48,18 @@ const LevelDesignData& StageInformation::Design() const {
     return LevelDesignDataSettings::instance->DicLevelDesignData[LevelDesignMapID];
 }
 
-StageProgress& StageInformation::Progress() const { return ClientDataSettings::GetStageProgress(LevelDesignMapID); }
+StageProgress& StageInformation::Progress() const {
+    return ClientDataSettings::GetStageProgress(LevelDesignMapID);
+}
 
 const LevelDesignData& StageManager::CurrentDesign() {
     static const LevelDesignData kNone;
     return instance && instance->currentPlayStageInfo ? instance->currentPlayStageInfo->Design() : kNone;
 }
 
-bool StageManager::IsUnderground() { return CurrentDesign().Type == STAGETYPE::BONUS || CurrentDesign().Type == STAGETYPE::INFINITE; }
+bool StageManager::IsUnderground() {
+    return CurrentDesign().Type == STAGETYPE::BONUS || CurrentDesign().Type == STAGETYPE::INFINITE;
+}
 
 void StageManager::InitStageSetting() {
     for (const auto& [id, design] : LevelDesignDataSettings::instance->DicLevelDesignData) {
@@ -82,7 +89,8 @@ const StageInformation* StageManager::GetNextStageInfo(const StageInformation* c
     const int nation = currentStageInfo->Design().NationIndex, index = currentStageInfo->Design().StageIndex;
     const StageInformation* next = nullptr;
     if (nation > 0 && nation < static_cast<int>(stageInfoList.size())) {
-        next = index == static_cast<int>(stageInfoList[nation].size()) ? GetStageInfo(nation + 1, 1) : GetStageInfo(nation, index + 1);
+        next = index == static_cast<int>(stageInfoList[nation].size()) ? GetStageInfo(nation + 1, 1)
+                                                                       : GetStageInfo(nation, index + 1);
     }
     if (!next) Log::Info("다음스테이지 없음");
     return next;
@@ -105,7 +113,8 @@ void StageManager::FindTryStage() {
         if (!tryStageInfo) tryStageInfo = GetStageInfo(ClientDataSettings::LastPlayedStageID());
         if (!tryStageInfo) tryStageInfo = lastCleardStageInfo;
     } else {
-        tryStageInfo = GetStageInfo(ClientDataSettings::TutorialNumber() >= 0 ? StageID::kTutorial : StageID::kFirstStory);
+        tryStageInfo =
+            GetStageInfo(ClientDataSettings::TutorialNumber() >= 0 ? StageID::kTutorial : StageID::kFirstStory);
     }
     Open(tryStageInfo);
 }
@@ -153,7 +162,7 @@ void StageManager::ClearStage(int stageID, int starCount, int highScore) {
     }
     if (lastCleardStageInfo && lastCleardStageInfo->Design().StageIndex >= kAllBallsStageIndex) UnlockShopBalls();
 
-    // Awaits UIResult: UpdateExp
+    if (const Ref<UIResult> result = GUIManager::instance->GetGameUI<UIResult>()) result->UpdateExp();
     const int gain = std::max(ClientDataSettings::instance->ResultScore, 0);
     AddExperience(PlayerDataSettings::CurrentPlayer(), gain);
     AddExperience(PetDataSettings::CurrentPet(), gain);

@@ -26,7 +26,8 @@ REGISTER_COMPONENT(BalloonParticleComponent);
 
 void BalloonComponent::Describe(Schema& schema) {
     DESCRIBE_FIELDS(CustomGraviryScale, ParentZombieController, ParentBlockObject, BalloonBody, BalloonSprite);
-    schema.Field("enBalloonColor", enBalloonColor, {"Red", "Orange", "Yellow", "Green", "Cyan", "Blue", "Purple", "Violet", "Pink"});
+    schema.Field("enBalloonColor", enBalloonColor,
+                 {"Red", "Orange", "Yellow", "Green", "Cyan", "Blue", "Purple", "Violet", "Pink"});
 }
 
 void BalloonComponent::OnCreate() {
@@ -57,7 +58,8 @@ void BalloonComponent::OnBalloonHit() {
 void BalloonComponent::Pop() {
     ParticleSystemManager& effects = *ParticleSystemManager::instance;
     const auto burst = effects.SpawnParticleSystem("balloon_pop", BalloonBody->GetObject()->Position() - Vec3(0, 0, 3));
-    if (const auto tint = burst.GetComponent<BalloonParticleComponent>()) tint->SetParticle(effects.balloonColorList.at(static_cast<size_t>(enBalloonColor)));
+    if (const auto tint = burst.GetComponent<BalloonParticleComponent>())
+        tint->SetParticle(effects.balloonColorList.at(static_cast<size_t>(enBalloonColor)));
     SoundManager::instance->PlaySound("balloon_pop");
     RemoveJoint();
     GetObject()->DestroyAfter(kBurstSeconds);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/joints.h"
 #include "engine/physics/body.h"
+#include "engine/physics/joints.h"
 
 class BlockObjectComponent;
 class Renderer;

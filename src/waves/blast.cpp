@@ -19,13 +19,21 @@ std::vector<Ref<Target>> Within(const Blast& blast, std::vector<Ref<Target>> tar
 
 }  // namespace
 
-std::vector<Ref<ZombieController>> Blast::Zombies() const { return Within(*this, MonsterManager::instance->LiveZombies()); }
+std::vector<Ref<ZombieController>> Blast::Zombies() const {
+    return Within(*this, MonsterManager::instance->LiveZombies());
+}
 
-std::vector<Ref<BlockObjectComponent>> Blast::Blocks() const { return Within(*this, MonsterManager::instance->AllBlocks()); }
+std::vector<Ref<BlockObjectComponent>> Blast::Blocks() const {
+    return Within(*this, MonsterManager::instance->AllBlocks());
+}
 
-void Blast::Hit(ZombieController& zombie) const { zombie.SetGrenadeSkill(damage, radius, centre); }
+void Blast::Hit(ZombieController& zombie) const {
+    zombie.SetGrenadeSkill(damage, radius, centre);
+}
 
-void Blast::Hit(BlockObjectComponent& block) const { block.SetGrenadeSkill(damage, radius, centre); }
+void Blast::Hit(BlockObjectComponent& block) const {
+    block.SetGrenadeSkill(damage, radius, centre);
+}
 
 void Blast::Explode(const Component* source) const {
     for (ZombieController* zombie : Zombies()) {

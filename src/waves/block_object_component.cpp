@@ -39,7 +39,8 @@ void PlayAnyOf(const std::vector<std::string>& sounds) {
 }  // namespace
 
 void BlockObjectComponent::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(Health, DestroyVelocity, BlockDamageVelocity, SpawnZombieID, SpawnTime, IsThorn, boomStartColor, boomEndColor);
+    DESCRIBE_FIELDS(Health, DestroyVelocity, BlockDamageVelocity, SpawnZombieID, SpawnTime, IsThorn, boomStartColor,
+                    boomEndColor);
 }
 
 void BlockObjectComponent::OnCreate() {
@@ -60,11 +61,17 @@ void BlockObjectComponent::OnDestroy() {
     if (spawnZombieController) spawnZombieController->Remove();
 }
 
-const BlockData* BlockObjectComponent::Row() const { return BlockDataSettings::instance->DicBlockData.Find(Name()); }
+const BlockData* BlockObjectComponent::Row() const {
+    return BlockDataSettings::instance->DicBlockData.Find(Name());
+}
 
-bool BlockObjectComponent::IsExplosive() const { return Row() && Row()->BlockSkillParameter->MainType == "TntBox"; }
+bool BlockObjectComponent::IsExplosive() const {
+    return Row() && Row()->BlockSkillParameter->MainType == "TntBox";
+}
 
-float BlockObjectComponent::LeftLimit() const { return kLeftLimit; }
+float BlockObjectComponent::LeftLimit() const {
+    return kLeftLimit;
+}
 
 void BlockObjectComponent::SetEnable(bool enable) {
     if (bodycom) bodycom->SetEnabled(enable);
@@ -111,10 +118,12 @@ float BlockObjectComponent::HitSpeed(const Hit& hit) {
 
 bool BlockObjectComponent::OnBlockHit(SKillParameters& skillParam, const Hit& hit) {
     SkillManager::instance->GetBaseballLinearDamage(skillParam, nullptr, this);
-    const float damage = SkillManager::instance->CalculateBallDamage(skillParam, std::floor(HitSpeed(hit)) * 0.01f, 0, false);
+    const float damage =
+        SkillManager::instance->CalculateBallDamage(skillParam, std::floor(HitSpeed(hit)) * 0.01f, 0, false);
     if (skillParam.MainType == "BaseballFire") IgniteBarrel();
     if (Health < kUnbreakableHealth) {
-        ObjectParticleManager::instance->SpawnTextObjectParticle({hit.fA.GetBody()->Position(), 0}, static_cast<int>(damage), TextType::Damage, true);
+        ObjectParticleManager::instance->SpawnTextObjectParticle({hit.fA.GetBody()->Position(), 0},
+                                                                 static_cast<int>(damage), TextType::Damage, true);
     }
     TakeDamage(damage);
     return true;
@@ -127,13 +136,15 @@ void BlockObjectComponent::SetGrenadeSkill(float damage, float, Vec2 baseballPos
     IgniteBarrel();
     const Vec2 away = bodycom->Position() - baseballPos;
     const float distance = std::max(glm::length(away), 1.0f), push = damage * kPushPerDamage / distance;
-    bodycom->ApplyImpulse({away.x >= 0 ? push : -push, push * away.y / distance}, bodycom->Position() + away / distance);
+    bodycom->ApplyImpulse({away.x >= 0 ? push : -push, push * away.y / distance},
+                          bodycom->Position() + away / distance);
 }
 
 void BlockObjectComponent::IgniteBarrel() {
     if (Name() != "BarrelPrefab" || destroyBoomEvent || destroy) return;
     Arm(kBarrelSeconds);
-    fireParticle = ParticleSystemManager::instance->SpawnParticleSystem("barrel_fire", bodycom->GetObject(), Vec3(0), kBarrelSeconds, true, false);
+    fireParticle = ParticleSystemManager::instance->SpawnParticleSystem("barrel_fire", bodycom->GetObject(), Vec3(0),
+                                                                        kBarrelSeconds, true, false);
 }
 
 void BlockObjectComponent::StartTimer(float seconds) {
@@ -150,7 +161,8 @@ void BlockObjectComponent::OnFrame() {
     if (MainRoot::IsPaused()) return;
     if (spawnZombie && (spawnZombieDelaySec -= Clock::Delta()) <= 0) {
         spawnZombie = false;
-        if (const auto zombie = std::exchange(spawnZombieController, {})) MonsterManager::instance->LetOutOfBox(*zombie, spawnZombieCreatePos);
+        if (const auto zombie = std::exchange(spawnZombieController, {}))
+            MonsterManager::instance->LetOutOfBox(*zombie, spawnZombieCreatePos);
     }
     if (destroy) return;
 
@@ -172,12 +184,14 @@ void BlockObjectComponent::UpdateTimer(float x) {
     if (destroyBlinkCount >= kBlinks) destroyDealySec = 0;
     BlinkUpdate();
     if (destroyBoomEvent) BoomUpdate();
-    if (MainRoot::CurrentGame() != GameReason::StartWave && x < kDropLeft) bodycom->SetMask(BaseballController::kGroundMask);
+    if (MainRoot::CurrentGame() != GameReason::StartWave && x < kDropLeft)
+        bodycom->SetMask(BaseballController::kGroundMask);
     if ((destroyDealySec -= Clock::Delta()) <= 0) Break();
 }
 
 void BlockObjectComponent::BlinkUpdate() {
-    if (!destroyBlinkEvent || destroyBlinkCount >= kBlinks || (destroyBlinkDelaySec += Clock::Delta()) <= kBlinkSeconds) return;
+    if (!destroyBlinkEvent || destroyBlinkCount >= kBlinks || (destroyBlinkDelaySec += Clock::Delta()) <= kBlinkSeconds)
+        return;
     destroyBlinkDelaySec = 0;
     destroyBlinkAni = !destroyBlinkAni;
     destroyBlinkCount += destroyBlinkAni;
@@ -229,7 +243,8 @@ void BlockObjectComponent::DropBrain() const {
     if (SpawnBrain != 1) return;
     ClientDataSettings::SetTotalBrain(ClientDataSettings::TotalBrain() + 1);
     ++ClientDataSettings::instance->EarnBrain;
-    ObjectParticleManager::instance->CheckHelmetParticleGeneratingContacts(bodycom->FirstFixture(), bodycom->Position() - Vec2(2, 0), "Brain", HelmetShapeType::Brain);
+    ObjectParticleManager::instance->CheckHelmetParticleGeneratingContacts(
+        bodycom->FirstFixture(), bodycom->Position() - Vec2(2, 0), "Brain", HelmetShapeType::Brain);
 }
 
 void BlockObjectComponent::AfterDestroy() {
@@ -242,7 +257,8 @@ void BlockObjectComponent::AfterDestroy() {
 
 void BlockObjectComponent::PlayDestruction() const {
     PlayAnyOf(Row()->DestroySoundName);
-    ParticleSystemManager::instance->SpawnParticleSystem(Row()->ParticlePrefabName, {bodycom->Position(), Position().z - 3});
+    ParticleSystemManager::instance->SpawnParticleSystem(Row()->ParticlePrefabName,
+                                                         {bodycom->Position(), Position().z - 3});
 }
 
 void BlockObjectComponent::PayOut() const {

@@ -22,11 +22,14 @@ void GameDesignComponent::BlockRenderer::Show() {
     }
 }
 
-void GameDesignComponent::OnCreate() { blockList = GetComponentsInChildren<BlockObjectComponent>(); }
+void GameDesignComponent::OnCreate() {
+    blockList = GetComponentsInChildren<BlockObjectComponent>();
+}
 
 void GameDesignComponent::SetBlockRendererList() {
     for (const auto& child : GetObject()->Children()) {
-        BlockRenderer group{child->GetComponentsInChildren<BlockObjectComponent>(), child->GetComponentsInChildren<Renderer>()};
+        BlockRenderer group{child->GetComponentsInChildren<BlockObjectComponent>(),
+                            child->GetComponentsInChildren<Renderer>()};
         std::erase_if(group.MeshRendererList, [](Renderer* renderer) { return !renderer->IsActiveAndEnabled(); });
         for (Renderer* renderer : group.MeshRendererList) renderer->SetEnabled(false);
         if (!group.MeshRendererList.empty()) blockRenderList.push_back(std::move(group));

@@ -7,6 +7,7 @@
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/ui/gui_manager.h"
+#include "screens/startup/ui_main_dungeon_reward.h"
 #include "stagerun/bat_player_controller.h"
 #include "stagerun/camera_manager.h"
 #include "stagerun/game_play_system.h"
@@ -34,12 +35,18 @@ constexpr float kBossShotSize = 11, kBossSlowSeconds = 2;
 constexpr std::pair<size_t, size_t> kTutorialGroups[] = {{0, 1}, {1, 4}, {0, 0}, {4, 7}, {7, 13}, {13, 14}};
 constexpr int kTutorialBlocksCue = 2;
 
-bool HasTag(const ZombieController& zombie, std::string_view tag) { return zombie.GetObject()->Tag() == tag; }
-bool IsIntro() { return StageManager::CurrentDesign().EventType == "InfectionEvent"; }
+bool HasTag(const ZombieController& zombie, std::string_view tag) {
+    return zombie.GetObject()->Tag() == tag;
+}
+bool IsIntro() {
+    return StageManager::CurrentDesign().EventType == "InfectionEvent";
+}
 
 }  // namespace
 
-void MonsterManager::Describe(Schema& schema) { DESCRIBE_FIELDS(testBoxCount); }
+void MonsterManager::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(testBoxCount);
+}
 
 void MonsterManager::InitMonsterSetting() {
     MainRoot::instance->ActiveSceneEventChanged.Add({this, &MonsterManager::OnSceneEventChanged});
@@ -60,7 +67,8 @@ void MonsterManager::OnMainGameEventChanged(GameReason reason) {
         case GameReason::StartWait:
             ResetClock(true);
             afterDestroy = false;
-            spawnBoxCount = GamePlaySystem::instance->BoxObjectTreasureProb.at(ClientDataSettings::instance->SpawnBoxTreasurePosition);
+            spawnBoxCount = GamePlaySystem::instance->BoxObjectTreasureProb.at(
+                ClientDataSettings::instance->SpawnBoxTreasurePosition);
             if (!preCreateMonsterList.empty() && HasTag(*preCreateMonsterList.front().component, "citizen")) {
                 for (const auto& design : blockList) design->SetAllVisibility();
             }
@@ -106,7 +114,8 @@ void MonsterManager::TearDown() {
 
 void MonsterManager::OnFrame() {
     const SceneReason scene = MainRoot::CurrentScene();
-    if ((scene != SceneReason::MainGameScene && scene != SceneReason::MainGameCinemaScene) || MainRoot::IsPaused()) return;
+    if ((scene != SceneReason::MainGameScene && scene != SceneReason::MainGameCinemaScene) || MainRoot::IsPaused())
+        return;
     if (afterDestroy) RemoveOneCorpse();
     if (!updateGame) return;
     if (allCreateMonster && cameraCinemaEvent && !bossEnding_ && (currentCameraCinemaDealySec -= Clock::Delta()) <= 0) {
@@ -166,7 +175,8 @@ void MonsterManager::CountDeath(ZombieController& zombie) {
     if (GamePlaySystem::instance->GetWaveMode()) {
         startDelayWaveMode = true;
     } else {
-        StartSuccessShot(zombie.Position() + kChestHeight, zombie.CurrentMonsterData.MonsterID == kGoldZombieID ? kGoldShotSeconds : kShotSeconds);
+        StartSuccessShot(zombie.Position() + kChestHeight,
+                         zombie.CurrentMonsterData.MonsterID == kGoldZombieID ? kGoldShotSeconds : kShotSeconds);
     }
 }
 
@@ -197,7 +207,8 @@ void MonsterManager::EndBossEnding() {
 
 void MonsterManager::DeclareSuccess() {
     cameraCinemaEvent = false;
-    CameraManager::instance->SetCamera(PlayerManager::instance->currentPlayerController->Position() + kChestHeight, kShotSize, kShotMoveSeconds);
+    CameraManager::instance->SetCamera(PlayerManager::instance->currentPlayerController->Position() + kChestHeight,
+                                       kShotSize, kShotMoveSeconds);
     MainRoot::instance->OnActiveMainGameEventChanged(GameReason::Success);
 }
 
@@ -217,8 +228,7 @@ void MonsterManager::HandOverWave() {
     if (!StageID::IsDungeon(StageManager::instance->selectedStage)) {
         return MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartWave);
     }
-    // Awaits UIMainDungeonReward: showButton
-    GUIManager::instance->OpenGameUI(GUIPrefabName::UIMainDungeonReward);
+    UIMainDungeonReward::Open(true);
     GUIManager::instance->OpenGameUI(GUIPrefabName::UIMainDungeon);
 }
 
@@ -235,11 +245,14 @@ void MonsterManager::AddZombieController(ZombieController& zombie) {
     ++currentMaxZombieCount;
 }
 
-int MonsterManager::GetLastCreateLine() { return lastPatternCreateLine = lastPatternCreateLine >= kLastLane ? 0 : lastPatternCreateLine + 1; }
+int MonsterManager::GetLastCreateLine() {
+    return lastPatternCreateLine = lastPatternCreateLine >= kLastLane ? 0 : lastPatternCreateLine + 1;
+}
 
 int MonsterManager::BeginUnboxing(Vec2 position) {
     const int lane = GetLastCreateLine();
-    ParticleSystemManager::instance->SpawnParticleSystem("box_zombie", {position, static_cast<float>(lane) * ZombieController::kLaneDepth - 3});
+    ParticleSystemManager::instance->SpawnParticleSystem(
+        "box_zombie", {position, static_cast<float>(lane) * ZombieController::kLaneDepth - 3});
     SoundManager::instance->PlaySound("zombie_box");
     return lane;
 }
@@ -330,7 +343,8 @@ MonsterManager::Zombies MonsterManager::LiveZombies() const {
 std::vector<Ref<BlockObjectComponent>> MonsterManager::AllBlocks() const {
     std::vector<Ref<BlockObjectComponent>> blocks;
     for (const auto& design : blockList) {
-        std::ranges::copy_if(design->blockList, std::back_inserter(blocks), [](BlockObjectComponent* block) { return block && block->IsActive(); });
+        std::ranges::copy_if(design->blockList, std::back_inserter(blocks),
+                             [](BlockObjectComponent* block) { return block && block->IsActive(); });
     }
     return blocks;
 }

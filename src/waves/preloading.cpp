@@ -24,7 +24,9 @@ constexpr int kMostTestBoxes = 3, kEpicBoxesInAThousand = 6, kMostBoxesInAWave =
 
 using Blocks = std::vector<Ref<BlockObjectComponent>>;
 
-float CameraX() { return GamePlaySystem::instance->targetCameraPosition; }
+float CameraX() {
+    return GamePlaySystem::instance->targetCameraPosition;
+}
 
 const LevelDesignData& PatternDesign() {
     return LevelDesignDataSettings::instance->DicLevelDesignData[GamePlaySystem::instance->currentPatternLevelID];
@@ -32,7 +34,8 @@ const LevelDesignData& PatternDesign() {
 
 void AdvanceDropTables() {
     ClientDataSettings& client = *ClientDataSettings::instance;
-    for (int* place : {&client.SpawnBoxBrainPosition, &client.SpawnBoxTreasurePosition, &client.SpawnBrainZombiePosition}) {
+    for (int* place :
+         {&client.SpawnBoxBrainPosition, &client.SpawnBoxTreasurePosition, &client.SpawnBrainZombiePosition}) {
         *place = (*place + 1) % static_cast<int>(GamePlaySystem::DropTable().size());
     }
 }
@@ -55,7 +58,8 @@ void FillMysteryBoxes(const LevelDesignData& design, const Blocks& blocks) {
     for (const auto& block : blocks) {
         if (const auto box = block.As<BoxObjectComponent>()) boxes.push_back(box);
     }
-    if (boxes.size() != design.MysteryBoxList.size()) return Log::Error("미스테리박스 데이터와 개수가 다름 ({})", design.ID);
+    if (boxes.size() != design.MysteryBoxList.size())
+        return Log::Error("미스테리박스 데이터와 개수가 다름 ({})", design.ID);
     auto box = boxes.begin();
     for (const std::string& id : design.MysteryBoxList) {
         const MysteryBoxData* row = LevelDesignDataSettings::instance->DicMysteryBoxData.Find(id);
@@ -69,13 +73,18 @@ void FillMysteryBoxes(const LevelDesignData& design, const Blocks& blocks) {
 /// Each brain goes into a block or, at even odds, a ragdoll.
 void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template& brainRagdoll) {
     MonsterManager::Zombies ragdolls = builtIn;
-    std::erase_if(ragdolls, [](ZombieController* zombie) { return zombie->Name() != "RagdollZombie" && zombie->Name() != "CitizenRagdollZombie"; });
-    for (int left = GamePlaySystem::instance->BoxObjectBrainProb.at(ClientDataSettings::instance->SpawnBoxBrainPosition); left > 0; --left) {
+    std::erase_if(ragdolls, [](ZombieController* zombie) {
+        return zombie->Name() != "RagdollZombie" && zombie->Name() != "CitizenRagdollZombie";
+    });
+    for (int left =
+             GamePlaySystem::instance->BoxObjectBrainProb.at(ClientDataSettings::instance->SpawnBoxBrainPosition);
+         left > 0; --left) {
         if (!ragdolls.empty() && Random::Range(0, 2) == 1) {
             const auto ragdoll = TakeAny(ragdolls);
             const auto swapped = brainRagdoll.Instantiate(ragdoll->Position(), 0, ragdoll->GetObject()->Parent());
             if (!swapped) continue;
-            std::ranges::replace(builtIn, ragdoll.Get(), swapped->GetComponentInChildren<ZombieController>(), &Ref<ZombieController>::Get);
+            std::ranges::replace(builtIn, ragdoll.Get(), swapped->GetComponentInChildren<ZombieController>(),
+                                 &Ref<ZombieController>::Get);
             ragdoll->SetActive(false);
             ragdoll->GetObject()->Destroy();
         } else if (!blocks.empty()) {
@@ -100,7 +109,8 @@ Ref<ZombieController> MonsterManager::CreateMonster(int monsterID) const {
 Ref<GameDesignComponent> MonsterManager::AddDesign(const std::string& name, Vec3 position) {
     const Ref<Object> object = Template("DesignObject/" + name).Instantiate(position);
     if (object) return blockList.emplace_back(object->GetComponent<GameDesignComponent>());
-    GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_OK, "design prefab is null " + name);
+    GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_OK,
+                                          "design prefab is null " + name);
     return {};
 }
 
@@ -120,7 +130,8 @@ void MonsterManager::CreateDesigns(const LevelDesignData& design) {
 
 void MonsterManager::FurnishDesigns(const LevelDesignData& design, const char* brainRagdoll) {
     Blocks candidates = AllBlocks();
-    std::erase_if(candidates, [](BlockObjectComponent* block) { return block->isCoin || block->Health > kBrainBlockHealth; });
+    std::erase_if(candidates,
+                  [](BlockObjectComponent* block) { return block->isCoin || block->Health > kBrainBlockHealth; });
     FillMysteryBoxes(design, candidates);
 
     Zombies builtIn;
@@ -130,7 +141,8 @@ void MonsterManager::FurnishDesigns(const LevelDesignData& design, const char* b
     if (design.Type == STAGETYPE::NORMAL) HideBrains(candidates, builtIn, brainRagdoll);
     for (const auto& zombie : builtIn) {
         const MonsterDataSettings& monsters = *MonsterDataSettings::instance;
-        if (const MonsterData* row = monsters.DicMonsterData.Find(monsters.FindIDWithName(zombie->Name()))) zombie->SetMonsterData(*row);
+        if (const MonsterData* row = monsters.DicMonsterData.Find(monsters.FindIDWithName(zombie->Name())))
+            zombie->SetMonsterData(*row);
         zombie->Start();
         zombie->SetActivate(true);
         AddZombieController(*zombie);
@@ -153,7 +165,8 @@ void MonsterManager::MonsterPreloading() {
         if (entry.component->GetObject()->Tag() == "citizen") Release(entry);
     }
     AddBrainZombies(design);
-    ChooseBoxCarriers(GamePlaySystem::instance->BoxObjectTreasureProb.at(ClientDataSettings::instance->SpawnBoxTreasurePosition));
+    ChooseBoxCarriers(
+        GamePlaySystem::instance->BoxObjectTreasureProb.at(ClientDataSettings::instance->SpawnBoxTreasurePosition));
 
     if (design.Type != STAGETYPE::NORMAL || MissionDataSettings::TimeMissionSec(design) <= 0) return;
     for (const float x : kPoliceXs) {
@@ -184,13 +197,16 @@ void MonsterManager::SetNextWaveMonster() {
     AdvanceDropTables();
     LevelDesignData wave = PatternDesign();
     // The first wave's brain is for those who have yet to clear the level.
-    if (wave.StageIndex == 1 && StageManager::instance->currentPlayStageInfo->Progress().ClearType == StageClearType::Clear) {
-        wave.PatternList.erase(std::ranges::find(wave.PatternList, kBrainZombieID, &PatternData::MonsterID), wave.PatternList.end());
+    if (wave.StageIndex == 1 &&
+        StageManager::instance->currentPlayStageInfo->Progress().ClearType == StageClearType::Clear) {
+        wave.PatternList.erase(std::ranges::find(wave.PatternList, kBrainZombieID, &PatternData::MonsterID),
+                               wave.PatternList.end());
     }
     Schedule(wave, realGameTime);
     AddBrainZombies(wave);
 
-    const InfiniteData* waves = LevelDesignDataSettings::instance->DicInfiniteData.Find(StageManager::instance->InfiniteDesignLevelID);
+    const InfiniteData* waves =
+        LevelDesignDataSettings::instance->DicInfiniteData.Find(StageManager::instance->InfiniteDesignLevelID);
     int boxes = Random::Range(0, kMostBoxesInAWave + 1);
     if (boxes >= spawnBoxCount || !waves || waves->WaveDesignDataList.size() < 2) boxes = spawnBoxCount;
     spawnBoxCount -= boxes;
@@ -210,7 +226,8 @@ void MonsterManager::Schedule(const LevelDesignData& design, float startSec) {
         zombie->currentLine = lastPatternCreateLine = pattern.CreateLine;
         zombie->stopPosition = CameraX() + pattern.StopPosition;
         Park(*zombie);
-        preCreateMonsterList.push_back({false, {CameraX() + pattern.RespawnPosition.x, pattern.RespawnPosition.y, 0}, zombie, seconds});
+        preCreateMonsterList.push_back(
+            {false, {CameraX() + pattern.RespawnPosition.x, pattern.RespawnPosition.y, 0}, zombie, seconds});
         ++currentMaxZombieCount;
     }
 }
@@ -225,7 +242,8 @@ std::optional<PreCreateMonsterData> MonsterManager::CreateExtra(int monsterID, f
 
 void MonsterManager::AddBrainZombies(const LevelDesignData& design) {
     if (!design.AppearBrain || design.Type != STAGETYPE::NORMAL) return;
-    const int count = GamePlaySystem::instance->SpawnBrainZombieProb.at(ClientDataSettings::instance->SpawnBrainZombiePosition);
+    const int count =
+        GamePlaySystem::instance->SpawnBrainZombieProb.at(ClientDataSettings::instance->SpawnBrainZombiePosition);
     for (int i = 0; i < count; ++i) {
         auto entry = CreateExtra(kBrainZombieID, kBrainZombieX, i);
         if (!entry) return;
@@ -242,5 +260,6 @@ void MonsterManager::ChooseBoxCarriers(int count) {
     for (const PreCreateMonsterData& entry : preCreateMonsterList) {
         if (!entry.Created) waiting.push_back(entry.component);
     }
-    for (; count > 0 && !waiting.empty(); --count) TakeAny(waiting)->dropBox = Random::Range(0, 1000) < kEpicBoxesInAThousand ? 2 : 1;
+    for (; count > 0 && !waiting.empty(); --count)
+        TakeAny(waiting)->dropBox = Random::Range(0, 1000) < kEpicBoxesInAThousand ? 2 : 1;
 }

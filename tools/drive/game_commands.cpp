@@ -72,11 +72,13 @@ Json Dump() {
     dump["balls"] = dump["zombies"] = Json::array();
     for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
         const Vec2 at = ball->Position(), speed = ball->dropBaseball ? ball->vel : ball->BaseballBody()->Velocity();
-        dump["balls"].push_back({{"kind", ball->BaseballTypeName}, {"x", at.x}, {"y", at.y}, {"vx", speed.x}, {"vy", speed.y}});
+        dump["balls"].push_back(
+            {{"kind", ball->BaseballTypeName}, {"x", at.x}, {"y", at.y}, {"vx", speed.x}, {"vy", speed.y}});
     }
     for (const auto& zombie : MonsterManager::instance->monsterList) {
         const Vec2 at = zombie->Position();
-        dump["zombies"].push_back({{"id", zombie->CurrentMonsterData.MonsterID}, {"x", at.x}, {"y", at.y}, {"health", zombie->zombieHealth}});
+        dump["zombies"].push_back(
+            {{"id", zombie->CurrentMonsterData.MonsterID}, {"x", at.x}, {"y", at.y}, {"health", zombie->zombieHealth}});
     }
     return dump;
 }
@@ -134,7 +136,8 @@ const Command kStage("stage", [](Driver& driver, Words& words, Json&) {
     StageID::IsDungeon(id) ? stages.StartDungeonStage(id) : stages.StartStage(id);
     GUIManager::instance->CloseGameUI(GUIPrefabName::UIStartMenu);
     GUIManager::instance->OpenGameUI(GUIPrefabName::UILoading);
-    if (!driver.WaitUntil([] { return MainRoot::CurrentScene() != SceneReason::MainLobbyScene; })) Fail("it doesn't load");
+    if (!driver.WaitUntil([] { return MainRoot::CurrentScene() != SceneReason::MainLobbyScene; }))
+        Fail("it doesn't load");
 });
 
 const Command kEquip("equip", [](Driver&, Words& words, Json&) {

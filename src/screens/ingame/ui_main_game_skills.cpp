@@ -35,7 +35,7 @@ constexpr int kMostDoublings = 2;
 /// Added to an armed skill's depths, it lifts them above the confirm panel.
 constexpr int kArmedLift = 12;
 
-constexpr const char* kTntDesign = "DesignObject/ActiveAirborneGameDesign";
+constexpr const char* kTntDesign = "ActiveAirborneGameDesign";
 constexpr float kTntY = 26, kTntZ = 10;
 
 constexpr float kCutInDelaySeconds = 0.5f;
@@ -152,7 +152,7 @@ void UIMainGame::TapPaidSkill(int skill) {
         return;
     }
     if (MainRoot::CurrentGame() != GameReason::StartGame || !SkillManager::instance->Find(Paid(skill).slot)) return;
-    if (!IsReady(Paid(skill).slot) || (skill == kTnt && !Template(kTntDesign))) {
+    if (!IsReady(Paid(skill).slot) || (skill == kTnt && !Template(std::string("DesignObject/") + kTntDesign))) {
         PlaySound("skillbutton_fail");
     } else if (CanAfford(skill)) {
         MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
@@ -200,12 +200,9 @@ void UIMainGame::PayFor(int skill) {
 Ref<BlockObjectComponent> UIMainGame::SpawnActiveTNT(Vec3 pos) {
     if (!SkillManager::instance->IsSlotActive(SkillSlot::kTnt)) return {};
     const float x = std::max(pos.x, GamePlaySystem::instance->targetCameraPosition - GamePlaySystem::kZoneOffset);
-    const Ref<Object> drop = Template(kTntDesign).Instantiate({x, kTntY, kTntZ});
+    const Ref<GameDesignComponent> drop = MonsterManager::instance->AddDesign(kTntDesign, {x, kTntY, kTntZ});
     if (!drop) return {};
-    const Ref<GameDesignComponent> design = drop->GetComponent<GameDesignComponent>();
-    design->Start();
-    MonsterManager::instance->blockList.push_back(design);
-    return drop->GetComponentInChildren<BlockObjectComponent>();
+    return drop->GetObject()->GetComponentInChildren<BlockObjectComponent>();
 }
 
 void UIMainGame::StartCutIn() {

@@ -66,7 +66,8 @@ void BoxObjectComponent::OnFrame() {
     if (destroyEvent) {
         BlinkUpdate();
         destroy = (destroyDealySec -= Clock::Delta()) <= 0;
-        if (destroyDealySec <= kLeaveSeconds / 2 && !std::exchange(destroyBlinkEvent, true)) bodycom->SetMask(BaseballController::kGroundMask);
+        if (destroyDealySec <= kLeaveSeconds / 2 && !std::exchange(destroyBlinkEvent, true))
+            bodycom->SetMask(BaseballController::kGroundMask);
         return;
     }
     if (hitDelaySec > 0) hitDelaySec -= Clock::Delta();

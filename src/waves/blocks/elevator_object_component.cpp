@@ -31,8 +31,11 @@ private:
 
     void Ride() {
         const float speed = JointComponent->MotorSpeed();
-        const float stop = originalElevatorPosition + (speed > 0 ? JointComponent->UpperLimit() : JointComponent->LowerLimit());
-        if (std::abs(bodycom->Position().y - stop) > kArrivalSlack || (currentDealyTime += Clock::Delta()) < JointDealyTime) return;
+        const float stop =
+            originalElevatorPosition + (speed > 0 ? JointComponent->UpperLimit() : JointComponent->LowerLimit());
+        if (std::abs(bodycom->Position().y - stop) > kArrivalSlack ||
+            (currentDealyTime += Clock::Delta()) < JointDealyTime)
+            return;
         currentDealyTime = 0;
         JointComponent->SetMotorSpeed(-speed);
     }

@@ -29,7 +29,8 @@ public:
     void OnPhysicsStep() override {
         for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
             if (ball->createMonster) continue;
-            if (!Pass(*ball, *WormHoleParentBody, *WormHoleChildBody, 1)) Pass(*ball, *WormHoleChildBody, *WormHoleParentBody, -1);
+            if (!Pass(*ball, *WormHoleParentBody, *WormHoleChildBody, 1))
+                Pass(*ball, *WormHoleChildBody, *WormHoleParentBody, -1);
         }
     }
 

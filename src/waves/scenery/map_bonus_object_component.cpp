@@ -19,7 +19,8 @@ void MapBonusObjectComponent::OnCreate() {
 void MapBonusObjectComponent::SetMapRenderer() {
     for (const auto& [renderer, image] : authored_) renderer->SetImage(image);
     if (!StageID::IsDungeon(StageManager::instance->selectedStage)) return;
-    const int level = LevelDesignDataSettings::instance->DicInfiniteData[StageManager::CurrentDesign().InfiniteDesignID].DifficultyLevel;
+    const int level = LevelDesignDataSettings::instance->DicInfiniteData[StageManager::CurrentDesign().InfiniteDesignID]
+                          .DifficultyLevel;
     const auto dress = [level](const std::vector<Ref<Renderer>>& renderers, const std::vector<std::string>& looks) {
         if (level < 1 || level > std::ssize(looks)) return Log::Error("the room has no look for difficulty {}", level);
         for (const auto& renderer : renderers) renderer->SetImage(looks[level - 1]);

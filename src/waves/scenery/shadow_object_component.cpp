@@ -13,7 +13,8 @@ public:
         defaultRotation = GetObject()->LocalRotation();
     }
     void OnAfterFrame() override {
-        renderer_->SetEnabled(!StageManager::IsUnderground() && (!parentController || parentController->activateMonster));
+        renderer_->SetEnabled(!StageManager::IsUnderground() &&
+                              (!parentController || parentController->activateMonster));
         const Vec3 parent = GetObject()->Parent()->Position();
         SetPosition(Vec3(parent.x, kStreetY, parent.z) + ModifyPos);
         GetObject()->SetRotation(defaultRotation);

@@ -16,7 +16,9 @@ public:
     }
     void OnStart() override { SkillManager::instance->UseActiveSkill(SkillSlot::kTnt, currentSkillParam); }
 
-    void SetEffectParticle(Vec3 position) override { ParticleSystemManager::instance->SpawnParticleSystem("barrier_hit", position); }
+    void SetEffectParticle(Vec3 position) override {
+        ParticleSystemManager::instance->SpawnParticleSystem("barrier_hit", position);
+    }
 
     void SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) override {
         if (Health <= 0) return;

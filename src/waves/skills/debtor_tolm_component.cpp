@@ -80,7 +80,8 @@ void DebtorTolmComponent::OnAttackEvent() {
 bool DebtorTolmComponent::Strike(Vec2 centre, float reach) {
     if (CurrentSkillParam.MainType != "DebtorTolm") return false;
     const Blast area{centre, reach, 0}, blow{centre, CurrentSkillParam.Range, CurrentSkillParam.Damage};
-    const std::string& effect = ActiveSkillDataSettings::instance->DicActiveSkillData[CurrentSkillParam.MainType].HitEffect;
+    const std::string& effect =
+        ActiveSkillDataSettings::instance->DicActiveSkillData[CurrentSkillParam.MainType].HitEffect;
     bool struck = false;
     for (const auto& zombie : area.Zombies()) {
         if (attack && zombie->zombieHealth <= 0) continue;
@@ -117,7 +118,8 @@ void DebtorTolmComponent::Charge() {
     const float x = Position().x - GamePlaySystem::instance->targetCameraPosition;
     if ((attackDelaySec += Clock::Delta()) >= kStrikeSeconds) {
         attackDelaySec = 0;
-        if (x <= kLastStrikeX && Strike(Position(), CurrentSkillParam.Range) && bombSoundCount++ < kMostBombSounds) PlaySound("bomb_explode");
+        if (x <= kLastStrikeX && Strike(Position(), CurrentSkillParam.Range) && bombSoundCount++ < kMostBombSounds)
+            PlaySound("bomb_explode");
     }
     if (x >= kEndX) ActiveSkillManager::instance->SetDebtorPosition();
 }

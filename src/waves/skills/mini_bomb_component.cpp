@@ -21,7 +21,9 @@ constexpr Vec3 kExhaustPlace{-1.3f, 0.2f, 0};
 
 }  // namespace
 
-void MiniBombComponent::Describe(Schema& schema) { DESCRIBE_FIELDS(bombRenderer); }
+void MiniBombComponent::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(bombRenderer);
+}
 
 void MiniBombComponent::OnCreate() {
     SkillActor::OnCreate();
@@ -41,7 +43,8 @@ void MiniBombComponent::SetActivate(bool bActive) {
 
     testDelay = -kWindUpSeconds;
     currentSpeed = kStartSpeed;
-    rcParticle = ParticleSystemManager::instance->SpawnParticleSystem("rcbomb", GetObject(), kExhaustPlace, kDriveSeconds, true, true);
+    rcParticle = ParticleSystemManager::instance->SpawnParticleSystem("rcbomb", GetObject(), kExhaustPlace,
+                                                                      kDriveSeconds, true, true);
     rcSound = SoundManager::instance->PlaySound("rcbomb_run", true);
     flash_ = Tween::Tint(bombRenderer, kRed, kFlashSeconds).Loop();
 }
@@ -58,7 +61,9 @@ bool MiniBombComponent::OnCollisionEvent(Fixture, Fixture other, const Contact&)
     if (!activate || other.Tag() != "zombieBody") return true;
     SpawnEffect("bomb_ground_explosion", {0, 0, -3});
     PlaySound("bomb_explode");
-    Blast{Position(), kRadius, ActiveSkillDataSettings::instance->DicActiveSkillData["MiniBomb"].DicSkillParameters[1].Damage}.Explode();
+    Blast{Position(), kRadius,
+          ActiveSkillDataSettings::instance->DicActiveSkillData["MiniBomb"].DicSkillParameters[1].Damage}
+        .Explode();
     SetActivate(false);
     return true;
 }

@@ -14,7 +14,9 @@ constexpr Vec3 kItemPlace{0, 3.5f, -10};
 
 }  // namespace
 
-void ParachuteAirborneComponent::Describe(Schema& schema) { DESCRIBE_FIELDS(ParachuteBody, itemComponent); }
+void ParachuteAirborneComponent::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(ParachuteBody, itemComponent);
+}
 
 void ParachuteAirborneComponent::OnCreate() {
     SkillActor::OnCreate();
@@ -48,6 +50,8 @@ bool ParachuteAirborneComponent::OnCollisionEvent(Fixture, Fixture other, const 
     if (other.Tag() != "ground" || !std::exchange(isAirborne, false)) return true;
     animator_->SetTrigger("DropTrigger");
     SpawnEffect("supply_item", {0, 1.5f, -3});
-    After(kOpenSeconds, [this, type = parachuteType, place = Position() + kItemPlace] { itemComponent->SetParachuteType(type, place); });
+    After(kOpenSeconds, [this, type = parachuteType, place = Position() + kItemPlace] {
+        itemComponent->SetParachuteType(type, place);
+    });
     return true;
 }

@@ -12,7 +12,8 @@ REGISTER_COMPONENT(ParachuteItemComponent);
 
 namespace {
 
-constexpr const char* kBallOfKind[] = {"BaseballIce", "BaseballFire", "BaseballSplit", "BaseballPenetration", "BaseballMine", "BaseballBomb"};
+constexpr const char* kBallOfKind[] = {"BaseballIce",         "BaseballFire", "BaseballSplit",
+                                       "BaseballPenetration", "BaseballMine", "BaseballBomb"};
 constexpr float kHoverSeconds = 2, kFlightSeconds = 1;
 constexpr Vec3 kGlowPlace{0, -0.8f, 3};
 
@@ -23,19 +24,23 @@ void ParachuteItemComponent::SetParachuteType(ParachuteType type, Vec3 position)
     parachuteType = type;
     SetPosition(position);
     GetObject()->Child(static_cast<int>(type))->SetActive(true);
-    itemParticleData = ParticleSystemManager::instance->SpawnParticleSystem("Item_effect", GetObject(), kGlowPlace, kHoverSeconds, true, true);
+    itemParticleData = ParticleSystemManager::instance->SpawnParticleSystem("Item_effect", GetObject(), kGlowPlace,
+                                                                            kHoverSeconds, true, true);
     journey_ = Tween::After(this, kHoverSeconds, {this, &ParachuteItemComponent::FlyToPet});
 }
 
 void ParachuteItemComponent::FlyToPet() {
     const auto pet = PetManager::instance->petController;
     if (!pet) return DisableTrans();
-    journey_ = Tween::Move(this, {Vec2(pet->Position()) + Vec2(0, 0.8f), 0}, kFlightSeconds).Easing(Ease::OutExpo).OnComplete({this, &ParachuteItemComponent::ActiveParachute});
+    journey_ = Tween::Move(this, {Vec2(pet->Position()) + Vec2(0, 0.8f), 0}, kFlightSeconds)
+                   .Easing(Ease::OutExpo)
+                   .OnComplete({this, &ParachuteItemComponent::ActiveParachute});
 }
 
 void ParachuteItemComponent::ActiveParachute() {
     SoundManager::instance->PlaySound("mystery_item_eat");
-    if (parachuteType < ParachuteType::FirstAid) ActiveSkillManager::instance->ActiveParachuteBallName = kBallOfKind[static_cast<int>(parachuteType)];
+    if (parachuteType < ParachuteType::FirstAid)
+        ActiveSkillManager::instance->ActiveParachuteBallName = kBallOfKind[static_cast<int>(parachuteType)];
     if (parachuteType == ParachuteType::Rewind) SkillManager::instance->RewindEverySlot();
     DisableTrans();
 }

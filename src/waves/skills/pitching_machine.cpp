@@ -17,7 +17,9 @@ constexpr float kDrainPerSecond = 10;
 
 }  // namespace
 
-void PitchingMachine::Describe(Schema& schema) { DESCRIBE_FIELDS(pitchingDelay, maxHealth, pitchingRoot, healthBarObject, healthFrontSprite); }
+void PitchingMachine::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(pitchingDelay, maxHealth, pitchingRoot, healthBarObject, healthFrontSprite);
+}
 
 void PitchingMachine::SetActivate(bool bActive) {
     activate = bActive;
@@ -32,7 +34,8 @@ void PitchingMachine::SetActivate(bool bActive) {
 void PitchingMachine::OnFrame() {
     if (!activate || MainRoot::IsPaused()) return;
     if (buildDelay > 0) {
-        if (std::exchange(buildDelay, buildDelay - Clock::Delta()) <= kLandingSeconds || buildDelay > kLandingSeconds) return;
+        if (std::exchange(buildDelay, buildDelay - Clock::Delta()) <= kLandingSeconds || buildDelay > kLandingSeconds)
+            return;
         SpawnEffect("pm_landing", {0, 2, 0});
         return PlaySound("pm_place");
     }

@@ -13,9 +13,13 @@ void SkillActor::OnMainGameEventChanged(GameReason reason) {
     if (animator_) animator_->SetSpeed(reason == GameReason::PauseGame ? 0 : 1);
 }
 
-bool SkillActor::IsPlaying() { return MainRoot::CurrentGame() != GameReason::None && !MainRoot::IsPaused(); }
+bool SkillActor::IsPlaying() {
+    return MainRoot::CurrentGame() != GameReason::None && !MainRoot::IsPaused();
+}
 
-void SkillActor::PlaySound(std::string_view name) { SoundManager::instance->PlaySound(name); }
+void SkillActor::PlaySound(std::string_view name) {
+    SoundManager::instance->PlaySound(name);
+}
 
 void SkillActor::SpawnEffect(std::string_view name, Vec3 offset) const {
     ParticleSystemManager::instance->SpawnParticleSystem(name, Position() + offset);
