@@ -1,0 +1,141 @@
+// The command "campaign": the bot plays stage after stage on what it earns, to show how the game is balanced.
+
+#include "data/state/client_data_settings.h"
+#include "data/tables/baseball_data_settings.h"
+#include "data/tables/level_design_data_settings.h"
+#include "data/tables/mission_data_settings.h"
+#include "data/tables/player_data_settings.h"
+#include "drive/bot.h"
+#include "drive/command.h"
+#include "drive/driver.h"
+#include "drive/widgets.h"
+#include "engine/core/clock.h"
+#include "presentation/ui/gui_manager.h"
+#include "stagerun/baseball_manager.h"
+#include "stagerun/game_play_system.h"
+#include "stagerun/player_manager.h"
+#include "stagerun/stage_ids.h"
+#include "stagerun/stage_manager.h"
+
+namespace {
+
+constexpr int kMostAttempts = 8;
+constexpr float kLongestStageSeconds = 300, kLongestMenuSeconds = 60;
+/// The balls that it takes along, best first.
+constexpr const char* kFavouriteBalls[] = {"BaseballSplit", "BaseballFire", "BaseballPenetration", "BaseballIce"};
+
+void Run(Driver& driver, const std::string& line) {
+    if (const auto answer = driver.Execute(line); !answer.ok) Fail("{}", answer.json);
+}
+
+/// Taps whichever of these is on offer until `done`.
+void TapThrough(Driver& driver, std::initializer_list<const char*> widgets, const std::function<bool()>& done) {
+    const double end = Clock::UnscaledTime() + kLongestMenuSeconds;
+    while (!done()) {
+        if (Clock::UnscaledTime() > end) Fail("stuck: {}", driver.Execute("dump stage game screens").json);
+        std::ranges::any_of(widgets, [&](const char* widget) { return driver.Execute(fmt::format("tap {}", widget)).ok; });
+        driver.Wait(0.5f);
+    }
+}
+
+bool IsOpen(GUIPrefabName screen) { return GUIManager::instance->IsOpen(screen); }
+
+bool IsOnOffer(std::string_view widget) {
+    const auto found = FindWidget(widget);
+    return found && found->tappable;
+}
+
+/// Pays the table's price for the next level of a bat or ball, if the purse allows.
+template <class Item>
+bool LevelUp(Item& item) {
+    const int price = item.CurrentParameters().UpgradeGold;
+    if (item.CurrentSkillLevel() >= std::ssize(item.DicSkillParameters) || price > ClientDataSettings::TotalGold()) return false;
+    ClientDataSettings::SetTotalGold(ClientDataSettings::TotalGold() - price);
+    item.SetCurrentSkillLevel(item.CurrentSkillLevel() + 1);
+    return true;
+}
+
+void BuyChest(Driver& driver) {
+    const int cash = ClientDataSettings::TotalCash();
+    Run(driver, "open UITreasurePopup");
+    driver.Wait(1);
+    Run(driver, "tap UITreasurePopup/Golden1/ButtonSprite");
+    TapThrough(driver, {"UIMessagePopup/MessageYesSprite", "UIMessagePopup/MessageOkSprite"},
+               [] { return !IsOpen(GUIPrefabName::UIMessagePopup); });
+    if (ClientDataSettings::TotalCash() < cash) {
+        TapThrough(driver, {"UITreasurePopup/TapArea"}, [] { return IsOnOffer("UITreasurePopup/ClaimButton"); });
+    }
+    Run(driver, "close UITreasurePopup");
+}
+
+/// A plain way to spend: a golden chest every fifth stage, then levels for the best bat and the balls in use.
+void Spend(Driver& driver, int stage) {
+    if (stage % 5 == 4) BuyChest(driver);
+    for (const auto& [id, bat] : PlayerDataSettings::instance->DicBatData) {
+        if (bat.Owned() && bat.Grade > PlayerDataSettings::CurrentBat().Grade) ClientDataSettings::SetCurrentBatID(id);
+    }
+    auto& balls = BaseballDataSettings::instance->DicBaseballData;
+    LevelUp(PlayerDataSettings::CurrentBat()) || LevelUp(balls[BaseballDataSettings::kStartingBall]);
+    PlayerManager::instance->EquipBat(ClientDataSettings::CurrentBatID());
+    int slot = 1;
+    for (const char* kind : kFavouriteBalls) {
+        if (balls[kind].Owned() && slot < ClientDataSettings::instance->PlayerSlotCount) BaseballManager::instance->OnEquipBaseball(++slot, kind);
+    }
+}
+
+void LeaveResult(Driver& driver) {
+    TapThrough(driver,
+               {"UIGetBall/OkButton", "UIResult/TapArea", "UIResult/TreasureClaimButton", "UIResult/SuccessQuitButton",
+                "UIResult/FailedQuitButton", "UIMainDungeonReward/CollectRewardButton", "UIMainDungeonReward/TapArea",
+                "UIMainDungeonReward/ClaimButton"},
+               [] {
+                   return MainRoot::CurrentScene() == SceneReason::MainLobbyScene && !IsOpen(GUIPrefabName::UIMainDungeonReward);
+               });
+    driver.Wait(2);
+    for (const char* screen : {"UIMainDungeon", "UIEmergencyPopup", "UISelectLevel"}) Run(driver, fmt::format("close {}", screen));
+}
+
+/// One attempt, through all of a dungeon's waves.
+Json Attempt(Driver& driver, int stage, float slop) {
+    if (StageID::IsDungeon(stage)) StageManager::instance->InfiniteDesignLevelID = stage;
+    Run(driver, fmt::format("stage {}", stage));
+    Bot bot(driver, slop, driver.Options().seed + Clock::Ticks());
+    Bot::Outcome outcome;
+    while ((outcome = bot.Play(kLongestStageSeconds)) == Bot::Outcome::WaveCleared) {
+        TapThrough(driver, {"UISelectLevel/PlayButton", "UIMainDungeonReward/ContinueButton"},
+                   [] { return MainRoot::CurrentGame() == GameReason::StartWave; });
+    }
+    if (outcome == Bot::Outcome::TimedOut) Fail("stage {} hangs: {}", stage, driver.Execute("dump game zombies").json);
+
+    const bool won = outcome == Bot::Outcome::Success;
+    Json row{{"stage", stage},
+             {"won", won},
+             {"seconds", RoundToInt(GamePlaySystem::instance->playGameSec)},
+             {"stars", won ? ClientDataSettings::instance->ResultStar : 0},
+             {"score", ClientDataSettings::instance->ResultScore},
+             {"health", RoundToInt(100 * PlayerManager::instance->GetPlayerHealth() / PlayerManager::instance->GetPlayerMaxHealth())},
+             {"level", PlayerDataSettings::CurrentPlayer().CurrentLevel()},
+             {"bat", fmt::format("{} {}", ClientDataSettings::CurrentBatID(), PlayerDataSettings::CurrentBat().CurrentSkillLevel())}};
+    for (const MissionDesignData& mission : StageManager::CurrentDesign().MissionDesignList) {
+        row["missions"].push_back({MissionDataSettings::instance->GetMissionValue(mission.MissionID, mission.Target), mission.Condition});
+    }
+    LeaveResult(driver);
+    row["gold"] = ClientDataSettings::TotalGold();
+    return row;
+}
+
+const Command kCampaign("campaign", [](Driver& driver, Words& words, Json& answer) {
+    const float slop = words.Next<float>() / 1000;
+    const int first = words.Next<int>(), last = words.NextOr(first);
+    for (int stage = first; stage <= last; ++stage) {
+        Json row;
+        for (int attempt = 1; attempt <= kMostAttempts && (attempt == 1 || !row["won"]); ++attempt) {
+            Spend(driver, attempt == 1 ? stage : 0);
+            row = Attempt(driver, stage, slop);
+            row["attempts"] = attempt;
+        }
+        answer["stages"].push_back(row);
+    }
+});
+
+}  // namespace
