@@ -44,6 +44,8 @@ constexpr float kForemostZ = -100;
 
 void ZombieController::Describe(Schema& schema) {
     DESCRIBE_FIELDS(ParentObject, ZombieBodyScript, ZombieHeadScript, GroundEffectPositionObject);
+    // For one that is built into a design, and so has no spawner.
+    DESCRIBE_FIELDS(currentLine, stopPosition);
     DESCRIBE_METHOD(OnAttackEvent);
     DESCRIBE_METHOD(OnLandingFinish);
 }

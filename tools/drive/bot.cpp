@@ -28,15 +28,21 @@ constexpr float kSwingLeadSeconds = 0.08f, kSwingSeconds = 0.35f, kPitchSeconds 
 constexpr float kSight = 32, kDanger = -8;
 constexpr float kUnbreakableHealth = 10000;
 
-float CameraX() { return GamePlaySystem::instance->targetCameraPosition; }
+float CameraX() {
+    return GamePlaySystem::instance->targetCameraPosition;
+}
 
-Vec2 Zone() { return {CameraX() - GamePlaySystem::kZoneOffset, GamePlaySystem::kZoneY}; }
+Vec2 Zone() {
+    return {CameraX() - GamePlaySystem::kZoneOffset, GamePlaySystem::kZoneY};
+}
 
-bool IsCitizen(const ZombieController& zombie) { return zombie.CurrentMonsterData.Type == MonsterType::HUMAN; }
+bool IsCitizen(const ZombieController& zombie) {
+    return zombie.CurrentMonsterData.Type == MonsterType::HUMAN;
+}
 
 std::optional<Vec2> Nearest(const std::vector<Vec2>& points) {
     std::optional<Vec2> nearest;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         const bool inView = point.x > Zone().x - 3 && point.x < CameraX() + kSight;
         if (inView && (!nearest || point.x < nearest->x)) nearest = point;
     }
@@ -57,7 +63,8 @@ std::optional<Vec2> NearestBlock() {
     std::vector<Vec2> middles;
     for (const auto& block : MonsterManager::instance->AllBlocks()) {
         const Ref<Body> body = block->GetComponentInChildren<Body>();
-        if (body && block->IsActive() && !block->destroy && block->Health < kUnbreakableHealth) middles.push_back(body->Position());
+        if (body && block->IsActive() && !block->destroy && block->Health < kUnbreakableHealth)
+            middles.push_back(body->Position());
     }
     return Nearest(middles);
 }
@@ -129,7 +136,8 @@ void Bot::Act() {
 
 void Bot::Pitch() {
     for (int slot = SkillSlot::kLastBall; slot >= SkillSlot::kDefaultBall; --slot) {
-        if (!SkillManager::instance->IsSlotActive(slot) || !Touch(fmt::format("UIMainGame/Button{}", slot).c_str())) continue;
+        if (!SkillManager::instance->IsSlotActive(slot) || !Touch(fmt::format("UIMainGame/Button{}", slot).c_str()))
+            continue;
         pitchFreeAt_ = Clock::Time() + kPitchSeconds;
         return;
     }
@@ -139,7 +147,8 @@ std::optional<float> Bot::PlanSwing(const BaseballController& ball, Vec2 target)
     const float drop = ball.currentPosition.y - (Zone().y + AimHeight(target));
     if (drop <= 0 || ball.vel.y > 0) return std::nullopt;
     const float speed = -ball.vel.y;
-    const float seconds = (std::sqrt(speed * speed + 2 * kDropGravity * drop) - speed) / kDropGravity - kSwingLeadSeconds;
+    const float seconds =
+        (std::sqrt(speed * speed + 2 * kDropGravity * drop) - speed) / kDropGravity - kSwingLeadSeconds;
     return seconds > 0 ? std::optional(seconds) : std::nullopt;
 }
 

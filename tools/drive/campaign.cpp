@@ -33,12 +33,15 @@ void TapThrough(Driver& driver, std::initializer_list<const char*> widgets, cons
     const double end = Clock::UnscaledTime() + kLongestMenuSeconds;
     while (!done()) {
         if (Clock::UnscaledTime() > end) Fail("stuck: {}", driver.Execute("dump stage game screens").json);
-        std::ranges::any_of(widgets, [&](const char* widget) { return driver.Execute(fmt::format("tap {}", widget)).ok; });
+        std::ranges::any_of(widgets,
+                            [&](const char* widget) { return driver.Execute(fmt::format("tap {}", widget)).ok; });
         driver.Wait(0.5f);
     }
 }
 
-bool IsOpen(GUIPrefabName screen) { return GUIManager::instance->IsOpen(screen); }
+bool IsOpen(GUIPrefabName screen) {
+    return GUIManager::instance->IsOpen(screen);
+}
 
 bool IsOnOffer(std::string_view widget) {
     const auto found = FindWidget(widget);
@@ -49,7 +52,8 @@ bool IsOnOffer(std::string_view widget) {
 template <class Item>
 bool LevelUp(Item& item) {
     const int price = item.CurrentParameters().UpgradeGold;
-    if (item.CurrentSkillLevel() >= std::ssize(item.DicSkillParameters) || price > ClientDataSettings::TotalGold()) return false;
+    if (item.CurrentSkillLevel() >= std::ssize(item.DicSkillParameters) || price > ClientDataSettings::TotalGold())
+        return false;
     ClientDataSettings::SetTotalGold(ClientDataSettings::TotalGold() - price);
     item.SetCurrentSkillLevel(item.CurrentSkillLevel() + 1);
     return true;
@@ -79,20 +83,23 @@ void Spend(Driver& driver, int stage) {
     PlayerManager::instance->EquipBat(ClientDataSettings::CurrentBatID());
     int slot = 1;
     for (const char* kind : kFavouriteBalls) {
-        if (balls[kind].Owned() && slot < ClientDataSettings::instance->PlayerSlotCount) BaseballManager::instance->OnEquipBaseball(++slot, kind);
+        if (balls[kind].Owned() && slot < ClientDataSettings::instance->PlayerSlotCount)
+            BaseballManager::instance->OnEquipBaseball(++slot, kind);
     }
 }
 
 void LeaveResult(Driver& driver) {
-    TapThrough(driver,
-               {"UIGetBall/OkButton", "UIResult/TapArea", "UIResult/TreasureClaimButton", "UIResult/SuccessQuitButton",
-                "UIResult/FailedQuitButton", "UIMainDungeonReward/CollectRewardButton", "UIMainDungeonReward/TapArea",
-                "UIMainDungeonReward/ClaimButton"},
-               [] {
-                   return MainRoot::CurrentScene() == SceneReason::MainLobbyScene && !IsOpen(GUIPrefabName::UIMainDungeonReward);
-               });
+    TapThrough(
+        driver,
+        {"UIResult/TapArea", "UIResult/TreasureClaimButton", "UIResult/SuccessQuitButton", "UIResult/FailedQuitButton",
+         "UIMainDungeonReward/CollectRewardButton", "UIMainDungeonReward/TapArea", "UIMainDungeonReward/Claim"},
+        [] {
+            return MainRoot::CurrentScene() == SceneReason::MainLobbyScene &&
+                   !IsOpen(GUIPrefabName::UIMainDungeonReward);
+        });
     driver.Wait(2);
-    for (const char* screen : {"UIMainDungeon", "UIEmergencyPopup", "UISelectLevel"}) Run(driver, fmt::format("close {}", screen));
+    for (const char* screen : {"UIMainDungeon", "UIEmergencyPopup", "UISelectLevel"})
+        Run(driver, fmt::format("close {}", screen));
 }
 
 /// One attempt, through all of a dungeon's waves.
@@ -102,7 +109,7 @@ Json Attempt(Driver& driver, int stage, float slop) {
     Bot bot(driver, slop, driver.Options().seed + Clock::Ticks());
     Bot::Outcome outcome;
     while ((outcome = bot.Play(kLongestStageSeconds)) == Bot::Outcome::WaveCleared) {
-        TapThrough(driver, {"UISelectLevel/PlayButton", "UIMainDungeonReward/ContinueButton"},
+        TapThrough(driver, {"UISelectLevel/Play", "UIMainDungeonReward/ContinueButton"},
                    [] { return MainRoot::CurrentGame() == GameReason::StartWave; });
     }
     if (outcome == Bot::Outcome::TimedOut) Fail("stage {} hangs: {}", stage, driver.Execute("dump game zombies").json);
@@ -113,11 +120,14 @@ Json Attempt(Driver& driver, int stage, float slop) {
              {"seconds", RoundToInt(GamePlaySystem::instance->playGameSec)},
              {"stars", won ? ClientDataSettings::instance->ResultStar : 0},
              {"score", ClientDataSettings::instance->ResultScore},
-             {"health", RoundToInt(100 * PlayerManager::instance->GetPlayerHealth() / PlayerManager::instance->GetPlayerMaxHealth())},
+             {"health", RoundToInt(100 * PlayerManager::instance->GetPlayerHealth() /
+                                   PlayerManager::instance->GetPlayerMaxHealth())},
              {"level", PlayerDataSettings::CurrentPlayer().CurrentLevel()},
-             {"bat", fmt::format("{} {}", ClientDataSettings::CurrentBatID(), PlayerDataSettings::CurrentBat().CurrentSkillLevel())}};
+             {"bat", fmt::format("{} {}", ClientDataSettings::CurrentBatID(),
+                                 PlayerDataSettings::CurrentBat().CurrentSkillLevel())}};
     for (const MissionDesignData& mission : StageManager::CurrentDesign().MissionDesignList) {
-        row["missions"].push_back({MissionDataSettings::instance->GetMissionValue(mission.MissionID, mission.Target), mission.Condition});
+        row["missions"].push_back(
+            {MissionDataSettings::instance->GetMissionValue(mission.MissionID, mission.Target), mission.Condition});
     }
     LeaveResult(driver);
     row["gold"] = ClientDataSettings::TotalGold();
