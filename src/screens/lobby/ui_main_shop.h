@@ -1,15 +1,116 @@
 #pragma once
 
+#include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "presentation/ui/game_ui_base.h"
+#include "screens/lobby/ui_shop_type.h"
 
-enum class UIShopType { GoldShop, BatShop, PetShop, CharacterShop, BaseballShop };
+class ShopObjectData;
+class Slider;
+class TeamMemberData;
+struct BaseballData;
+struct BatData;
 
-/// The shop.
+/// The equipment screen: a carousel each for batters, pets, bats and balls, with the selected item's status beside
+/// it. Its views, purchases and ability window are in the files of shop/.
 class UIMainShop : public GameUIBase {
 public:
-    bool batNew = false;
-    int currentBaseballPos = 0;
+    void Describe(Schema& schema) override;
+    void OnCreate() override;
+    void OnFrame() override;
+    void Initialize() override;
+    void Dispose() override;
+
+    void RefreashShopList();
+    /// An item of that page has been tapped or has come to the middle.
+    void SetShopObjectData(UIShopType type, int currentPos);
+    /// Previews a costume of the selected batter or pet; 0 is the base look.
+    void SetCostume(int costumeSlot);
+    /// The connection has answered: grants, equips and charges.
     void PurchaseItemSuccess(const std::string& itemType);
 
+    /// Other screens choose the page, and the ball on it, before they open the shop.
     UIShopType currentShopType = UIShopType::BatShop;
+    int currentBaseballPos = 0;
+    /// A bat has been gained or levelled since the shop was last open.
+    bool batNew = false;
+
+private:
+    struct Page {
+        UIShopType type;
+        std::string_view panelName, tabName, tabPicture;
+        int& position;
+        Ref<ScrollView> view;
+        std::vector<Ref<ShopObjectData>> items;
+    };
+    /// What differs between levelling a bat and levelling a ball.
+    struct Upgrade {
+        std::string_view button;
+        Ref<Slider> slider;
+        Ref<Object> glow, burst;
+    };
+
+    // Pages.
+    Page& PageOf(UIShopType type);
+    Page& CurrentPage() { return PageOf(currentShopType); }
+    ShopObjectData& Selected();
+    void BuildCatalogue();
+    void ShowPage(UIShopType type);
+    void Step(int direction);
+    void TweenShopNew();
+    void OnHitterClick() { ShowPage(UIShopType::CharacterShop); }
+    void OnPitcherClick() { ShowPage(UIShopType::PetShop); }
+    void OnBatClick() { ShowPage(UIShopType::BatShop); }
+    void OnBallClick() { ShowPage(UIShopType::BaseballShop); }
+    void OnSelectPrev() { Step(-1); }
+    void OnSelectNext() { Step(1); }
+    void OnPlayClick();
+    void OnBackClick();
+
+    // The item view and the status panel.
+    void SetInfo();
+    void SetSelectedItemStatus();
+    void OpenStatus();
+    void ShowSelectButton(bool owned, bool equipped, std::optional<int> price = {});
+    void ShowUpgradeButton(std::string_view name, bool usable, bool belowLastLevel);
+    void ShowBatStats(const BatData& bat);
+    void ShowBallStats(const BaseballData& ball);
+    void ShowMemberStatus(const std::string& prefix, const ShopObjectData& item);
+    void ShowPetSlots(const std::string& petID);
+    void ShowText(std::string_view labelName, std::string_view text);
+
+    // Equipping, buying and levelling.
+    void OnSelectButton();
+    void SelectItem(const std::string& selectedID, bool purchase);
+    void OnPurchaseItem();
+    void OnLevelUpButton();
+    template <class Row>
+    void LevelUpEquipment(Row& row, const Upgrade& upgrade);
+    void LevelUpMember(TeamMemberData& row);
+
+    // The ability window.
+    void OnAbilityClick();
+    void OnAbilityCloseClick();
+    void OpenAbility();
+    void CloseAbility();
+    void ResizeStatus(Vec2 size, float y, Callback done);
+    void ShowAbilityLevel(const TeamMemberData& row, int level, int exp);
+    void SetAbilityTooltip(int index);
+
+    Template ShopObjectPrefab;
+    Ref<Slider> charExpSlider, batExpSlider, ballExpSlider;
+    Ref<Object> levelupParticle, levelGlowParticle;
+    Ref<Object> batLevelUpParticle, batLevelGlowParticle;
+    Ref<Object> ballLevelUpParticle, ballLevelGlowParticle;
+
+    int currentCharacterPos = 0;
+    int currentPetPos = 0;
+    int currentBatPos = 0;
+    std::array<Page, 4> pages_{{{UIShopType::CharacterShop, "CharacterPanel", "ButtonHitter", "hitter", currentCharacterPos},
+                                {UIShopType::BatShop, "BatPanel", "ButtonBat", "bat", currentBatPos},
+                                {UIShopType::PetShop, "PitcherPanel", "ButtonPitcher", "pitcher", currentPetPos},
+                                {UIShopType::BaseballShop, "BallPanel", "ButtonBall", "ball", currentBaseballPos}}};
+    bool initializeShopData = false;
+    Tween statusTween_;
+    Tween levelUpTween_;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "screens/lobby/ui_shop_type.h"
+
+class Renderer;
+class TeamMemberData;
+struct LookData;
+
+/// One item of a shop carousel: the model of a batter or pet with its costumes, of a bat or of a ball, shown lit,
+/// dimmed or locked.
+class ShopObjectData : public Component {
+public:
+    /// The base look (costume 0) or a costume of a batter or pet.
+    struct Look {
+        int costumeID;
+        std::string name;
+        const LookData* data;
+        Ref<Object> model;
+    };
+
+    void Describe(Schema& schema) override;
+    void OnEnable() override;
+
+    void SetShopCharacterData(const std::string& playerID);
+    void SetShopPetData(const std::string& petID);
+    void SetShopBatData(const std::string& batID);
+    void SetShopBaseballData(const std::string& baseballTypeName);
+
+    /// Null for a bat or a ball.
+    TeamMemberData* Member() const;
+    const std::vector<Look>& Looks() const { return looks_; }
+    const Look& ShownLook() const;
+    void ShowCostume(int costumeID);
+    /// Of a batter or pet: whether the look that is shown is owned.
+    bool IsOwned() const;
+    /// The player uses it, in the look that is shown.
+    bool IsEquipped() const;
+
+    /// Shows whether it is owned, and a bat or ball also whether it is the one at `currentPos`.
+    void SetRenderer(int currentPos);
+    /// A batter or pet has been equipped: it shows off, with confetti if it has just been bought.
+    void SelectedItem(bool purchase);
+
+    UIShopType currentShopType = UIShopType::BatShop;
+    std::string ItemID;
+    int ShopObjectPos = 0;
+    int SelectedCostumeID = 0;
+
+private:
+    Ref<Object> AddModel(const Template& source, float scale, Vec3 position);
+    void TakeEquipmentModel(Object& model);
+    void OnShopObjectClick();
+
+    Ref<Object> LockSprite;
+    Ref<Object> selectParticle;
+    std::vector<Look> looks_;
+    std::vector<Ref<Renderer>> renderList;
+    /// The shine of a bat or ball.
+    Ref<Object> particle;
+};
