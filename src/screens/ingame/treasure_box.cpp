@@ -31,7 +31,6 @@ constexpr float kDropSeconds = 0.5f;
 constexpr float kLidSeconds = 0.65f;
 constexpr float kPopOutSeconds = 0.3f;
 constexpr float kPreviewScale = 48;
-constexpr float kPreviewTilt = 30;
 
 /// The bats of that grade, or of the nearest one that has any, the lower first.
 std::vector<BatData*> BatsNear(ItemGrade grade) {
@@ -105,7 +104,7 @@ void TreasureBox::GrantBat(ItemGrade grade) {
     BatObject = bat.lobbyBatObject.Instantiate(BatRoot);
     if (!BatObject) return;
     BatObject->SetLocalScale(kPreviewScale);
-    BatObject->SetLocalEuler(bat.UIRot + Vec3(0, 0, kPreviewTilt));
+    BatObject->SetLocalEuler(bat.UIRot);
 }
 
 void TreasureBox::Appear(int num, int count) {

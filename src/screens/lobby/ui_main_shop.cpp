@@ -81,7 +81,9 @@ UIMainShop::Page& UIMainShop::PageOf(UIShopType type) {
     return pages_.at(page - pages_.begin());
 }
 
-ShopObjectData& UIMainShop::Selected() { return *CurrentPage().items.at(CurrentPage().position); }
+ShopObjectData& UIMainShop::Selected() {
+    return *CurrentPage().items.at(CurrentPage().position);
+}
 
 void UIMainShop::BuildCatalogue() {
     const auto add = [&](UIShopType type) {
@@ -91,7 +93,8 @@ void UIMainShop::BuildCatalogue() {
         item->GetObject()->SetLocalPosition({kItemSpacing * item->ShopObjectPos, kItemY, 0});
         return page.items.emplace_back(item);
     };
-    for (const auto& [id, row] : PlayerDataSettings::instance->DicPlayerData) add(UIShopType::CharacterShop)->SetShopCharacterData(id);
+    for (const auto& [id, row] : PlayerDataSettings::instance->DicPlayerData)
+        add(UIShopType::CharacterShop)->SetShopCharacterData(id);
     for (const auto& [id, row] : PlayerDataSettings::instance->DicBatData) add(UIShopType::BatShop)->SetShopBatData(id);
     for (const auto& [id, row] : PetDataSettings::instance->DicPetData) add(UIShopType::PetShop)->SetShopPetData(id);
     for (const auto& [type, row] : BaseballDataSettings::instance->DicBaseballData) {

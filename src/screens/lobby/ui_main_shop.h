@@ -106,10 +106,11 @@ private:
     int currentCharacterPos = 0;
     int currentPetPos = 0;
     int currentBatPos = 0;
-    std::array<Page, 4> pages_{{{UIShopType::CharacterShop, "CharacterPanel", "ButtonHitter", "hitter", currentCharacterPos},
-                                {UIShopType::BatShop, "BatPanel", "ButtonBat", "bat", currentBatPos},
-                                {UIShopType::PetShop, "PitcherPanel", "ButtonPitcher", "pitcher", currentPetPos},
-                                {UIShopType::BaseballShop, "BallPanel", "ButtonBall", "ball", currentBaseballPos}}};
+    std::array<Page, 4> pages_{
+        {{UIShopType::CharacterShop, "CharacterPanel", "ButtonHitter", "hitter", currentCharacterPos},
+         {UIShopType::BatShop, "BatPanel", "ButtonBat", "bat", currentBatPos},
+         {UIShopType::PetShop, "PitcherPanel", "ButtonPitcher", "pitcher", currentPetPos},
+         {UIShopType::BaseballShop, "BallPanel", "ButtonBall", "ball", currentBaseballPos}}};
     bool initializeShopData = false;
     Tween statusTween_;
     Tween levelUpTween_;

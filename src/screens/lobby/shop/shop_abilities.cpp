@@ -20,9 +20,13 @@ struct WindowLayout {
 };
 constexpr WindowLayout kPetWindow{908, -80, 150, 70, 542}, kCharacterWindow{1042, -150, 130, 123, 648};
 
-const WindowLayout& LayoutOf(UIShopType page) { return page == UIShopType::PetShop ? kPetWindow : kCharacterWindow; }
+const WindowLayout& LayoutOf(UIShopType page) {
+    return page == UIShopType::PetShop ? kPetWindow : kCharacterWindow;
+}
 
-void SetLocalX(Object& object, float x) { object.SetLocalXY({x, object.LocalPosition().y}); }
+void SetLocalX(Object& object, float x) {
+    object.SetLocalXY({x, object.LocalPosition().y});
+}
 
 }  // namespace
 
@@ -45,8 +49,12 @@ void UIMainShop::OnAbilityCloseClick() {
 
 void UIMainShop::ResizeStatus(Vec2 size, float y, Callback done) {
     const Ref<Sprite> status = GetSprite("Status");
-    const Tween resize = Tween::Between(this, status->Size(), size, kStatusSeconds, [status](Vec2 now) { status->SetSize(now); });
-    statusTween_ = Tween::Sequence(this).Then(resize.Easing(Ease::OutSine)).With(Tween::LocalMoveY(status, y, kStatusSeconds)).OnComplete(done);
+    const Tween resize =
+        Tween::Between(this, status->Size(), size, kStatusSeconds, [status](Vec2 now) { status->SetSize(now); });
+    statusTween_ = Tween::Sequence(this)
+                       .Then(resize.Easing(Ease::OutSine))
+                       .With(Tween::LocalMoveY(status, y, kStatusSeconds))
+                       .OnComplete(done);
 }
 
 void UIMainShop::CloseAbility() {
@@ -91,7 +99,8 @@ void UIMainShop::ShowAbilityLevel(const TeamMemberData& row, int level, int exp)
     ShowText("LevelupPriceLabel", std::to_string(row.DicSkillParameters[level].UpgradeGold));
     for (int i = 0; i < std::min(kAbilityIcons, static_cast<int>(row.skillTooltipList.size())); ++i) {
         const SkillTooltipData& ability = row.skillTooltipList[i];
-        GetSprite("CharAbilitySprite", i + 1)->SetSprite(level < ability.UnlockLevel ? ability.image + "_lock" : ability.image);
+        GetSprite("CharAbilitySprite", i + 1)
+            ->SetSprite(level < ability.UnlockLevel ? ability.image + "_lock" : ability.image);
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 /// UI units for each unit of a model.
 constexpr float kCharacterScale = 36, kPetScale = 42, kBatScale = 48, kBallScale = 180;
-constexpr Vec3 kCharacterPlace{0, -150, 400}, kPetPlace{0, -100, 300}, kBallPlace{0, 0, 300};
+constexpr Vec3 kCharacterPlace{0, -150, 400}, kPetPlace{0, -148, 300}, kBallPlace{0, 0, 300};
 constexpr Vec3 kCharacterCheerPlace{0, 0, 400}, kPetCheerPlace{0, 50, 300};
 constexpr Color kDimmed = Color::Grey(0.3f), kSilhouette = Color::Grey(0);
 
@@ -29,7 +29,9 @@ void ShopObjectData::Describe(Schema& schema) {
     DESCRIBE_METHOD(OnShopObjectClick);
 }
 
-void ShopObjectData::OnEnable() { selectParticle->SetActive(false); }
+void ShopObjectData::OnEnable() {
+    selectParticle->SetActive(false);
+}
 
 Ref<Object> ShopObjectData::AddModel(const Template& source, float scale, Vec3 position) {
     const Ref<Object> model = source.Instantiate(GetObject()->Find("Models"));
@@ -42,7 +44,8 @@ void ShopObjectData::SetShopCharacterData(const std::string& playerID) {
     currentShopType = UIShopType::CharacterShop;
     ItemID = playerID;
     const auto add = [&](int costumeID, const auto& look) {
-        looks_.push_back({costumeID, look.PlayerName, &look, AddModel(look.LobbyPlayerObject, kCharacterScale, kCharacterPlace)});
+        looks_.push_back(
+            {costumeID, look.PlayerName, &look, AddModel(look.LobbyPlayerObject, kCharacterScale, kCharacterPlace)});
     };
     const PlayerData& row = PlayerDataSettings::instance->DicPlayerData[playerID];
     add(0, row);

@@ -43,7 +43,8 @@ void UIMainShop::OnSelectButton() {
     PlaySound("button");
     const ShopObjectData& item = Selected();
     if (currentShopType == UIShopType::BatShop) {
-        if (item.IsOwned() && !PlayerDataSettings::instance->DicBatData[item.ItemID].Locked) SelectItem(item.ItemID, false);
+        if (item.IsOwned() && !PlayerDataSettings::instance->DicBatData[item.ItemID].Locked)
+            SelectItem(item.ItemID, false);
         return;
     }
     TeamMemberData* row = item.Member();
@@ -130,19 +131,20 @@ void UIMainShop::LevelUpEquipment(Row& row, const Upgrade& upgrade) {
     SetTouchable(upgrade.button, false);
     upgrade.glow->SetActive(true);
     // A change of selection completes this first, so it never writes over another item's view.
-    levelUpTween_ = Tween::Between(this, 0.0f, 1, kLevelUpSeconds, [upgrade](float share) { upgrade.slider->SetValue(share); })
-                        .OnComplete([this, upgrade, &row] {
-                            PlaySound("upgrade_sound");
-                            upgrade.glow->SetActive(false);
-                            upgrade.slider->SetValue(0);
-                            ParticleSystem::PlayIn(upgrade.burst);
-                            SetTouchable(upgrade.button, true);
-                            if constexpr (std::is_same_v<Row, BatData>) {
-                                ShowBatStats(row);
-                            } else {
-                                ShowBallStats(row);
-                            }
-                        });
+    levelUpTween_ = Tween::Between(this, 0.0f, 1, kLevelUpSeconds, [upgrade](float share) {
+                        upgrade.slider->SetValue(share);
+                    }).OnComplete([this, upgrade, &row] {
+        PlaySound("upgrade_sound");
+        upgrade.glow->SetActive(false);
+        upgrade.slider->SetValue(0);
+        ParticleSystem::PlayIn(upgrade.burst);
+        SetTouchable(upgrade.button, true);
+        if constexpr (std::is_same_v<Row, BatData>) {
+            ShowBatStats(row);
+        } else {
+            ShowBallStats(row);
+        }
+    });
 }
 
 void UIMainShop::LevelUpMember(TeamMemberData& row) {
@@ -156,7 +158,8 @@ void UIMainShop::LevelUpMember(TeamMemberData& row) {
     row.SetCurrentExp(target);
     row.SetCurrentLevel(row.LevelAt(target));
     ClientDataSettings::SetTotalCash(ClientDataSettings::TotalCash() - price);
-    if (&row == &PetDataSettings::CurrentPet()) ClientDataSettings::instance->PlayerSlotCount = row.CurrentParameters().AddSlot + 1;
+    if (&row == &PetDataSettings::CurrentPet())
+        ClientDataSettings::instance->PlayerSlotCount = row.CurrentParameters().AddSlot + 1;
     CloudManager::SaveCloudSync_NoPopup();
     GUIManager::instance->GetGameUI<UIMainScene>()->UpdateCash();
     ClientDataSettings::SerializeJsonDataCommit();
@@ -174,5 +177,7 @@ void UIMainShop::LevelUpMember(TeamMemberData& row) {
             if (row.skillTooltipList[i].UnlockLevel == reached) SetAbilityTooltip(static_cast<int>(i));
         }
     };
-    levelUpTween_ = Tween::Between(this, exp, target, kLevelUpSeconds, show).OnComplete([this] { SetTouchable("LevelUpButton", true); });
+    levelUpTween_ = Tween::Between(this, exp, target, kLevelUpSeconds, show).OnComplete([this] {
+        SetTouchable("LevelUpButton", true);
+    });
 }

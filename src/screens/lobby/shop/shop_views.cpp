@@ -15,9 +15,15 @@ constexpr int kCostumeButtons = 3, kBallSlots = 4;
 constexpr std::string_view kUnknown = "???";
 
 /// Without the noise that a float gathers from being a percentage.
-std::string Plain(float number) { return fmt::format("{:g}", number); }
-std::string White(std::string_view text) { return fmt::format("[FFFFFF]{}[-]", text); }
-int PowerOf(const BatData& bat) { return static_cast<int>(std::floor(bat.CurrentParameters().BatDamage)); }
+std::string Plain(float number) {
+    return fmt::format("{:g}", number);
+}
+std::string White(std::string_view text) {
+    return fmt::format("[FFFFFF]{}[-]", text);
+}
+int PowerOf(const BatData& bat) {
+    return static_cast<int>(std::floor(bat.CurrentParameters().BatDamage));
+}
 
 template <class Row>
 bool IsBelowLastLevel(const Row& row) {
@@ -41,7 +47,9 @@ std::string GetBaseballTooltip(const BaseballData& ball) {
 
 }  // namespace
 
-void UIMainShop::ShowText(std::string_view labelName, std::string_view text) { GetLabel(labelName)->SetText(text); }
+void UIMainShop::ShowText(std::string_view labelName, std::string_view text) {
+    GetLabel(labelName)->SetText(text);
+}
 
 void UIMainShop::SetInfo() {
     levelUpTween_.Complete();
@@ -50,7 +58,8 @@ void UIMainShop::SetInfo() {
     }
     const Ref<Sprite> status = GetSprite("Status");
     statusTween_.Kill();
-    statusTween_ = Tween::Between(this, kFoldedStatusWidth, kStatusSize.x, kStatusSeconds, [status](float width) { status->SetWidth(width); })
+    statusTween_ = Tween::Between(this, kFoldedStatusWidth, kStatusSize.x, kStatusSeconds,
+                                  [status](float width) { status->SetWidth(width); })
                        .Easing(Ease::OutSine)
                        .OnComplete({this, &UIMainShop::OpenStatus});
 
@@ -84,7 +93,10 @@ void UIMainShop::SetSelectedItemStatus() {
 
 void UIMainShop::ShowSelectButton(bool owned, bool equipped, std::optional<int> price) {
     const bool forSale = !owned && price;
-    GetSprite("SelectButton")->SetSprite(owned && equipped ? "button_selected" : owned || forSale ? "button_green" : "button_locked");
+    GetSprite("SelectButton")
+        ->SetSprite(owned && equipped  ? "button_selected"
+                    : owned || forSale ? "button_green"
+                                       : "button_locked");
     GetPart("SelectSprite")->SetActive(owned && !equipped);
     GetPart("PriceSprite")->SetActive(forSale);
     GetPart("PriceLabel")->SetActive(forSale);
@@ -141,7 +153,8 @@ void UIMainShop::OpenStatus() {
         ShowText("HitterPowerLabel", Plain(row.CurrentParameters().BatDamage));
     } else if (currentShopType == UIShopType::PetShop) {
         ShowMemberStatus("Pitcher", item);
-        ShowText("PitcherSkillLabel", fmt::format("-{}%", Plain(item.Member()->CurrentParameters().BallCooldownReduceRatio * 100)));
+        ShowText("PitcherSkillLabel",
+                 fmt::format("-{}%", Plain(item.Member()->CurrentParameters().BallCooldownReduceRatio * 100)));
         ShowPetSlots(item.ItemID);
     } else {
         const bool bat = currentShopType == UIShopType::BatShop;
@@ -176,7 +189,8 @@ void UIMainShop::ShowPetSlots(const std::string& petID) {
         const std::string* ballType = pet.DicSlotData.Find(slot);
         const Ref<Sprite> sprite = GetSprite("PitcherSlotSprite", slot);
         sprite->SetActive(ballType || slot > pet.CurrentParameters().AddSlot + 1);
-        sprite->SetSprite(ballType ? BaseballDataSettings::instance->DicBaseballData[*ballType].SpriteName : "ingame_lock");
+        sprite->SetSprite(ballType ? BaseballDataSettings::instance->DicBaseballData[*ballType].SpriteName
+                                   : "ingame_lock");
     }
 }
 

@@ -11,4 +11,6 @@ void UICostumeSlot::Describe(Schema& schema) {
     DESCRIBE_METHOD(OnCostumeClick);
 }
 
-void UICostumeSlot::OnCostumeClick() { GUIManager::instance->GetGameUI<UIMainShop>()->SetCostume(slotID); }
+void UICostumeSlot::OnCostumeClick() {
+    GUIManager::instance->GetGameUI<UIMainShop>()->SetCostume(slotID);
+}

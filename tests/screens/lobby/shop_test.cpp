@@ -1,0 +1,110 @@
+#include "data/state/client_data_settings.h"
+#include "data/tables/baseball_data_settings.h"
+#include "data/tables/pet_data_settings.h"
+#include "data/tables/player_data_settings.h"
+#include "presentation/ui/gui_manager.h"
+#include "screens/lobby/ui_main_shop.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Saved = ClientDataSettings;
+
+class Shop : public GameTest {
+protected:
+    Shop() {
+        Do("set TutorialNumber -1; set TotalGold 500000; tap UIStartMenu/StoryMode; wait 1; tap "
+           "UIMainLobby/ShopButton; wait 1");
+    }
+
+    void Tap(std::string_view widget) { Do("tap UIMainShop/{}; wait 1.5", widget); }
+    void Relaunch() { Do("relaunch; until MainLobbyScene"); }
+    void Dismiss(std::string_view message) {
+        EXPECT_NE(Do("until UIMessagePopup 3; wait 0.5; dump widgets").find(message), std::string::npos);
+        Do("tap UIMessagePopup/MessageOkSprite; wait 0.5");
+    }
+
+    static Ref<UIMainShop> Screen() { return GUIManager::instance->GetGameUI<UIMainShop>(); }
+    static PlayerData& Batter(const std::string& id) { return PlayerDataSettings::instance->DicPlayerData[id]; }
+    static PetData& Pet(const std::string& id) { return PetDataSettings::instance->DicPetData[id]; }
+    static BatData& Bat(size_t place) {
+        return std::next(PlayerDataSettings::instance->DicBatData.begin(), place)->second;
+    }
+    static BaseballData& Ball() { return BaseballDataSettings::instance->DicBaseballData["BaseballDefault"]; }
+};
+
+TEST_F(Shop, ABatterHisCostumeAndAPetArePaidOnceEquippedAndKept) {
+    const int bill = Batter("CHA_2_1").Price + Batter("CHA_2_1").DicCostumeData[1].Price + Pet("PET_2_1").Price;
+    for (const char* widget : {"ButtonHitter", "SelectNextButton", "HitterCostume2", "SelectButton"}) Tap(widget);
+    Dismiss("need base hitter");
+    for (const char* widget : {"HitterCostume1", "SelectButton", "HitterCostume2", "SelectButton", "SelectButton",
+                               "ButtonPitcher", "SelectNextButton", "SelectButton", "SelectButton"}) {
+        Tap(widget);
+    }
+    Relaunch();
+    Do("expect saved/CurrentPlayerID CHA_2_1; expect saved/CurrentPetID PET_2_1");
+    EXPECT_EQ(Saved::TotalGold(), 500000 - bill);
+    EXPECT_EQ(Batter("CHA_2_1").CurrentCostumeID(), 1);
+    EXPECT_EQ(Pet("PET_2_1").Owned(), 1);
+}
+
+TEST_F(Shop, NothingIsGrantedWithoutTheGold) {
+    Saved::SetTotalGold(1);
+    Tap("BatLevelUpButton");
+    Dismiss("not enough coin !");
+    for (const char* widget : {"ButtonHitter", "SelectNextButton", "SelectButton"}) Tap(widget);
+    Dismiss("not enough coin !");
+
+    // A purchase that is answered after the gold has gone, or on another page.
+    Screen()->PurchaseItemSuccess("CHA_2_1");
+    Saved::SetTotalGold(500000);
+    Tap("ButtonBall");
+    Screen()->PurchaseItemSuccess("CHA_2_1");
+    EXPECT_EQ(Batter("CHA_2_1").Owned(), 0);
+    EXPECT_EQ(Bat(0).CurrentSkillLevel(), 1);
+    EXPECT_EQ(Saved::TotalGold(), 500000);
+}
+
+TEST_F(Shop, BatsAndBallsLevelUpAndAnUnownedOneDoesNot) {
+    const int bill = Bat(0).CurrentParameters().UpgradeGold + Ball().CurrentParameters().UpgradeGold;
+    // The selection moves on to an unowned bat while the bar is still filling.
+    Do("tap UIMainShop/BatLevelUpButton; wait 0.2");
+    Tap("SelectNextButton");
+    Execute("tap UIMainShop/BatLevelUpButton");
+    Tap("ButtonBall");
+    Tap("BallLevelUpButton");
+    Do("expect UIMainShop/BallLevelLabel 2");
+    Relaunch();
+    EXPECT_EQ(Bat(0).CurrentSkillLevel(), 2);
+    EXPECT_EQ(Bat(1).CurrentSkillLevel(), 1);
+    EXPECT_EQ(Ball().CurrentSkillLevel(), 2);
+    EXPECT_EQ(Saved::TotalGold(), 500000 - bill);
+}
+
+TEST_F(Shop, AnOwnedBatCanBeEquipped) {
+    Bat(1).SetOwned(1);
+    for (const char* widget : {"ButtonBall", "ButtonBat", "SelectNextButton", "SelectButton"}) Tap(widget);
+    Relaunch();
+    Do("expect saved/CurrentBatID {}", Bat(1).ID);
+}
+
+TEST_F(Shop, OnlyTheEquippedPetsLevelSetsTheBallSlots) {
+    Saved::SetTotalCash(100000);
+    Pet("PET_2_1").SetOwned(1);
+    const int slots = Saved::instance->PlayerSlotCount;
+    for (const char* widget : {"ButtonPitcher", "SelectNextButton", "StatusArrow"}) Tap(widget);
+    int bill = 0;
+    while (!Pet("PET_2_1").IsLevelMax(Pet("PET_2_1").CurrentLevel())) {
+        const int level = Pet("PET_2_1").CurrentLevel();
+        bill += Pet("PET_2_1").CurrentParameters().UpgradeGold;
+        Tap("LevelUpButton");
+        ASSERT_EQ(Pet("PET_2_1").CurrentLevel(), level + 1);
+    }
+    ASSERT_GT(Pet("PET_2_1").CurrentParameters().AddSlot + 1, slots);
+    EXPECT_EQ(Saved::instance->PlayerSlotCount, slots);
+    Relaunch();
+    EXPECT_TRUE(Pet("PET_2_1").IsLevelMax(Pet("PET_2_1").CurrentLevel()));
+    EXPECT_EQ(Saved::TotalCash(), 100000 - bill);
+}
+
+}  // namespace
