@@ -253,7 +253,11 @@ void UISelectLevel::OnPlay() {
     if (StageID::IsDungeon(stages.selectedStage)) {
         gui.CloseGameUI(GUIPrefabName::UIMainDungeon);
         gui.CloseGameUI(GUIPrefabName::UIMainDungeonReward);
-        if (Dungeon::IsBetweenWaves()) return MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartWave);
+        if (Dungeon::IsBetweenWaves()) {
+            // No stage is loaded that would bring the music back.
+            SoundManager::instance->PlayBGMSound("bonus_bgm_01", false);
+            return MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartWave);
+        }
         stages.StartDungeonStage(stages.selectedStage);
     } else {
         if (StageID::IsEmergency(stages.selectedStage)) gui.CloseGameUI(GUIPrefabName::UIEmergencyPopup);

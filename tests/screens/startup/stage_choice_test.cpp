@@ -1,0 +1,137 @@
+#include "data/state/client_data_settings.h"
+#include "data/tables/baseball_data_settings.h"
+#include "data/tables/level_design_data_settings.h"
+#include "data/tables/mission_data_settings.h"
+#include "engine/ui/label.h"
+#include "presentation/ui/gui_manager.h"
+#include "screens/lobby/ui_main_scene.h"
+#include "screens/lobby/ui_main_shop.h"
+#include "screens/startup/ui_select_stage.h"
+#include "stagerun/skill_manager.h"
+#include "stagerun/stage_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+class StageChoice : public GameTest {
+protected:
+    StageChoice() {
+        Do("set TutorialNumber -1; relaunch; until MainLobbyScene; open UIMainScene; open UIMainLobby; wait 1");
+    }
+
+    static bool IsOpen(std::string_view screen) { return GUIManager::instance->IsOpen(screen); }
+    static void Clear(int stageID) { StageManager::instance->ClearStage(stageID, 2, 1234); }
+    static std::string BallIn(int slot) {
+        const EquipSkillData* equipped = SkillManager::instance->Find(slot);
+        return equipped ? equipped->BaseballTypeName : "";
+    }
+    void OpenFirstStage() { Do("open UISelectStage; tap UISelectStage/Stage1; wait 0.5"); }
+};
+
+TEST_F(StageChoice, OnlyLondonCanBeEnteredAndItsPathLeadsBackToTheMap) {
+    Do("tap UIMainLobby/MapButton; tap UISelectMap/Prev; expect UISelectMap/MapSprite map_paris");
+    Do("tap UISelectMap/SelectButton");
+    EXPECT_FALSE(IsOpen("UISelectStage"));
+    Do("tap UISelectMap/Next; tap UISelectMap/SelectButton; tap UISelectStage/Back");
+    EXPECT_TRUE(IsOpen("UISelectMap"));
+}
+
+TEST_F(StageChoice, TheBusDrivesToAnOpenNodeAndIgnoresTapsOnTheWay) {
+    Clear(100);
+    Do("open UISelectStage; tap UISelectStage/Stage3; wait 1.5");
+    EXPECT_FALSE(IsOpen("UISelectLevel")) << "the third stage is locked";
+
+    Do("tap UISelectStage/Stage2; tap UISelectStage/Stage1; tap UISelectStage/Back");
+    EXPECT_TRUE(UIMainScene::Get()->collide);
+    Do("until UISelectLevel 1.1; wait 0.3; expect UISelectLevel/LevelLabel 2");
+    EXPECT_FALSE(UIMainScene::Get()->collide);
+
+    Do("tap UISelectLevel/Play; until StartGame");
+    EXPECT_EQ(StageManager::CurrentDesign().ID, 101);
+}
+
+TEST_F(StageChoice, PlayingOnOpensTheNextStageButStaysAfterTheLast) {
+    StageManager& stages = *StageManager::instance;
+    const auto path = GUIManager::instance->GetGameUI<UISelectStage>();
+    const int last = stages.stageInfoList[1].back()->LevelDesignMapID;
+    for (const auto& [played, next] : {std::pair(100, 101), std::pair(last, 0)}) {
+        stages.selectedStage = played;
+        Do("close UISelectLevel; open UISelectStage; close UISelectStage");
+        stages.StartStage(played);
+        Clear(played);
+        path->moveNextLevel = true;
+        Do("open UISelectStage; wait 3.4");
+        EXPECT_FALSE(IsOpen("UISelectLevel"));
+        Do("wait 0.3");
+        EXPECT_EQ(IsOpen("UISelectLevel"), next != 0);
+        EXPECT_EQ(stages.selectedStage, next ? next : played);
+        EXPECT_FALSE(path->moveNextLevel);
+    }
+}
+
+TEST_F(StageChoice, AStageOffThePathParksTheBusAtTheLastOnePlayed) {
+    Clear(100);
+    ClientDataSettings::SetLastPlayedStageID(101);
+    for (const int stage : {StageID::kTutorial, StageID::kFirstEmergency, StageID::kFirstDungeon}) {
+        StageManager::instance->selectedStage = stage;
+        Do("close UISelectLevel; open UISelectStage; tap UISelectStage/Stage2");
+        EXPECT_TRUE(IsOpen("UISelectLevel")) << "there is no drive, from " << stage;
+    }
+}
+
+TEST_F(StageChoice, MissionGoalsReadByTheirKind) {
+    LevelDesignDataSettings::instance->DicLevelDesignData[100].MissionDesignList = {
+        {MissionKind::Kill, "", 6}, {MissionKind::Time, "", 75}, {MissionKind::Time, "", 45}};
+    OpenFirstStage();
+    const auto popup = GUIManager::instance->GetGameUI("UISelectLevel");
+    int row = 0;
+    for (const char* goal : {"0/6", "[FFEA3E]1m 15s[-]", "[FFEA3E]45s[-]"})
+        EXPECT_EQ(popup->GetLabel("StageMissionLabel", ++row)->Text(), goal);
+}
+
+TEST_F(StageChoice, ABallSitsInOneSlotAndIsSavedOnlyByPlaying) {
+    BaseballDataSettings::instance->DicBaseballData["BaseballIce"].SetOwned();
+    ClientDataSettings::instance->PlayerSlotCount = 3;
+    OpenFirstStage();
+    Do("tap UISelectLevel/Slot1; tap UISelectLevel/Slot4; wait 0.3");
+    EXPECT_FALSE(Execute("tap UISelectLevel/BaseballIce").ok) << "neither slot opens the drawer";
+
+    Do("tap UISelectLevel/Slot2; wait 0.3; tap UISelectLevel/BaseballIce; tap UISelectLevel/BaseballDefault");
+    EXPECT_EQ(BallIn(2), "BaseballIce");
+    Do("tap UISelectLevel/Slot3; tap UISelectLevel/BaseballIce");
+    EXPECT_EQ(BallIn(2), "");
+    EXPECT_EQ(BallIn(3), "BaseballIce");
+    Do("tap UISelectLevel/BaseballIce");
+    EXPECT_EQ(BallIn(3), "");
+
+    Do("tap UISelectLevel/BaseballIce");
+    EXPECT_EQ(ClientDataSettings::BaseBallSlot(3), "");
+    Do("tap UISelectLevel/Play");
+    EXPECT_EQ(ClientDataSettings::BaseBallSlot(3), "BaseballIce");
+    EXPECT_EQ(BallIn(1), "BaseballDefault");
+}
+
+TEST_F(StageChoice, ABallNotOwnedOffersTheShop) {
+    ClientDataSettings::instance->PlayerSlotCount = 2;
+    OpenFirstStage();
+    Do("tap UISelectLevel/Slot2; wait 0.3; tap UISelectLevel/BaseballFire; wait 1");
+    Do("tap UIMessagePopup/MessageYesSprite; wait 1");
+    const auto shop = GUIManager::instance->GetGameUI<UIMainShop>();
+    EXPECT_TRUE(shop->IsActive());
+    EXPECT_EQ(shop->currentShopType, UIShopType::BaseballShop);
+    EXPECT_EQ(shop->currentBaseballPos, BaseballDataSettings::instance->DicBaseballData["BaseballFire"].ShopIndex - 1);
+    EXPECT_FALSE(IsOpen("UISelectLevel"));
+    EXPECT_FALSE(IsOpen("UISelectStage"));
+}
+
+TEST_F(StageChoice, TheSearchForAnOpponentLastsUntilThePlayerLeaves) {
+    Do("open UIMainPvp; wait 0.2; close UIMainPvp; open UIMainPvp; wait 20");
+    EXPECT_TRUE(GUIManager::instance->GetGameUI("UIMainPvp")
+                    ->GetLabel("LoadingLabel")
+                    ->Text()
+                    .starts_with("searching for opponent."));
+    Do("tap UIMainPvp/Back");
+    EXPECT_FALSE(IsOpen("UIMainPvp"));
+}
+
+}  // namespace
