@@ -27,6 +27,8 @@ void ParachuteItemComponent::SetParachuteType(ParachuteType type, Vec3 position)
     itemParticleData = ParticleSystemManager::instance->SpawnParticleSystem("Item_effect", GetObject(), kGlowPlace,
                                                                             kHoverSeconds, true, true);
     journey_ = Tween::After(this, kHoverSeconds, {this, &ParachuteItemComponent::FlyToPet});
+    // The crate opens even in a pause, which holds only the tweens that it found running.
+    if (MainRoot::IsPaused()) journey_.Pause();
 }
 
 void ParachuteItemComponent::FlyToPet() {

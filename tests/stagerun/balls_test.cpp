@@ -1,0 +1,146 @@
+#include <set>
+
+#include "support/batting_test.h"
+
+namespace {
+
+using BallsTest = BattingTest;
+
+TEST_F(BallsTest, IceFireAndPoisonLeaveTheirMark) {
+    const struct {
+        const char* kind;
+        bool ZombieController::*mark;
+        bool goesOnHurting;
+    } cases[] = {{"BaseballIce", &ZombieController::slow, false},
+                 {"BaseballFire", &ZombieController::fire, true},
+                 {"BaseballPoison", &ZombieController::poison, true}};
+    const auto zombie = Target(20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const Ball ball = Bat(c.kind, kPower);
+        EXPECT_FALSE(Skills().IsSlotActive(kSlot));
+        ASSERT_TRUE(WaitForHit(ball));
+        ball->SetDestroy(true);
+        EXPECT_TRUE(*zombie.*c.mark);
+        const float struck = Wounds(zombie);
+        EXPECT_TRUE(WaitUntil([&] { return !(*zombie.*c.mark); }, 8));
+        EXPECT_EQ(Wounds(zombie) > struck, c.goesOnHurting);
+    }
+}
+
+TEST_F(BallsTest, ASplitBallLeavesAsThreeEvenWhenTheRingComesRoundToIt) {
+    for (const int othersTaken : {0, BaseballManager::instance->MaxBaseballCount - 1}) {
+        const Ball ball = Pitch("BaseballSplit");
+        for (int i = 0; i < othersTaken; ++i) Run().OnCreateMonsterBaseball(SkillSlot::kZombieBall, {0, -50, 0});
+        Swing(ball, 2);
+        ASSERT_EQ(Balls().size(), 3u);
+        std::set<int> spread;
+        for (const Ball& each : Balls()) {
+            EXPECT_NEAR(Velocity(each).x, Velocity(ball).x, 0.01f);
+            spread.insert(RoundToInt(Velocity(each).y - Velocity(ball).y));
+        }
+        EXPECT_EQ(spread, (std::set{-7, 0, 7}));
+        for (const Ball& each : Balls()) each->SetDestroy(true);
+        Tick();
+    }
+}
+
+TEST_F(BallsTest, ADrillGoesThroughARowHittingEachOnce) {
+    const Ref<ZombieController> row[] = {Target(12), Target(20), Target(28)};
+    const Ball ball = Bat("BaseballPenetration", kPower);
+    EXPECT_TRUE(WaitUntil([] { return Balls().empty(); }, 2));
+    EXPECT_EQ(ball->CurrentSkillParam.HitCount, 3);
+    EXPECT_GT(Wounds(row[2]), 0);
+    EXPECT_LT(Wounds(row[1]), Wounds(row[0]));
+}
+
+TEST_F(BallsTest, ABombGoesOffAfterItsHitAndReachesOnlyThoseNearby) {
+    const auto struck = Target(20), near = Target(23), far = Target(45);
+    const Ball ball = Bat("BaseballBomb", 0.7f);
+    ASSERT_TRUE(WaitForHit(ball));
+    EXPECT_EQ(Wounds(near), 0);
+    Wait(0.25f);
+    EXPECT_TRUE(Balls().empty());
+    EXPECT_EQ(Effects("bomb_explosion"), 1);
+    EXPECT_EQ(Wounds(near), ball->CurrentSkillParam.Damage);
+    EXPECT_GT(Wounds(struck), Wounds(near));
+    EXPECT_EQ(Wounds(far), 0);
+}
+
+TEST_F(BallsTest, AMineOutlastsTheRingAndWaitsForAZombie) {
+    const Ball mine = Bat("BaseballMine", kGrounder);
+    ASSERT_TRUE(WaitUntil([&] { return mine->IsPlantedMine(); }, 2));
+    for (int i = 0; i < 2 * BaseballManager::instance->MaxBaseballCount; ++i) Pitch("BaseballDefault");
+    Wait(6);
+    ASSERT_EQ(Balls().size(), 1u);
+    ASSERT_TRUE(mine->IsPlantedMine());
+    EXPECT_FLOAT_EQ(mine->Position().y, -7.5f);
+
+    const auto zombie = Target(mine->Position().x - CameraX() + GamePlaySystem::kZoneOffset + 6, true);
+    Wait(0.3f);
+    EXPECT_EQ(Wounds(zombie), 0);
+    EXPECT_TRUE(WaitUntil([] { return Balls().empty(); }, 5));
+    EXPECT_EQ(Wounds(zombie), mine->CurrentSkillParam.Damage);
+    EXPECT_EQ(Sounds("mine_explode"), 1);
+}
+
+TEST_F(BallsTest, OnlyAReadySlotSpendsAUseAndTheLastEmptiesIt) {
+    Skills().EquipBall(kSlot, "BaseballBomb");
+    Skills().Find(kSlot)->CurrentCount = 2;
+    Pitch();
+    Pitch();
+    EXPECT_EQ(Skills().Find(kSlot)->CurrentCount, 1);
+    Wait(Skills().Find(kSlot)->MaxCooldownSec - 0.1f);
+    EXPECT_FALSE(Skills().IsSlotActive(kSlot));
+    Wait(0.2f);
+    EXPECT_TRUE(Pitch()->Is("BaseballBomb"));
+    EXPECT_FALSE(Skills().Find(kSlot));
+    EXPECT_FALSE(Run().OnCreateMonsterBaseball(kSlot, Vec3(0)));
+    Run().OnCreatePitchingBaseball(kSlot, Vec3(0));
+    EXPECT_EQ(Balls().size(), 1u);
+}
+
+TEST_F(BallsTest, DamageFollowsSpeedArmourAndThePartStruck) {
+    PlayerDataSettings::CurrentPlayer().CurrentParameters().BatDamage = 10;
+    PlayerDataSettings::CurrentBat().CurrentParameters().BatDamage = 20;
+    PlayerDataSettings::CurrentBat().CurrentParameters().AddDamageRatio = 0.5f;
+    const struct {
+        const char* kind;
+        int pierced;
+        float speed, armour;
+        bool head;
+        float expected;
+    } cases[] = {
+        {"BaseballFire", 0, 0.8f, 0.2f, false, 31},
+        {"BaseballFire", 0, 0.8f, 0.2f, true, 51},
+        {"BaseballPenetration", 0, 0.8f, 0.2f, false, 31},
+        {"BaseballPenetration", 3, 0.8f, 0.2f, false, 22},
+        {"BaseballFire", 0, -1, 0, false, 0},
+        {"BaseballFire", 0, 0.25f, 0, false, 22},
+    };
+    for (const auto& c : cases) {
+        SKillParameters ball{.MainType = c.kind};
+        ball.PenetrationDamageReduction = 30;
+        ball.PenetrationCount = c.pierced;
+        EXPECT_EQ(Skills().CalculateBallDamage(ball, c.speed, c.armour, c.head), c.expected) << &c - cases;
+    }
+    EXPECT_EQ(Skills().CalculateMeleeDamage(0), 3);
+}
+
+TEST_F(BallsTest, LifeStealHealsOnceABallAndNeverTheDead) {
+    PlayerDataSettings::CurrentBat().CurrentParameters().LifeStealRatio = 0.5f;
+    PlayerManager::instance->OnBaseballHitEvent(200);
+    const float hurt = BatterHealth();
+    const auto first = Target(12), second = Target(20);
+    Bat("BaseballPenetration", kPower);
+    Wait(1);
+    EXPECT_GT(Wounds(second), 0);
+    EXPECT_EQ(BatterHealth(), hurt + Wounds(first) / 2);
+
+    const Ball late = Bat("BaseballDefault", kPower);
+    PlayerManager::instance->OnFinalAttackEvent();
+    ASSERT_TRUE(WaitForHit(late));
+    EXPECT_EQ(BatterHealth(), 0);
+}
+
+}  // namespace

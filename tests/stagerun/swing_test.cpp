@@ -1,0 +1,143 @@
+#include "support/batting_test.h"
+
+namespace {
+
+using SwingTest = BattingTest;
+
+TEST_F(SwingTest, ThePetPitchesAndTheBatConnectsAtOnce) {
+    Do("tap UIMainGame/Button1");
+    ASSERT_TRUE(WaitUntil([] { return !Balls().empty() && Balls()[0]->Position().y < -1.5f; }, 3));
+    Do("press UIMainGame/SwingButtonSprite");
+    EXPECT_TRUE(WaitUntil([] { return Balls()[0]->baseballHit; }, 0.1f));
+}
+
+TEST_F(SwingTest, TheHeightOfTheHitDecidesTheShot) {
+    const struct {
+        float height, lowestDegrees, highestDegrees, speed;
+        bool power, lob;
+        const char* sound;
+    } cases[] = {
+        {kLob, 81.3f, 81.5f, 59.2f, false, true, "hitting_baseball_high"},
+        {2, 20, 26, 59.2f, false, false, "hitting_baseball_high"},
+        {0.9f, 6, 13, 59.2f, false, false, "hitting_baseball_mid"},
+        {kPower, -3, 3, 118.5f, true, false, "hitting_baseball_power"},
+        {-1.5f, -25, -18, 59.2f, false, false, "hitting_baseball_low"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        const Ball ball = Bat("BaseballDefault", c.height);
+        const float degrees = std::atan2(Velocity(ball).y, Velocity(ball).x) * kRadToDeg;
+        EXPECT_GE(degrees, c.lowestDegrees);
+        EXPECT_LE(degrees, c.highestDegrees);
+        EXPECT_NEAR(Speed(ball), c.speed, 0.1f);
+        EXPECT_EQ(ball->isPowerShot, c.power);
+        EXPECT_EQ(ball->isEephusBall, c.lob);
+        EXPECT_GE(Sounds(c.sound), 1);
+        EXPECT_EQ(Effects("powershot_trail") > 0, c.power);
+        Wait(4);
+    }
+}
+
+TEST_F(SwingTest, AMissedBallBouncesBackIntoTheZoneAndEndsAfterFiveSeconds) {
+    const Ball ball = Pitch("BaseballDefault");
+    Wait(0.5f);
+    Run().OnSwingEvent();
+    EXPECT_FALSE(ball->baseballHit);
+
+    ASSERT_TRUE(WaitUntil([&] { return ball->vel.y > 0; }, 1));
+    ASSERT_TRUE(WaitUntil([&] { return ball->vel.y <= 0; }, 1.1f));
+    EXPECT_NEAR(ball->Position().y, -0.3f, 0.4f);
+    EXPECT_TRUE(ball->isSensor);
+    Wait(2.5f);
+    EXPECT_EQ(Balls().size(), 1u);
+    Wait(0.4f);
+    EXPECT_TRUE(Balls().empty());
+}
+
+TEST_F(SwingTest, TheDotsLieOnTheBallsPath) {
+    for (const float height : {2.4f, kRising, kPower, kGrounder}) {
+        const Ball ball = Bat("BaseballDefault", height);
+        const std::vector<Vec2> dots = Run().GuideComponent->Path();
+        ASSERT_GE(dots.size(), 5u) << height;
+        Vec2 from = ball->Position(), to = from;
+        for (const Vec2& dot : dots) {
+            // Beyond the picture a power shot is taken out of play, and at the street a ball bounces.
+            if (dot.x > CameraX() + 32 || dot.y < ZombieController::kStreetY + BaseballController::kRadius) break;
+            for (int ticks = 0; to.x < dot.x && ticks < 10; ++ticks) {
+                Tick();
+                from = std::exchange(to, ball->Position());
+            }
+            EXPECT_NEAR(Lerp(from.y, to.y, (dot.x - from.x) / (to.x - from.x)), dot.y, 0.3f) << height << " " << dot.x;
+        }
+    }
+}
+
+TEST_F(SwingTest, APowerShotFliesLevelHitsHarderAndThenFalls) {
+    const auto zombie = Target(20);
+    ASSERT_TRUE(WaitForHit(Bat("BaseballDefault", 0.7f)));
+    const float plain = Wounds(zombie);
+    EXPECT_GT(plain, 0);
+    EXPECT_TRUE(WaitUntil([] { return Balls().empty(); }, 15));
+
+    const Ball ball = Bat("BaseballDefault", kPower);
+    const float climb = Velocity(ball).y;
+    Wait(0.05f);
+    EXPECT_FLOAT_EQ(Velocity(ball).y, climb);
+    ASSERT_TRUE(WaitForHit(ball));
+    EXPECT_GT(Wounds(zombie) - plain, 1.5f * plain);
+    EXPECT_TRUE(WaitUntil([&] { return ball->Position().y < -7; }, 5));
+}
+
+TEST_F(SwingTest, ALobThatComesDownOnAHeadStuns) {
+    const Ball scout = Bat("BaseballDefault", kLob);
+    ASSERT_TRUE(WaitUntil([&] { return Velocity(scout).y < 0 && scout->Position().y < -0.5f; }, 5));
+    const auto zombie = Target(scout->Position().x - CameraX() + GamePlaySystem::kZoneOffset + 0.3f);
+    scout->SetDestroy(true);
+
+    ASSERT_TRUE(WaitForHit(Bat("BaseballDefault", kLob)));
+    Wait(7.5f);
+    EXPECT_TRUE(zombie->isStun);
+    Wait(1);
+    EXPECT_FALSE(zombie->isStun);
+}
+
+TEST_F(SwingTest, SomePowerShotsOfAGiftedBatterStun) {
+    PlayerDataSettings::CurrentPlayer().CurrentParameters().LottoPowerShotStunTime = 1;
+    const auto zombie = Target(20);
+    int stuns = 0;
+    constexpr int kShots = 8;
+    for (int shot = 0; shot < kShots; ++shot) {
+        const Ball ball = Bat("BaseballDefault", kPower);
+        ASSERT_TRUE(WaitForHit(ball));
+        EXPECT_EQ(zombie->isStun, ball->isStunShot);
+        stuns += zombie->isStun;
+        ball->SetDestroy(true);
+        zombie->zombieHealth = kToughHealth;
+    }
+    EXPECT_GT(stuns, 0);
+    EXPECT_LT(stuns, kShots);
+}
+
+TEST_F(SwingTest, AZombiesBallHurtsUnlessItIsBattedBack) {
+    const auto hurl = [&] {
+        const Ball ball = Run().OnCreateMonsterBaseball(SkillSlot::kZombieBall, {CameraX() - 12, -2.9f, 0});
+        ball->BaseballBody()->SetVelocity({-40, 0});
+        return ball;
+    };
+    const float full = BatterHealth();
+    ASSERT_TRUE(WaitForHit(hurl()));
+    const float left = BatterHealth();
+    EXPECT_NEAR(full - left, 45, 4);
+
+    const auto zombie = Target(15);
+    Wait(3);
+    const Ball ball = hurl();
+    ASSERT_TRUE(WaitUntil([&] { return ball->isSensor; }, 1));
+    EXPECT_EQ(Wounds(zombie), 0);
+    Run().OnSwingEvent();
+    ASSERT_TRUE(WaitForHit(ball));
+    EXPECT_GT(Wounds(zombie), 0);
+    EXPECT_EQ(BatterHealth(), left);
+}
+
+}  // namespace

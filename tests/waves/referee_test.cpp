@@ -1,0 +1,97 @@
+#include "data/tables/level_design_data_settings.h"
+#include "stagerun/stage_manager.h"
+#include "support/quiet_stage_test.h"
+#include "zombies/zombie_controller.h"
+
+namespace {
+
+class RefereeTest : public QuietStageTest {
+protected:
+    static MonsterManager& Monsters() { return *MonsterManager::instance; }
+    static void Kill(ZombieController& zombie) { zombie.SetGrenadeSkill(10000, 5, zombie.Position()); }
+
+    /// Rewrites a stage as nothing but plain zombies that come at those times.
+    static LevelDesignData& Rewrite(int stage, std::initializer_list<float> times) {
+        LevelDesignData& design = LevelDesignDataSettings::instance->DicLevelDesignData[stage];
+        design.BlockList.clear();
+        design.MysteryBoxList.clear();
+        design.AppearBrain = false;
+        PatternData pattern = design.PatternList.front();
+        pattern.MonsterID = 100;
+        design.PatternList.clear();
+        for (const float seconds : times) {
+            pattern.CreateSec = seconds;
+            design.PatternList.push_back(pattern);
+        }
+        return design;
+    }
+
+    /// Kills each zombie as it comes, until the condition holds, and answers how many.
+    int KillUntil(const std::function<bool()>& condition) {
+        int kills = 0;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                for (const auto& zombie : Monsters().LiveZombies()) {
+                    if (zombie->destroy || !zombie->ActivateMonster()) continue;
+                    Kill(*zombie);
+                    kills += zombie->destroy;
+                }
+                return condition();
+            },
+            200));
+        return kills;
+    }
+};
+
+TEST_F(RefereeTest, TheStageIsWonExactlyWhenItsTargetIsMet) {
+    Rewrite(100, {1, 3});
+    Do("stage 100; until StartGame; wait 2");
+    ASSERT_EQ(Monsters().monsterList.size(), 1u);
+    Kill(*Monsters().monsterList[0]);
+
+    // One out of a box has to die too; one that is ignored, as the police are, counts for nothing.
+    const auto boxed = Monsters().CreateMonster(100), ignored = Monsters().AddSummonMonster(100);
+    Monsters().LetOutOfBox(*boxed, {CameraX() + 20, 0});
+    ignored->IgnoreList = true;
+    ignored->SetPosition({CameraX(), ZombieController::kStreetY, 0});
+    ignored->SetActivate(true);
+    Wait(2);
+    Kill(*ignored);
+    Kill(*Monsters().preCreateMonsterList[1].component);
+    Wait(6);
+    EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
+    EXPECT_EQ(Monsters().GetDeadMonsterCount("100"), 2);
+    EXPECT_EQ(Monsters().GetDeadMonsterCount("nonsense"), 0);
+    EXPECT_EQ(Monsters().monsterList.size(), 1u);
+
+    Kill(*boxed);
+    Do("until EndWait 0.1; until Success 3; until UIResult 2.2");
+}
+
+TEST_F(RefereeTest, AStageWithNoScheduleCanBeWon) {
+    Rewrite(100, {});
+    Enter();
+    Monsters().LetOutOfBox(*Monsters().CreateMonster(100), {CameraX(), 0});
+    EXPECT_EQ(KillUntil([] { return MainRoot::CurrentGame() == GameReason::Success; }), 1);
+}
+
+TEST_F(RefereeTest, WavesFollowOneAnotherAndAStoryStageLeavesTheDungeonsSaveAlone) {
+    Rewrite(100, {}).InfiniteDesignID = 999;
+    Rewrite(101, {1, 2});
+    InfiniteData waves;
+    waves.WaveDesignDataList.resize(3);
+    for (InfiniteWavePatternData& wave : waves.WaveDesignDataList) wave.WaveMapID = 101;
+    LevelDesignDataSettings::instance->DicInfiniteData.Add(999, waves);
+    ClientDataSettings::SetCurrentDungeonID(StageID::kFirstDungeon);
+    ClientDataSettings::SetCurrentDungeonWave(1);
+
+    Do("stage 100; until StartGame");
+    EXPECT_EQ(KillUntil([] { return GamePlaySystem::instance->waveCount == 1; }), 2);
+    // A latecomer's death, while the street empties, must not skip a wave.
+    Monsters().LetOutOfBox(*Monsters().CreateMonster(100), {CameraX(), 0});
+    EXPECT_EQ(KillUntil([] { return MainRoot::CurrentGame() == GameReason::StartWave; }), 1);
+    EXPECT_EQ(KillUntil([] { return MainRoot::CurrentGame() == GameReason::Success; }), 4);
+    EXPECT_EQ(ClientDataSettings::CurrentDungeonWave(), 1);
+}
+
+}  // namespace

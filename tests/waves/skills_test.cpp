@@ -1,0 +1,126 @@
+#include "data/tables/active_skill_data_settings.h"
+#include "stagerun/active_skill_manager.h"
+#include "support/batting_test.h"
+
+namespace {
+
+class SkillsTest : public BattingTest {
+protected:
+    SkillsTest() { Do("set TotalGold 100000; set TotalCash 1000; wait 2"); }
+
+    static const SKillParameters& Row(const std::string& name) {
+        return ActiveSkillDataSettings::instance->DicActiveSkillData[name].DicSkillParameters[1];
+    }
+
+    /// As the player does it: a paid skill is armed and then confirmed by a touch on the street.
+    void Use(const std::string& name) {
+        const int button = name == "AirborneTNT" ? 1 : name == "AirborneParachute" ? 2 : name == "DebtorTolm" ? 3 : 0;
+        if (button != 0) {
+            Do("tap UIMainGame/ActiveSkill{}; tap 840 400", button);
+        } else {
+            Skills().EquipSkill(SkillSlot::kSpecial, Row(name));
+            Do("tap UIMainGame/SpecialSkillButton");
+        }
+    }
+};
+
+TEST_F(SkillsTest, TheSirenHoldsTheZombiesAndBothClocks) {
+    const auto zombie = Target(40, true);
+    Wait(1);
+    Use("CarSiren");
+    Wait(0.5f);
+    const float x = zombie->Position().x, played = Run().playGameSec, spawning = MonsterManager::instance->realGameTime;
+    Wait(Row("CarSiren").PauseDealySec - 1);
+    EXPECT_NEAR(zombie->Position().x, x, 0.1f);
+    EXPECT_EQ(Run().playGameSec, played);
+    EXPECT_EQ(MonsterManager::instance->realGameTime, spawning);
+    Wait(3);
+    EXPECT_LT(zombie->Position().x, x - 2);
+    EXPECT_GT(Run().playGameSec, played + 2);
+}
+
+TEST_F(SkillsTest, TheMachineFiresUntilItHasDrained) {
+    const auto zombie = Target(35);
+    zombie->zombieHealth *= 10;
+    Use("Pitching");
+    Wait(11.5f);
+    const float left = zombie->zombieHealth;
+    EXPECT_LT(left, 10 * kToughHealth - 300);
+    Wait(4);
+    EXPECT_EQ(zombie->zombieHealth, left);
+}
+
+TEST_F(SkillsTest, TheMiniBombGoesOffOnceAtTheFirstZombie) {
+    const auto first = Target(20), beside = Target(20), far = Target(45);
+    Use("MiniBomb");
+    Wait(6);
+    EXPECT_EQ(Wounds(first), Row("MiniBomb").Damage);
+    EXPECT_EQ(Wounds(beside), Row("MiniBomb").Damage);
+    EXPECT_EQ(Wounds(far), 0);
+}
+
+TEST_F(SkillsTest, TntComesDownWhereThePlayerPoints) {
+    const auto near = Target(GamePlaySystem::kZoneOffset + 14), far = Target(5);
+    Use("AirborneTNT");
+    EXPECT_FALSE(Skills().IsSlotActive(SkillSlot::kTnt));
+    Wait(6);
+    EXPECT_EQ(Wounds(near), Row("AirborneTNT").Damage);
+    EXPECT_EQ(Wounds(far), 0);
+    EXPECT_TRUE(MonsterManager::instance->AllBlocks().empty());
+}
+
+TEST_F(SkillsTest, TheDebtorChargesDownTheWholeStreetEachTime) {
+    for (int use = 0; use < 2; ++use) {
+        const auto near = Target(8), far = Target(50);
+        Skills().Find(SkillSlot::kDebtor)->Active = true;
+        Use("DebtorTolm");
+        Wait(9);
+        EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
+        EXPECT_GT(Wounds(near), 0);
+        EXPECT_GT(Wounds(far), 0);
+        EXPECT_EQ(Sounds("tolm_attack"), 0);
+    }
+}
+
+TEST_F(SkillsTest, EverySupplyDropIsPitchedEvenIfTheNextFollowsAtOnce) {
+    Use("AirborneParachute");
+    ASSERT_TRUE(WaitUntil([] { return Effects("Item_effect") > 0; }, 6));
+    ActiveSkillManager::instance->SetActiveParachuteSkill();
+    for (size_t pitched = 1; pitched <= 2; ++pitched) {
+        ASSERT_TRUE(WaitUntil([] { return !Balls().empty(); }, 8)) << pitched;
+        const Ball ball = Balls()[0];
+        EXPECT_FALSE(ball->Is("BaseballDefault"));
+        Swing(ball, 2);
+        EXPECT_NEAR(Speed(ball), 59.2f, 0.1f);
+        for (const Ball& each : Balls()) each->SetDestroy(true);
+        Tick();
+    }
+}
+
+TEST_F(SkillsTest, ASupplyItemThatAppearsInAPauseWaitsForItsEnd) {
+    Use("AirborneParachute");
+    ASSERT_TRUE(WaitUntil([] { return Effects("supply_item") > 0; }, 6));
+    Do("tap UIMainGame/PauseButton; wait 5");
+    EXPECT_EQ(ActiveSkillManager::instance->ActiveParachuteBallName, "");
+    Do("tap UIMainMenu/PlayButton");
+    EXPECT_TRUE(WaitUntil([] { return !Balls().empty(); }, 4));
+}
+
+TEST_F(SkillsTest, LeavingInTheMiddleOfASkillLeavesTheNextStageClean) {
+    const std::pair<const char*, float> cases[] = {{"CarSiren", 1},    {"Pitching", 2},          {"MiniBomb", 0.8f},
+                                                   {"AirborneTNT", 1}, {"AirborneParachute", 4}, {"DebtorTolm", 4.3f}};
+    for (const auto& [name, seconds] : cases) {
+        SCOPED_TRACE(name);
+        Use(name);
+        Do("wait {}; tap UIMainGame/PauseButton; until UIMainMenu/QuitButton 3; tap UIMainMenu/QuitButton; wait 2",
+           seconds);
+        for (const char* loop : {"siren", "tolm_attack", "rcbomb_run"}) EXPECT_EQ(Sounds(loop), 0) << loop;
+        Enter();
+        const auto zombie = Target(20);
+        EXPECT_FALSE(WaitUntil([] { return !Balls().empty(); }, 6));
+        EXPECT_EQ(Wounds(zombie), 0);
+        EXPECT_NEAR(Run().playGameSec, 6, 0.1f);
+    }
+}
+
+}  // namespace
