@@ -1,0 +1,115 @@
+#include "data/state/client_data_settings.h"
+#include "data/tables/active_skill_data_settings.h"
+#include "data/tables/level_design_data_settings.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/ui/gui_manager.h"
+#include "stagerun/baseball_controller.h"
+#include "stagerun/baseball_manager.h"
+#include "stagerun/skill_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// The first stage, emptied but for one zombie that comes too late to matter.
+class Hud : public GameTest {
+protected:
+    Hud() {
+        Do("set TutorialNumber -1; relaunch; until MainLobbyScene");
+        LevelDesignData& design = LevelDesignDataSettings::instance->DicLevelDesignData[100];
+        design.BlockList.clear();
+        design.PatternList = {{100, 9000, 5, {38, -8, 0}, -19}};
+        Do("equip 2 BaseballIce; equip 3 BaseballFire; stage 100; until StartGame; wait 1");
+    }
+
+    static bool IsReady(int slot) { return SkillManager::instance->IsSlotActive(slot); }
+    bool WaitForBall(const std::function<bool(Vec3)>& isThere) {
+        return WaitUntil(
+            [&] {
+                return std::ranges::any_of(BaseballManager::instance->ActiveBaseballList(),
+                                           [&](const auto& ball) { return isThere(ball->Position()); });
+            },
+            5);
+    }
+    static int Price(const char* row) {
+        return ActiveSkillDataSettings::instance->DicActiveSkillData[row].ConsumePrice;
+    }
+};
+
+TEST_F(Hud, ButtonsAndKeysPitchButALockedSlotDoesNot) {
+    ASSERT_EQ(ClientDataSettings::instance->PlayerSlotCount, 2);
+    for (const char* control : {"tap UIMainGame/Button", "key "}) {
+        ASSERT_TRUE(WaitUntil([] { return IsReady(2); }));
+        Do("{0}3; wait 1.5; {0}2; wait 1.5", control);
+        EXPECT_FALSE(IsReady(2)) << control;
+        EXPECT_TRUE(IsReady(3)) << control;
+    }
+}
+
+TEST_F(Hud, OneThumbHoldsABallButtonWhileTheOtherSwings) {
+    Do("press UIMainGame/Button1 1");
+    for (int pitch = 0; pitch < 3; ++pitch) {
+        ASSERT_TRUE(WaitForBall([](Vec3 at) { return at.x < -15 && at.y > 1; })) << pitch;
+        ASSERT_TRUE(WaitForBall([](Vec3 at) { return at.x < -15 && at.y < -1 && at.y > -3; })) << pitch;
+        Do("press UIMainGame/SwingButtonSprite 2; wait 0.05; release 2");
+        EXPECT_TRUE(WaitForBall([](Vec3 at) { return at.x > -12 && at.x < -6; })) << pitch;
+    }
+}
+
+TEST_F(Hud, AButtonHeldThroughTheEndOfARunDoesNotPitchInTheNext) {
+    Do("press UIMainGame/Button1 1; wait 1; tap UIMainGame/PauseButton; wait 0.5; tap UIMainMenu/QuitButton; wait 1");
+    Do("stage 100; until StartGame");
+    EXPECT_FALSE(WaitUntil([] { return !BaseballManager::instance->ActiveBaseballList().empty(); }, 3));
+}
+
+TEST_F(Hud, PaidSkillsAreRefusedCancelledOrChargedOnce) {
+    const struct {
+        int button, slot;
+        const char* row;
+        const char* purse;
+    } skills[] = {{1, SkillSlot::kTnt, "AirborneTNT", "TotalGold"},
+                  {2, SkillSlot::kParachute, "AirborneParachute", "TotalGold"},
+                  {3, SkillSlot::kDebtor, "DebtorTolm", "TotalCash"}};
+    for (const auto& [button, slot, row, purse] : skills) {
+        SCOPED_TRACE(row);
+        const std::string tap = fmt::format("tap UIMainGame/ActiveSkill{}; wait 0.3", button);
+        Do("set {} {}; {}", purse, Price(row) - 1, tap);
+        EXPECT_FALSE(MainRoot::IsPaused());
+
+        Do("set {} {}; {}", purse, Price(row) + 5, tap);
+        EXPECT_TRUE(MainRoot::IsPaused());
+        Do("{}; expect saved/{} {}", tap, purse, Price(row) + 5);
+        EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
+
+        Do("{}; tap 900 300; tap 900 300; wait 4; expect saved/{} 5", tap, purse);
+        EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
+        EXPECT_FALSE(IsReady(slot)) << "it has fired";
+
+        Do("set {} 9999; {}", purse, tap);
+        EXPECT_FALSE(MainRoot::IsPaused()) << "it is cooling down";
+    }
+}
+
+TEST_F(Hud, APriceDoublesTwiceAndStartsAgainInTheNextRun) {
+    for (const int factor : {1, 2, 4, 4}) {
+        const int gold = ClientDataSettings::TotalGold();
+        Do("tap UIMainGame/ActiveSkill1; tap 900 300; wait 4");
+        EXPECT_EQ(gold - ClientDataSettings::TotalGold(), Price("AirborneTNT") * factor);
+        ASSERT_TRUE(WaitUntil([] { return IsReady(SkillSlot::kTnt); }));
+    }
+    Do("tap UIMainGame/PauseButton; wait 0.5; tap UIMainMenu/RestartButton; wait 0.5; tap UISelectLevel/Play");
+    Do("until StartGame; expect UIMainGame/ActivePriceLabel1 {}", Price("AirborneTNT"));
+}
+
+TEST_F(Hud, ThePauseMenuSetsTheVolumeAndResumes) {
+    Do("tap UIMainGame/SpecialSkillButton; tap UIMainGame/PauseButton; wait 0.5");
+    const float cooldown = SkillManager::instance->Find(SkillSlot::kSpecial)->CurrentCooldownSec;
+    EXPECT_GT(cooldown, 0);
+    Do("tap UIMainMenu/BGMSlider; wait 3");
+    EXPECT_NEAR(SoundManager::instance->AudioBGMVolume(), 0.5f, 0.05f);
+    EXPECT_EQ(SkillManager::instance->Find(SkillSlot::kSpecial)->CurrentCooldownSec, cooldown);
+    Do("tap UIMainMenu/PlayButton");
+    EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
+    EXPECT_FALSE(GUIManager::instance->IsOpen("UIMainMenu"));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "data/state/client_data_settings.h"
+#include "data/tables/baseball_data_settings.h"
+#include "data/tables/player_data_settings.h"
+#include "engine/ui/label.h"
+#include "presentation/ui/gui_manager.h"
+#include "stagerun/stage_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Result : public GameTest {
+protected:
+    Result() { Do("set TutorialNumber -1; relaunch; until MainLobbyScene"); }
+
+    static bool IsOpen(std::string_view screen) { return GUIManager::instance->IsOpen(screen); }
+    static ClientDataSettings& Run() { return *ClientDataSettings::instance; }
+    static std::string Text(std::string_view label) {
+        return GUIManager::instance->GetGameUI("UIResult")->GetLabel(label)->Text();
+    }
+
+    void Finish(GameReason outcome, std::vector<int> chests = {}, int stage = 100) {
+        Do("stage {}; until StartGame", stage);
+        Run().EarnBoxList = std::move(chests);
+        Run().AddGold(345);
+        Run().EarnBrain = 2;
+        Run().ResultScore = 5000;
+        MainRoot::instance->OnActiveMainGameEventChanged(outcome);
+        Do("until UIResult");
+    }
+    void Press(std::string_view button) { Do("until UIResult/{0}; wait 0.5; tap UIResult/{0}; wait 0.5", button); }
+};
+
+TEST_F(Result, TheShowEndsOnTheRunsTotalsWhetherOrNotItIsSkipped) {
+    for (const bool skip : {false, true}) {
+        const int level = PlayerDataSettings::CurrentPlayer().CurrentLevel();
+        Finish(GameReason::Success);
+        Do("{}",
+           skip ? "wait 4; tap 640 200; until UIResult/SuccessPlayButton 0.5" : "until UIResult/SuccessPlayButton");
+        EXPECT_EQ(Text("Score"), std::to_string(Run().ResultScore));
+        EXPECT_EQ(Text("Gold"), "345");
+        EXPECT_EQ(Text("Brain"), "2");
+        EXPECT_GT(PlayerDataSettings::CurrentPlayer().CurrentLevel(), level);
+        EXPECT_EQ(Text("HitterLevel"), std::to_string(PlayerDataSettings::CurrentPlayer().CurrentLevel()));
+        Press("SuccessQuitButton");
+    }
+}
+
+TEST_F(Result, EveryChestMustBeOpenedEvenOneEarnedLate) {
+    Finish(GameReason::Success, {0, 1});
+    Run().EarnBoxList.push_back(0);
+    Do("wait 6; tap 290 380; tap 640 380; wait 3");
+    EXPECT_FALSE(Execute("tap UIResult/TreasureClaimButton").ok);
+    Do("tap 990 380");
+    Press("TreasureClaimButton");
+    Do("until UIResult/SuccessPlayButton");
+    EXPECT_EQ(Text("Gold"), std::to_string(Run().EarnGold));
+}
+
+TEST_F(Result, EachButtonLeadsToItsScreen) {
+    const struct {
+        GameReason outcome;
+        const char* button;
+        const char* screen;
+        int selected;
+    } ways[] = {{GameReason::Failed, "FailedQuitButton", "UIMainLobby", 100},
+                {GameReason::Failed, "FailedShopButton", "UIMainShop", 100},
+                {GameReason::Failed, "FailedRestartButton", "UISelectLevel", 100},
+                {GameReason::Success, "SuccessQuitButton", "UIMainLobby", 100},
+                {GameReason::Success, "SuccessShopButton", "UIMainShop", 100},
+                {GameReason::Success, "SuccessRestartButton", "UISelectLevel", 100},
+                {GameReason::Success, "SuccessPlayButton", "UISelectLevel", 101}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.button);
+        Finish(way.outcome);
+        Press(way.button);
+        Do("until {} 5", way.screen);
+        EXPECT_EQ(StageManager::instance->selectedStage, way.selected);
+        EXPECT_TRUE(IsOpen("UIMainScene"));
+        EXPECT_FALSE(IsOpen("UIResult") || IsOpen("UIMainGame"));
+        Do("close UISelectLevel; open UIMainLobby");
+    }
+}
+
+TEST_F(Result, ARestartGrantsTheNewBallButPutsOffItsReveal) {
+    BaseballData& ball = BaseballDataSettings::instance->DicBaseballData["BaseballFire"];
+    ball.UnlockStage = 100;
+    Finish(GameReason::Success);
+    Press("SuccessRestartButton");
+    EXPECT_EQ(ball.Owned(), 1);
+    EXPECT_FALSE(IsOpen("UIGetBall"));
+
+    Do("close UISelectLevel; open UIMainLobby");
+    Finish(GameReason::Failed);
+    Press("FailedQuitButton");
+    EXPECT_TRUE(IsOpen("UIGetBall"));
+    EXPECT_TRUE(WaitUntil([] { return !IsOpen("UIGetBall"); }, 10));
+}
+
+TEST_F(Result, AWonEmergencyClosesItself) {
+    Finish(GameReason::Success, {}, StageID::kFirstEmergency);
+    Do("until UIEmergencyPopup 5");
+    EXPECT_FALSE(IsOpen("UIResult"));
+}
+
+}  // namespace
