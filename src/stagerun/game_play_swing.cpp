@@ -13,8 +13,6 @@
 namespace {
 
 constexpr float kPitchHeight = 7.2f;
-/// The bat turns about a point this far left of the zone's middle.
-constexpr float kPivotOffset = 5.3f;
 /// In radians: from the first up a hit is a lob, and below the second its aim isn't shown.
 constexpr float kEephusAngle = 0.56f, kLowestShownAngle = -0.57f;
 constexpr Vec2 kEephusTurn{0.15000005f, 0.98868597f};
@@ -123,7 +121,7 @@ void GamePlaySystem::OnSwingEvent() {
 
 Vec2 GamePlaySystem::AimAt(BaseballController& ball) {
     const Vec2 guide = GuideComponent->Position(), position = ball.BaseballBody()->Position();
-    const Vec2 pivot(guide.x - kPivotOffset, kZoneY);
+    const Vec2 pivot(guide.x - GuidelineComponent::kPivotOffset, kZoneY);
     const Vec2 level = glm::normalize(guide - pivot);
     const float angle = std::copysign(
         std::acos(std::clamp(glm::dot(level, glm::normalize(position - pivot)), -1.0f, 1.0f)), position.y - kZoneY);

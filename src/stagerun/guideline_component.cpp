@@ -25,6 +25,10 @@ constexpr float kGoodHitRatio = 0.9f;
 /// The share of the picture that the band takes for each unit of `powerRatio`.
 constexpr float kBandShare = 0.4f;
 constexpr float kPopDelaySeconds = 0.5f, kPopSeconds = 0.2f, kBlinkSeconds = 0.5f;
+/// The preview's aim sweeps this many radians either way, and its ball falls between these heights.
+constexpr float kSweepAngle = 0.63f, kSweepSeconds = 3;
+constexpr Vec3 kPreviewStart{0, 10.8f, -0.2f};
+constexpr float kPreviewEndY = 3.6f, kPreviewDropSeconds = 0.1f;
 
 bool CrossesGround(Vec2 from, Vec2 to) {
     return std::ranges::any_of(Physics::RayCastAll(from, to),
@@ -34,7 +38,11 @@ bool CrossesGround(Vec2 from, Vec2 to) {
 }  // namespace
 
 void GuidelineComponent::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(size, OutlineSprite, GuidelineSprite, GuidelinePowerSprite, GuidelineAnimation, guideDotObject);
+    DESCRIBE_FIELDS(size, OutlineSprite, GuidelineSprite, GuidelinePowerSprite, GuidelineAnimation, BaseballSprite,
+                    guideDotObject);
+    DESCRIBE_METHOD(ShowGuideline);
+    DESCRIBE_METHOD(SetGuideBall);
+    DESCRIBE_METHOD(SetOutlineSprite2);
 }
 
 void GuidelineComponent::OnCreate() {
@@ -95,6 +103,7 @@ void GuidelineComponent::RemoveGuideLine() {
 }
 
 void GuidelineComponent::Release() {
+    sweep_.Kill();
     RemoveGuideLine();
     HideOutlineSprite();
     Tween::KillOf(GuidelineSprite);
@@ -124,6 +133,7 @@ void GuidelineComponent::GuidelinePowerEnable(bool isEnable) {
 }
 
 void GuidelineComponent::GuidelineAnim(float hitRatio) {
+    sweep_.Kill();
     GuidelineAnimation->Play(std::abs(hitRatio) < kGoodHitRatio ? "guide" : "guide2");
 }
 
@@ -135,4 +145,29 @@ void GuidelineComponent::SetOutlineSprite(Vec2 playerPostion, Vec2 direction, fl
 
 void GuidelineComponent::HideOutlineSprite() {
     OutlineSprite->SetAlpha(0);
+}
+
+void GuidelineComponent::ShowGuideline() {
+    GuidelineSprite->SetEnabled(true);
+}
+
+void GuidelineComponent::HideGuideLine(bool hide) {
+    for (const auto& dot : guideList) dot->SetEnabled(!hide);
+}
+
+void GuidelineComponent::SetGuideBall() {
+    sweep_.Kill();
+    sweep_ = Tween::Between(this, kSweepAngle, -kSweepAngle, kSweepSeconds, [this](float angle) {
+                 SetOutlineSprite({Position().x - kPivotOffset, GamePlaySystem::kZoneY},
+                                  {std::cos(angle), std::sin(angle)}, angle * kRadToDeg);
+             }).Yoyo();
+}
+
+void GuidelineComponent::SetOutlineSprite2() {
+    sweep_.Kill();
+    BaseballSprite->SetEnabled(true);
+    BaseballSprite->GetObject()->SetLocalPosition(kPreviewStart);
+    Tween::LocalMoveY(BaseballSprite, kPreviewEndY, kPreviewDropSeconds).OnComplete([this] {
+        BaseballSprite->SetEnabled(false);
+    });
 }

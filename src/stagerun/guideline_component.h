@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 
 class BaseballController;
 class ClipPlayer;
@@ -29,6 +30,16 @@ public:
     /// Hides all of it.
     void Release();
 
+    // For templates and clips to call.
+    void ShowGuideline();
+    void HideGuideLine(bool hide);
+    /// A preview: the aim sweeps up and down until `SetOutlineSprite2` drops a picture of a ball into the zone.
+    void SetGuideBall();
+    void SetOutlineSprite2();
+
+    /// The bat turns about a point this far left of the zone's middle.
+    static constexpr float kPivotOffset = 5.3f;
+
     /// The dots that lie on the present path, shown or not yet.
     std::vector<Vec2> Path() const;
 
@@ -40,7 +51,7 @@ private:
 
     /// Of the hittable box, which is centred on the guide.
     Vec2 size{4, 5};
-    Ref<SpriteRenderer> OutlineSprite, GuidelineSprite;
+    Ref<SpriteRenderer> OutlineSprite, GuidelineSprite, BaseballSprite;
     Ref<ClippedSprite> GuidelinePowerSprite;
     Ref<ClipPlayer> GuidelineAnimation;
     Template guideDotObject;
@@ -49,4 +60,5 @@ private:
     Ref<BaseballController> guideBall;
     bool drawLine = false;
     size_t drawLineCount = 0;
+    Tween sweep_;
 };

@@ -1,4 +1,5 @@
 #include "data/tables/level_design_data_settings.h"
+#include "data/tables/mission_data_settings.h"
 #include "stagerun/stage_manager.h"
 #include "support/quiet_stage_test.h"
 #include "zombies/zombie_controller.h"
@@ -66,6 +67,38 @@ TEST_F(RefereeTest, TheStageIsWonExactlyWhenItsTargetIsMet) {
 
     Kill(*boxed);
     Do("until EndWait 0.1; until Success 3; until UIResult 2.2");
+}
+
+TEST_F(RefereeTest, ThePoliceComeOnceWhenTimeIsUpAndCountForNothing) {
+    int timed = 0;
+    for (const auto& [id, design] : LevelDesignDataSettings::instance->DicLevelDesignData) {
+        if (timed == 0 && design.Type == STAGETYPE::NORMAL && MissionDataSettings::TimeMissionSec(design) > 0)
+            timed = id;
+    }
+    ASSERT_NE(timed, 0);
+    const float limit = MissionDataSettings::TimeMissionSec(Rewrite(timed, {1}));
+    Enter(timed);
+    Wait(limit - 1);
+    EXPECT_TRUE(Monsters().monsterList.empty());
+    Wait(3);
+    Monsters().TimeOverEvent();
+    EXPECT_EQ(KillUntil([] { return Monsters().monsterList.empty(); }), 3);
+    EXPECT_EQ(Monsters().GetDeadMonsterCount(""), 0);
+    EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
+}
+
+TEST_F(RefereeTest, ADungeonSavesItsCountAfterTheLastWaveToo) {
+    LevelDesignDataSettings& designs = *LevelDesignDataSettings::instance;
+    const auto& waves =
+        designs.DicInfiniteData[designs.DicLevelDesignData[StageID::kFirstDungeon].InfiniteDesignID].WaveDesignDataList;
+    const int count = static_cast<int>(waves.size());
+    ClientDataSettings::SetCurrentDungeonID(StageID::kFirstDungeon);
+    ClientDataSettings::SetCurrentDungeonWave(count - 1);
+    Do("stage {}; until StartGame", StageID::kFirstDungeon);
+    EXPECT_EQ(GamePlaySystem::instance->currentPatternLevelID, waves.back().WaveMapID);
+    KillUntil([] { return MainRoot::CurrentGame() == GameReason::Success; });
+    EXPECT_EQ(ClientDataSettings::CurrentDungeonWave(), count);
+    Do("until UIMainDungeonReward 3; expect scene MainLobbyScene");
 }
 
 TEST_F(RefereeTest, AStageWithNoScheduleCanBeWon) {
