@@ -56,6 +56,7 @@ Ref<GameUIBase> GUIManager::OpenGameUI(std::string_view type) {
         }
         currentPage = name;
     }
+    Log::Info("opened {}", name);
     screen->SetActive(true);
     screen->Initialize();
     return screen;

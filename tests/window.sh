@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Starts the real game in a window of its own X server, and clicks from the logo to the shop.
+# Usage: tests/window.sh BUILD_FOLDER
+set -euo pipefail
+[[ ${2:-} == inside ]] || exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$1" inside
+build=$1
+data=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill "$game"; rm -rf "$data"' EXIT
+
+fail() {
+    cat "$data/log" >&2
+    echo "window: $1" >&2
+    exit 1
+}
+
+# click_until X Y SCREEN
+click_until() {
+    for _ in {1..120}; do
+        grep -q "opened $3\$" "$data/log" && return
+        xdotool mousemove "$1" "$2" click 1
+        sleep 0.5
+    done
+    fail "$3 never opened"
+}
+
+printf '%s\n' 'until MainLobbyScene' 'set TutorialNumber -1' |
+    SDL_VIDEODRIVER=offscreen "$build/plonkfield-drive" --scene QuickStart --data "$data" >/dev/null
+
+touch "$data/log"
+PLONKFIELD_VERBOSE=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$build/plonkfield" --data "$data" >"$data/log" 2>&1 &
+game=$!
+click_until 640 620 UIMainLobby
+click_until 84 290 UIMainShop
+
+kill "$game"
+status=0
+wait "$game" || status=$?
+game=
+((status == 0)) || fail "the game ended with status $status"
+! grep -q '^error' "$data/log" || fail "an error was logged"
+echo "window: ok"

@@ -1,0 +1,65 @@
+// The command "benchmark": how long starting, loading, playing and drawing take on this machine.
+
+#include <chrono>
+
+#include "drive/command.h"
+#include "drive/driver.h"
+#include "engine/render/graphics.h"
+
+namespace {
+
+constexpr int kFrames = 120, kRepeatedRuns = 50;
+
+Json Run(Driver& driver, const std::string& line) {
+    const Driver::Answer answer = driver.Execute(line);
+    if (!answer.ok) Fail("{}", answer.json);
+    Json result = Json::parse(answer.json);
+    result.erase("ok");
+    return result;
+}
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& answer) {
+    const int stage = words.Next<int>();
+    answer["launch_to_first_picture_ms"] = Milliseconds([&] {
+        driver.Relaunch();
+        Graphics::Get().Capture();
+    });
+    Run(driver, "until UIStartMenu");
+    Json stats = Run(driver, "stats");
+    answer["data_loading_ms"] = stats["tick_ms"]["max"];
+    answer["start_menu_mib"] = stats["rss_mib"];
+
+    Run(driver, fmt::format("stage {}", stage));
+    Run(driver, "until StartGame");
+    answer["stage_loading_ms"] = Run(driver, "stats")["tick_ms"]["max"];
+
+    // The bot gives up after that long, which is no fault here.
+    driver.Execute("bot 60 40");
+    answer["play"] = Run(driver, "stats");
+    // Reading each picture back makes sure that it has really been drawn.
+    answer["frame_ms"] = Milliseconds([&] {
+                             for (int frame = 0; frame < kFrames; ++frame) {
+                                 driver.Tick();
+                                 Graphics::Get().Capture();
+                             }
+                         }) /
+                         kFrames;
+
+    driver.Relaunch();
+    Run(driver, "until UIStartMenu");
+    for (int run = 1; run <= kRepeatedRuns; ++run) {
+        Run(driver, "campaign 60 100");
+        if (run != kRepeatedRuns / 5 && run != kRepeatedRuns) continue;
+        Run(driver, "wait 10");
+        Json& counts = answer[fmt::format("after_{}_runs", run)] = Run(driver, "dump objects bodies");
+        counts["rss_mib"] = Run(driver, "stats")["rss_mib"];
+    }
+});
+
+}  // namespace
