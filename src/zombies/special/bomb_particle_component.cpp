@@ -1,0 +1,77 @@
+#include "zombies/special/bomb_particle_component.h"
+
+#include "data/tables/skill_parameters.h"
+#include "engine/core/clock.h"
+#include "engine/physics/body.h"
+#include "engine/scene/schema.h"
+#include "stagerun/baseball_controller.h"
+#include "stagerun/game_play_system.h"
+
+REGISTER_COMPONENT(BombParticleComponent);
+
+namespace {
+
+constexpr Vec2 kThrowVelocity(-9, -1.5f);
+constexpr float kThrowRadians = 925;
+constexpr float kAutoDestroySeconds = 0.8f;
+/// From the camera.
+constexpr float kRightEdge = 40;
+
+}  // namespace
+
+void BombParticleComponent::Describe(Schema& schema) {
+    SpecialZombieComponent::Describe(schema);
+    bomb_.Describe(schema);
+    DESCRIBE_FIELDS(ParticleBody);
+}
+
+void BombParticleComponent::CheckBombParticleGeneratingContacts(float x, float y) {
+    Start();
+    activateMonster = true;
+    ParticleBody->SetPose({x, y}, kThrowRadians);
+    ParticleBody->SetVelocity(kThrowVelocity);
+}
+
+void BombParticleComponent::CheckBombParticleGeneratingContacts(float x, float y, float velX, float velY) {
+    CheckBombParticleGeneratingContacts(x, y);
+    ParticleBody->ResetMotion();
+    ParticleBody->ApplyImpulse({velX, velY});
+    autoDestroy = true;
+    autoDestroySec = kAutoDestroySeconds;
+}
+
+void BombParticleComponent::OnFrame() {
+    if (!activateMonster || destroy) return;
+    if (autoDestroy) {
+        if ((autoDestroySec -= Clock::Delta()) <= 0) Boom();
+        return;
+    }
+    bomb_.Pulse();
+    if (Position().x < stopPosition || Position().x > GamePlaySystem::instance->targetCameraPosition + kRightEdge) Boom();
+}
+
+void BombParticleComponent::OnBallHit(Part part, SKillParameters& skillParam, Vec3 baseballPos, const Hit& hit) {
+    const auto ball = hit.fA.GetBody()->GetComponentInParent<BaseballController>();
+    if (autoDestroy || destroy || !ball || ball->isHit) return;
+    ball->SetIsHit(true);
+    Boom();
+}
+
+void BombParticleComponent::SetMineSkill(SKillParameters& skillParam) {
+    if (autoDestroy || destroy || !IsPlantedMine(skillParam) || skillParam.Limits <= 0) return;
+    --skillParam.Limits;
+    Boom();
+}
+
+void BombParticleComponent::SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) {
+    if (!autoDestroy) Boom();
+}
+
+void BombParticleComponent::Boom() {
+    if (std::exchange(destroy, true)) return;
+    destroyDealySec = 0;
+    if (std::abs(Position().x - stopPosition) <= LitBomb::kBatterReach) StrikeBatter();
+    ShowEffect("bomb_ground_explosion", Position());
+    PlaySound("bomb_explode");
+    BlowUpSurroundings();
+}
