@@ -40,13 +40,12 @@ protected:
 
     static MonsterManager& Referee() { return *MonsterManager::instance; }
     static const MonsterData& Row(int id) { return MonsterDataSettings::instance->DicMonsterData[id]; }
-    static float BatterHealth() { return PlayerManager::instance->GetPlayerHealth(); }
 
     /// Parked and then released by the referee, as a stage's own are.
     template <class T = ZombieController>
     Ref<T> Release(int id, float distance = 30, float y = ZombieController::kStreetY) {
         const auto zombie = Referee().CreateMonster(id);
-        zombie->currentLine = 5;
+        zombie->currentLine = 6;
         zombie->Start();
         zombie->SetActivate(false);
         Do("wait 0.1");
@@ -138,7 +137,7 @@ TEST_F(SpecialZombies, TheCitizenWaitsAtABarrierAndOnceSafeCannotBeKilled) {
 }
 
 TEST_F(SpecialZombies, AZombieThatCatchesTheCitizenFailsTheStage) {
-    Release(kCitizen, 30)->StartGameEvent();
+    Release(kCitizen, 30);
     Release(kShambler, 35);
     const float health = BatterHealth();
     Do("until Failed 20");
@@ -245,7 +244,7 @@ TEST_F(SpecialZombies, AirborneZombiesLandAndWalkAndOnlyOneKeepsItsUmbrella) {
 }
 
 TEST_F(SpecialZombies, OnlyAPoppedBalloonCountsForMissions) {
-    const auto popped = Release(kBalloon, 20, -2), killed = Release(kBalloon, 40, -2);
+    const auto popped = Release(kBalloon, 40, -2), killed = Release(kBalloon, 20, -2);
     Do("wait 4");
     EXPECT_NEAR(popped->Position().y, -2, 0.5);
     Shoot(popped->ParentObject->GetComponentInChildren<BalloonComponent>()->Position());

@@ -35,7 +35,7 @@ protected:
         zombie->stopPosition = stopX;
         zombie->Start();
         zombie->SetActivate(true);
-        MonsterManager::instance->AddZombieController(zombie);
+        MonsterManager::instance->AddZombieController(*zombie);
         Tick();
         return zombie;
     }

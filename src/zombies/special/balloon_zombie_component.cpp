@@ -28,12 +28,7 @@ void BalloonZombieComponent::OnSetUp() {
 }
 
 void BalloonZombieComponent::SetActivate(bool active) {
-    // Parked, the rig stays out of the world, so that it is tied up only where it is released.
-    for (const auto& body : ParentObject->GetComponentsInChildren<Body>()) {
-        body->SetEnabled(active);
-        body->SetDrivesObject(active && body->IsDynamic());
-        if (active) body->MoveToObject();
-    }
+    SetAssemblyInWorld(active);
     SpecialZombieComponent::SetActivate(active);
 }
 

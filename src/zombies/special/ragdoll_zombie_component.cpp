@@ -41,6 +41,11 @@ void RagdollZombieComponent::OnSetUp() {
     Hide(CutObjectMesh);
 }
 
+void RagdollZombieComponent::SetActivate(bool active) {
+    SetAssemblyInWorld(active);
+    SpecialZombieComponent::SetActivate(active);
+}
+
 void RagdollZombieComponent::OnFrame() {
     ZombieController::OnFrame();
 
@@ -57,7 +62,7 @@ void RagdollZombieComponent::OnFrame() {
     if (destroyEvent && (speed <= kRestSpeed || Position().y <= kDownY)) {
         BecomeCorpse();
         ZombieKillEvent(false, 0);
-    } else if (IsOutOfArea()) {
+    } else if (activateMonster && IsOutOfArea()) {
         destroyEvent = destroy = true;
     }
 }

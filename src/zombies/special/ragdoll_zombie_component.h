@@ -11,6 +11,7 @@ public:
     void Describe(Schema& schema) override;
     void OnFrame() override;
     void OnAfterFrame() override {}
+    void SetActivate(bool active) override;
 
     void SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) override;
     void SetGrenadeSkill(float damage, Vec3 baseballPos, const Hit&) override { SetGrenadeSkill(damage, 0, baseballPos); }

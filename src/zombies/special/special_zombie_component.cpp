@@ -60,6 +60,16 @@ void SpecialZombieComponent::HoldTrunkUpright() {
     Trunk().SetFixedRotation(true);
 }
 
+void SpecialZombieComponent::SetAssemblyInWorld(bool inWorld) {
+    for (const auto& body : ParentObject->GetComponentsInChildren<Body>()) {
+        body->SetEnabled(inWorld);
+        body->SetDrivesObject(inWorld && body->IsDynamic());
+        if (inWorld) body->MoveToObject();
+    }
+    // Or it would go on following a trunk that stays behind where it was parked.
+    ZombieBodyScript->SetEnabled(inWorld);
+}
+
 bool SpecialZombieComponent::TakeBareBlastDamage(float damage) {
     if (zombieHealth <= 0 || explosion) return false;
     FlashHitColor();

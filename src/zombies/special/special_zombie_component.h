@@ -27,6 +27,8 @@ protected:
     /// An impulse on its trunk away from a point, which is weaker only within a unit of it.
     Vec2 PushFrom(Vec2 point, float strength) const;
     void HoldTrunkUpright();
+    /// A parked figure of jointed bodies must stay out of the world, and be put together only where it is released.
+    void SetAssemblyInWorld(bool inWorld);
 
     /// The flash and the full damage of a blast, whatever its armour; false if it is past being hurt.
     bool TakeBareBlastDamage(float damage);
