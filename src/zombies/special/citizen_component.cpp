@@ -31,6 +31,8 @@ void CitizenComponent::SetActivate(bool active) {
         balloonHelp->SetActive(false);
         return balloonThanks->SetActive(false);
     }
+    // She must be in her lane before she first measures the way to a block.
+    OnAfterFrame();
     SetWalking(false);
     waitBlockList.clear();
     if (MonsterManager::instance->blockList.empty()) return;
