@@ -62,7 +62,8 @@ protected:
 
     /// A real ball, flying level at that point from a little way off.
     static void Shoot(Vec2 target) {
-        const auto ball = BaseballManager::instance->SpawnBaseball(SkillSlot::kDefaultBall, {target - Vec2(6, 0), 0}, false, false);
+        const auto ball =
+            BaseballManager::instance->SpawnBaseball(SkillSlot::kDefaultBall, {target - Vec2(6, 0), 0}, false, false);
         ball->BaseballImpulse = {1, 0};
         ball->SetBaseballHit(true);
         ball->BaseballBody()->SetMask(BaseballController::kFlightMask);
@@ -95,14 +96,17 @@ TEST_F(SpecialZombies, EveryWayOfDyingPaysOnceAndEndsInRemoval) {
             SCOPED_TRACE(fmt::format("monster {} after {} s, way {}", c.id, c.wait, static_cast<int>(way)));
             const auto zombie = Release(c.id, 40, c.y);
             Do("wait {}", c.wait);
-            const int gold = ClientDataSettings::TotalGold(), score = Player().ResultScore, kills = Player().CurrentZombieKill;
+            const int gold = ClientDataSettings::TotalGold(), score = Player().ResultScore,
+                      kills = Player().CurrentZombieKill;
             zombie->zombieHealth = 1;
             SKillParameters mine{.MainType = "BaseballMine", .Damage = 50, .Limits = 1, .PickMine = true};
             switch (way) {
                 case BodyShot: Smash(*zombie, Part::Body); break;
                 case HeadShot: Smash(*zombie, Part::Head); break;
                 case Explosion: Blast(*zombie, 100); break;
-                case Fire: zombie->SetFireDealSkill({.MainType = "BaseballFire", .FireDelaySec = 3, .FireDeal = 60}); break;
+                case Fire:
+                    zombie->SetFireDealSkill({.MainType = "BaseballFire", .FireDelaySec = 3, .FireDeal = 60});
+                    break;
                 case Mine: zombie->SetMineSkill(mine); break;
             }
             ASSERT_TRUE(Within(9, [&] { return !zombie; }));
@@ -116,7 +120,8 @@ TEST_F(SpecialZombies, EveryWayOfDyingPaysOnceAndEndsInRemoval) {
 
 TEST_F(SpecialZombies, TheCitizenWaitsAtABarrierAndOnceSafeCannotBeKilled) {
     const auto design = Referee().blockList.front();
-    const auto barrier = Template("Block/Barrier").Instantiate({stopX + 8, -8, 0})->GetComponentInChildren<BlockObjectComponent>();
+    const auto barrier =
+        Template("Block/Barrier").Instantiate({stopX + 8, -8, 0})->GetComponentInChildren<BlockObjectComponent>();
     design->blockList.push_back(barrier);
     for (PreCreateMonsterData& entry : Referee().preCreateMonsterList) entry.Created = true;
     const auto citizen = Release<CitizenComponent>(kCitizen, 24);
@@ -193,7 +198,9 @@ TEST_F(SpecialZombies, ARagdollStandsUntilItIsKnockedOverAndGivesUpOneBrain) {
 
 TEST_F(SpecialZombies, TheManholeZombiePeeksDucksAndClimbsOutToAttack) {
     const auto zombie = Release<ManholeZombieComponent>(kManhole, 14);
-    const auto inState = [&](std::string_view state) { return [&, state] { return zombie->zombieAnimator->IsInState(state); }; };
+    const auto inState = [&](std::string_view state) {
+        return [&, state] { return zombie->zombieAnimator->IsInState(state); };
+    };
     Blast(*zombie, 999);
     EXPECT_EQ(zombie->zombieHealth, Row(kManhole).Health);
     ASSERT_TRUE(Within(2, inState("ManHoleIdle")));
@@ -256,7 +263,8 @@ TEST_F(SpecialZombies, OnlyAPoppedBalloonCountsForMissions) {
 }
 
 TEST_F(SpecialZombies, BarrelsRollAfterThreeHitsAndSetEachOtherOff) {
-    const auto first = Release<BarrelZombieComponent>(kBarrel, 40), second = Release<BarrelZombieComponent>(kBarrel, 46);
+    const auto first = Release<BarrelZombieComponent>(kBarrel, 40),
+               second = Release<BarrelZombieComponent>(kBarrel, 46);
     const auto bystander = Release(kShambler, 33);
     for (const auto& barrel : {first, second}) {
         for (int hit = 0; hit < 3; ++hit) {
@@ -278,7 +286,10 @@ TEST_F(SpecialZombies, WhatExplodesAtTheStopLineHurtsTheBatterOnceAndPaysNothing
         {kBomb, [](auto&) {}},
         {kBarrel, [](auto&) {}},
         {kBarrel, [this](auto& zombie) { Strike(zombie, Part::Body, Ball("BaseballFire")); }},
-        {kBarrel, [this](auto& zombie) { for (int hit = 0; hit < 3; ++hit) Strike(zombie, Part::Body); }},
+        {kBarrel,
+         [this](auto& zombie) {
+             for (int hit = 0; hit < 3; ++hit) Strike(zombie, Part::Body);
+         }},
     };
     for (const auto& c : cases) {
         const float health = BatterHealth();

@@ -26,7 +26,8 @@ constexpr size_t kHelmet = 2;
 
 void AirborneZombieComponent::Describe(Schema& schema) {
     SpecialZombieComponent::Describe(schema);
-    DESCRIBE_FIELDS(Haole, UmbrellaRenderer, BallonScript, HealthComponent, DefaultMesh, CutObjectMesh, DisabledBodys, RevoluteJoints);
+    DESCRIBE_FIELDS(Haole, UmbrellaRenderer, BallonScript, HealthComponent, DefaultMesh, CutObjectMesh, DisabledBodys,
+                    RevoluteJoints);
 }
 
 void AirborneZombieComponent::OnSetUp() {

@@ -58,7 +58,8 @@ void BarrelZombieComponent::BoomEvent() {
     destroyBoomEvent = true;
     destroyBoomDelaySec = kFuseSeconds;
     fireParticle.Release();
-    fireParticle = ParticleSystemManager::instance->SpawnParticleSystem("barrelzom_fire", BarrelTrans, Vec3(0), kFuseSeconds, true, true);
+    fireParticle = ParticleSystemManager::instance->SpawnParticleSystem("barrelzom_fire", BarrelTrans, Vec3(0),
+                                                                        kFuseSeconds, true, true);
     Paint(boomStartColor);
 }
 

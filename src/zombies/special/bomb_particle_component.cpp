@@ -47,7 +47,8 @@ void BombParticleComponent::OnFrame() {
         return;
     }
     bomb_.Pulse();
-    if (Position().x < stopPosition || Position().x > GamePlaySystem::instance->targetCameraPosition + kRightEdge) Boom();
+    if (Position().x < stopPosition || Position().x > GamePlaySystem::instance->targetCameraPosition + kRightEdge)
+        Boom();
 }
 
 void BombParticleComponent::OnBallHit(Part part, SKillParameters& skillParam, Vec3 baseballPos, const Hit& hit) {

@@ -11,7 +11,8 @@ public:
     void OnStart() override {
         zombieAnimator = GetComponent<Animator>();
         zombieAnimator->Play(fmt::format("Cheer {}", cheer), 0, cheerStartFrame);
-        if (MainRoot::instance) MainRoot::instance->ActiveMainGameEventChanged.Add({this, &CheerZombieComponent::OnMainGameEventChanged});
+        if (MainRoot::instance)
+            MainRoot::instance->ActiveMainGameEventChanged.Add({this, &CheerZombieComponent::OnMainGameEventChanged});
     }
 
     void OnFrame() override {

@@ -52,7 +52,9 @@ bool GoldZombieComponent::Hurt(float damage) {
 }
 
 void GoldZombieComponent::PayInstalment(float healthBefore) {
-    const auto leftAfter = [this](int tenths) { return maxHealthValue * static_cast<float>(kTenths - tenths) / kTenths; };
+    const auto leftAfter = [this](int tenths) {
+        return maxHealthValue * static_cast<float>(kTenths - tenths) / kTenths;
+    };
     if (healthBefore < leftAfter(kLastInstalment) || zombieHealth > leftAfter(tenthsToLose_)) return;
     const int instalment = CurrentMonsterData.DropGold / kTenths;
     // The last of the gold is the kill's to pay.

@@ -29,8 +29,8 @@ bool Passes(float& elapsed, float seconds) {
 
 void ManholeZombieComponent::Describe(Schema& schema) {
     SpecialZombieComponent::Describe(schema);
-    DESCRIBE_FIELDS(HelmetMesh, ZombieManholeScript, ManholeRenderer, ManholeRenderer2, shadowComponent, startTime, upTime,
-                    hideTime, upCount);
+    DESCRIBE_FIELDS(HelmetMesh, ZombieManholeScript, ManholeRenderer, ManholeRenderer2, shadowComponent, startTime,
+                    upTime, hideTime, upCount);
 }
 
 void ManholeZombieComponent::OnSetUp() {
@@ -152,5 +152,6 @@ void ManholeZombieComponent::OnGroundBloodEffect() {
 
 void ManholeZombieComponent::EffectDeath() {
     SpecialZombieComponent::EffectDeath();
-    if (!bManhole) ParticleSystemManager::instance->SpawnParticleSystem(CurrentMonsterData.DeathParticleName, Position());
+    if (!bManhole)
+        ParticleSystemManager::instance->SpawnParticleSystem(CurrentMonsterData.DeathParticleName, Position());
 }

@@ -56,7 +56,8 @@ void RagdollZombieComponent::OnFrame() {
     if (destroy) return CountDownRemoval();
 
     const float speed = glm::length(ZombieBodyScript->LinearVelocity());
-    const bool breaks = zombieAnimator->IsEnabled() ? speed >= kFlungAnimatedSpeed : speed >= kFlungSpeed || speed <= kRestSpeed;
+    const bool breaks =
+        zombieAnimator->IsEnabled() ? speed >= kFlungAnimatedSpeed : speed >= kFlungSpeed || speed <= kRestSpeed;
     if (ragdollState == RagdollState::ragdolled && breaks) splitZombie();
 
     if (destroyEvent && (speed <= kRestSpeed || Position().y <= kDownY)) {
@@ -124,6 +125,6 @@ void RagdollZombieComponent::Split(float jointSeconds) {
     ClientDataSettings::SetTotalBrain(ClientDataSettings::TotalBrain() + 1);
     ++ClientDataSettings::instance->EarnBrain;
     ObjectParticleManager::instance->CheckHelmetParticleGeneratingContacts(
-        DisabledBodys.at(0)->FirstFixture(), DisabledBodys.at(1)->FirstFixture(), Contact(), CurrentMonsterData.HelmetTypeName,
-        HelmetShapeType::Brain);
+        DisabledBodys.at(0)->FirstFixture(), DisabledBodys.at(1)->FirstFixture(), Contact(),
+        CurrentMonsterData.HelmetTypeName, HelmetShapeType::Brain);
 }

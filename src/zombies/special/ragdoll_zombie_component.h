@@ -14,7 +14,9 @@ public:
     void SetActivate(bool active) override;
 
     void SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) override;
-    void SetGrenadeSkill(float damage, Vec3 baseballPos, const Hit&) override { SetGrenadeSkill(damage, 0, baseballPos); }
+    void SetGrenadeSkill(float damage, Vec3 baseballPos, const Hit&) override {
+        SetGrenadeSkill(damage, 0, baseballPos);
+    }
     void splitZombie() override { Split(0); }
     /// The split of a drill ball there, which drives the trunk on ahead of it.
     void splitZombie(Vec2 baseballPos);

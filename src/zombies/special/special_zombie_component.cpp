@@ -19,7 +19,8 @@ constexpr float kBombDamage = 100;
 }  // namespace
 
 float SpecialZombieComponent::StopLine() {
-    return (GamePlaySystem::instance ? GamePlaySystem::instance->targetCameraPosition : 0) - GamePlaySystem::kZoneOffset;
+    return (GamePlaySystem::instance ? GamePlaySystem::instance->targetCameraPosition : 0) -
+           GamePlaySystem::kZoneOffset;
 }
 
 bool SpecialZombieComponent::IsPlantedMine(const SKillParameters& ball) {
