@@ -9,7 +9,8 @@ set(CMAKE_CXX_FLAGS_DEV "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_ASAN
     "-O0 -g1 -D_GLIBCXX_ASSERTIONS -fsanitize=address,undefined -fno-sanitize-recover=undefined")
 
-# GCC 12 reports -Wrestrict falsely inside std::string when it optimises.
+# GCC 12 reports -Wrestrict and these two falsely inside std::string when it optimises.
+add_compile_options("$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-array-bounds>")
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -Wno-restrict)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 option(PLONKFIELD_WERROR "Treat warnings as errors" OFF)
