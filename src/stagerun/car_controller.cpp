@@ -132,7 +132,14 @@ void CarController::OpenEvent() {
 }
 
 void CarController::OnDoorEvent() {
-    if (EventCar || std::exchange(createPet, true)) return;
+    if (!EventCar && !std::exchange(createPet, true)) StartRoutine(LetOut());
+}
+
+Routine CarController::LetOut() {
+    // This tick's posing is under way without them: they would show for a frame, standing under the bus.
+    do {
+        co_await NextFrame();
+    } while (MainRoot::IsPaused());
     const Vec3 here(Position().x, 0, 0);
     PetManager::instance->ActivePet(here + kPetExit);
     PlayerManager::instance->ActivePlayer(here + kBatterExit);

@@ -41,6 +41,7 @@ public:
     Vec3 guidelinePos{0};
 
 private:
+    Routine LetOut();
     void SwitchSiren(bool on);
 
     Ref<Animator> carAnimator;

@@ -36,6 +36,7 @@ constexpr float kPlaySize = 18, kArrivalSize = 22;
 constexpr float kStreetCameraY = 0.46f, kUndergroundCameraY = 1.7f, kBasementCameraY = -59;
 constexpr float kEndSeconds = 2, kFailureFadeSeconds = 2;
 constexpr float kWaveJumpSeconds = 1.5f, kWaveStepSeconds = 1;
+constexpr float kArcadeDropSeconds = 1;
 constexpr float kFullHealthBonus = 1000, kBonusPerSecond = 25;
 
 // From the stage's camera x.
@@ -197,6 +198,8 @@ void GamePlaySystem::arcadeMainGameLoading(const LevelDesignData& design) {
     PlayerManager::instance->ActivePlayer(kArcadePlace + Vec3(targetCameraPosition, 0, 0));
     ShowStreet(design);
     StartWait();
+    // There is no pet whose dance would start the stage.
+    StartGame(kArcadeDropSeconds);
 }
 
 void GamePlaySystem::PreloadingGroundBody() {

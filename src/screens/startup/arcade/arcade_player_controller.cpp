@@ -58,6 +58,7 @@ void ArcadePlayerController::ResultTrigger(bool success) {
 }
 
 void ArcadePlayerController::OnFrame() {
+    if (MainRoot::IsPaused()) return;
     if (jumpPress && (jumpPressReleaseDelaySec -= Clock::Delta()) <= 0) EndJumpPush();
 
     rightHeld_ = Input::KeyHeld(Key::Right);
