@@ -14,6 +14,7 @@ namespace {
 
 constexpr Color boomStartColor = Color::Grey(0.5f);
 constexpr Color boomEndColor{0.91f, 0.46f, 0.46f};
+constexpr float kBarrelRadius = 2;
 constexpr float kFuseSeconds = 3;
 constexpr float kRollingBlinkSeconds = 0.2f;
 /// The impulse of a blast at its very place, and the most that it is given.
@@ -46,7 +47,10 @@ void BarrelZombieComponent::OnFrame() {
 }
 
 void BarrelZombieComponent::OnAfterFrame() {
-    if (!explosion) SetDepth(kMidStreetZ);
+    if (explosion) return;
+    SetDepth(kMidStreetZ);
+    // Turned by the way covered, so that it never slides, whatever clip is playing.
+    BarrelBone->SetLocalAngle(-Position().x / kBarrelRadius * kRadToDeg);
 }
 
 void BarrelZombieComponent::OnDestroy() {
