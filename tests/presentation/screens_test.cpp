@@ -11,6 +11,7 @@
 #include "presentation/ui/ui_loading.h"
 #include "presentation/ui/ui_main_bg.h"
 #include "presentation/ui/web_connect_manager.h"
+#include "stagerun/stage_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -33,6 +34,7 @@ protected:
     }
 
     void CloseTheIris() {
+        StageManager::instance->StartStage(100);
         Do("open UILoading; wait 0.5");
         EXPECT_NEAR(Iris(), 1152, 40);
         Do("until UIConnect 0.6");

@@ -108,7 +108,7 @@ void UIMainGame::SlideBarsIn() {
             .SetDelay(kSlideDelaySeconds);
     };
     slide("TopObject", 50, -35);
-    slide("BottomObject", -70, 85).OnFinished([this] {
+    slide("BottomObject", -100, 85).OnFinished([this] {
         if (InTutorial()) return;
         GetPart("AutoButtonSprite")->SetActive(true);
         TweenScale::Begin(GetPart("AutoButtonSprite"), 0.2f, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBounce);
