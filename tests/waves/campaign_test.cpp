@@ -1,0 +1,58 @@
+#include <set>
+
+#include "data/tables/level_design_data_settings.h"
+#include "data/tables/monster_data_settings.h"
+#include "engine/physics/body.h"
+#include "stagerun/main_root.h"
+#include "support/game_test.h"
+#include "waves/block_object_component.h"
+#include "waves/monster_manager.h"
+
+namespace {
+
+constexpr int kFirstStage = 100, kLastStage = 139;
+
+class Campaign : public GameTest {
+protected:
+    static const LevelDesignData& Design(int id) { return LevelDesignDataSettings::instance->DicLevelDesignData[id]; }
+};
+
+TEST_F(Campaign, EveryWantedZombieIsMetInLondon) {
+    std::set<int> met;
+    for (int id = kFirstStage; id <= kLastStage; ++id) {
+        EXPECT_EQ(Design(id).StageIndex, id - kFirstStage + 1);
+        for (const PatternData& pattern : Design(id).PatternList) met.insert(pattern.MonsterID);
+    }
+    // The brain zombie comes by chance, in stages that allow it.
+    met.insert(103);
+    for (const auto& [id, row] : MonsterDataSettings::instance->DicMonsterData) {
+        EXPECT_TRUE(met.contains(id) || (row.Type != MonsterType::NORMAL && row.Type != MonsterType::BOSS)) << row.Name;
+    }
+}
+
+TEST_F(Campaign, EveryDesignStandsUntilItIsHit) {
+    for (int id = kFirstStage; id <= kLastStage; ++id) {
+        if (Design(id).BlockList.empty()) continue;
+        SCOPED_TRACE(Design(id).StageName);
+        Do("stage {}; until StartGame; wait 2", id);
+        EXPECT_EQ(MonsterManager::instance->GetDestroyObjectCount(""), 0);
+        for (const auto& block : MonsterManager::instance->AllBlocks()) {
+            const auto body = block->GetComponentInChildren<Body>();
+            if (!body || block->Name() == "WormHole") continue;
+            EXPECT_LT(std::abs(body->Angle()), 0.1f) << block->Name();
+        }
+        MainRoot::instance->OnActiveMainGameEventChanged(GameReason::None);
+        MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainLobbyScene);
+        Wait(0.1f);
+    }
+}
+
+TEST_F(Campaign, ANewPlayerClearsTheFirstFiveStagesAtTheFirstTry) {
+    Do("set TutorialNumber -1");
+    for (int id = kFirstStage; id < kFirstStage + 5; ++id) {
+        const std::string row = Do("campaign 120 {}", id);
+        EXPECT_NE(row.find("\"attempts\":1,"), std::string::npos) << row;
+    }
+}
+
+}  // namespace
