@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 
 #include "data/persistence/cloud_manager.h"
+#include "data/state/client_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
@@ -16,6 +17,7 @@
 #include "presentation/ui/gui_manager.h"
 #include "screens/lobby/ui_collection.h"
 #include "screens/startup/ui_start_loading.h"
+#include "screens/startup/ui_tutorial.h"
 #include "stagerun/active_skill_manager.h"
 #include "stagerun/baseball_manager.h"
 #include "stagerun/camera_manager.h"
@@ -88,7 +90,8 @@ void DataManager::PrepareScreens() {
 
     gui.GetGameUI<UICollection>()->SetCollectionList();
 
-    // Awaits UITutorial: eTutorialScene = ClientDataSettings::TutorialNumber()
+    gui.GetGameUI<UITutorial>()->eTutorialScene =
+        static_cast<UITutorial::TutorialScene>(ClientDataSettings::TutorialNumber());
 
     if (MainRoot::instance->CutScene) StartRoutine(StartLoadingEvent());
 }

@@ -16,6 +16,8 @@
 #include "presentation/ui/gui_object.h"
 #include "screens/ingame/ui_main_game.h"
 #include "screens/startup/ui_main_dungeon_reward.h"
+#include "screens/startup/ui_tutorial.h"
+#include "screens/startup/ui_tutorial_cinema.h"
 #include "stagerun/active_skill_manager.h"
 #include "stagerun/camera_manager.h"
 #include "stagerun/car_controller.h"
@@ -25,6 +27,7 @@
 #include "stagerun/player_manager.h"
 #include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
+#include "stagerun/tutorial_stage_event_component.h"
 #include "waves/monster_manager.h"
 #include "waves/scenery/map_bonus_object_component.h"
 
@@ -37,6 +40,7 @@ constexpr float kStreetCameraY = 0.46f, kUndergroundCameraY = 1.7f, kBasementCam
 constexpr float kEndSeconds = 2, kFailureFadeSeconds = 2;
 constexpr float kWaveJumpSeconds = 1.5f, kWaveStepSeconds = 1;
 constexpr float kArcadeDropSeconds = 1;
+constexpr float kFirstLessonSeconds = 6.5f;
 constexpr float kFullHealthBonus = 1000, kBonusPerSecond = 25;
 
 // From the stage's camera x.
@@ -85,6 +89,15 @@ void SetWorldRunning(bool running) {
     Physics::SetStepping(running);
     SoundManager::instance->PauseAllSound(!running);
     running ? Tween::PlayAll() : Tween::PauseAll();
+}
+
+/// The intro calls `StartWait` itself when it is over.
+void PlayIntro(float cameraX) {
+    const auto intro =
+        Template("NPC/StageEvent0").Instantiate({cameraX, kCarStart.y, 0})->GetComponent<TutorialStageEventComponent>();
+    intro->CurrentCarController = CarManager::instance->currentCarController;
+    intro->CurrentCarController->EventCar = true;
+    GUIManager::instance->OpenGameUI<UITutorialCinema>()->currentStageEvenet = intro;
 }
 
 /// Counts a timer down; true in the frame in which it runs out.
@@ -169,7 +182,7 @@ void GamePlaySystem::BringTheCar(const LevelDesignData& design) {
     if (cars.currentCarController && design.ID != kUnfollowedStage && ClientDataSettings::TutorialNumber() < 0) {
         CameraManager::instance->SetFollow(cars.currentCarController->GetObject(), kCarFollowOffset);
     }
-    // Awaits UITutorialCinema: "InfectionEvent" plays the intro, which calls StartWait
+    if (design.EventType == "InfectionEvent") return PlayIntro(targetCameraPosition);
     if (design.EventType.size() >= 2)
         Log::Warning("stage {} has the unknown event \"{}\"", design.ID, design.EventType);
     StartWait();
@@ -356,7 +369,7 @@ void GamePlaySystem::BeginPlay() {
         return root.OnActiveSceneEventChanged(SceneReason::MainGameCinemaScene);
     }
     if (boss) SoundManager::instance->PlayBGMSound("boss_bg");
-    // Awaits UITutorial: SetNextTutorial(6.5) while the tutorial runs
+    if (const auto tutorial = UITutorial::Running(); tutorial && !boss) tutorial->SetNextTutorial(kFirstLessonSeconds);
     root.OnActiveSceneEventChanged(SceneReason::MainGameScene);
     root.OnActiveMainGameEventChanged(GameReason::StartGame);
 }

@@ -49,7 +49,8 @@ void Cry(ClipPlayer& balloon, std::string_view sound) {
 }
 
 void FadeAway(const ClipPlayer& balloon) {
-    for (const auto& sprite : balloon.GetComponentsInChildren<SpriteRenderer>()) Tween::Fade(sprite, 0, kCryFadeSeconds);
+    for (const auto& sprite : balloon.GetComponentsInChildren<SpriteRenderer>())
+        Tween::Fade(sprite, 0, kCryFadeSeconds);
 }
 
 }  // namespace
@@ -110,7 +111,8 @@ void TutorialStageEventComponent::OnFrame() {
             return;
         case EventState::FollowDoctor:
             KeepLaughterWithDoctor();
-            return SetCameraX(SmoothDamp(CameraX(), DoctorTrans->Position().x, cameraVelocity, cameraDuration, Clock::Delta()));
+            return SetCameraX(
+                SmoothDamp(CameraX(), DoctorTrans->Position().x, cameraVelocity, cameraDuration, Clock::Delta()));
         case EventState::FollowRedCar:
             KeepLaughterWithDoctor();
             if (Advance() < 1) return;
@@ -155,7 +157,8 @@ void TutorialStageEventComponent::CitizenHelp(bool active) {
 }
 
 void TutorialStageEventComponent::CitizenBlood() {
-    ParticleSystemManager::instance->SpawnParticleSystem("zombie_blood", GunTrans->Position() + kBloodOffset, kBloodSeconds);
+    ParticleSystemManager::instance->SpawnParticleSystem("zombie_blood", GunTrans->Position() + kBloodOffset,
+                                                         kBloodSeconds);
 }
 
 void TutorialStageEventComponent::DoctorLaugh(bool active) {

@@ -8,6 +8,7 @@
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/startup/ui_main_dungeon_reward.h"
+#include "screens/startup/ui_tutorial.h"
 #include "stagerun/bat_player_controller.h"
 #include "stagerun/camera_manager.h"
 #include "stagerun/game_play_system.h"
@@ -170,7 +171,7 @@ void MonsterManager::CountDeath(ZombieController& zombie) {
     if (HasTag(zombie, "zombieBoss") || HasTag(zombie, "citizen")) return;
 
     const int dead = static_cast<int>(deadMonsterList.size());
-    // Awaits UITutorial: on the intro, tell it the number of dead
+    if (const auto tutorial = UITutorial::Running(); tutorial && IsIntro()) tutorial->OnZombieDeath();
     if (cameraCinemaEvent || startDelayWaveMode || dead < currentMaxZombieCount) return;
     if (GamePlaySystem::instance->GetWaveMode()) {
         startDelayWaveMode = true;

@@ -5,6 +5,8 @@
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/monster_data_settings.h"
 #include "engine/core/parse.h"
+#include "presentation/ui/gui_manager.h"
+#include "screens/startup/ui_tutorial.h"
 #include "stagerun/game_play_system.h"
 #include "stagerun/stage_manager.h"
 #include "waves/monster_manager.h"
@@ -21,7 +23,7 @@ const LevelDesignData& StageInPlay() {
 
 int MissionDataSettings::GetMissionValue(int missionID, const std::string& target) const {
     switch (missionID) {
-        // Awaits UITutorial: Tutorial gives GetTutorialMissionCount()
+        case MissionKind::Tutorial: return GUIManager::instance->GetGameUI<UITutorial>()->GetTutorialMissionCount();
         case MissionKind::Kill: return MonsterManager::instance->GetDeadMonsterCount(target);
         case MissionKind::Destroy: return MonsterManager::instance->GetDestroyObjectCount(target);
         case MissionKind::SaveCitizen: return MonsterManager::instance->SaveCitizenCount;

@@ -5,6 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget_tween.h"
 #include "screens/ingame/ui_main_game.h"
+#include "screens/startup/ui_tutorial.h"
 #include "services/preferences/preferences.h"
 #include "services/services.h"
 #include "stagerun/baseball_manager.h"
@@ -125,10 +126,12 @@ void UIMainGame::UpdateControls() {
     if (autoThrow() && reserved <= 0) PitchDefaultBall();
     if (buttonPress && buttonPressSlot > 0) Pitch(buttonPressSlot);
 
-    for (int i = 0; i < std::ssize(kBallKeys); ++i) {
-        if (Input::KeyDown(kBallKeys[i])) TapBallButton(i + 1);
+    if (const auto tutorial = UITutorial::Running(); !tutorial || !tutorial->BlocksInput()) {
+        for (int i = 0; i < std::ssize(kBallKeys); ++i) {
+            if (Input::KeyDown(kBallKeys[i])) TapBallButton(i + 1);
+        }
+        if (Input::KeyDown(Key::Space)) PlayerManager::instance->OnSwingTrigger();
     }
-    if (Input::KeyDown(Key::Space)) PlayerManager::instance->OnSwingTrigger();
 
     if (MainRoot::CurrentGame() != GameReason::StartGame) return;
     for (int button = 1; button <= kBallButtons && !IsLocked(button); ++button) UpdateBallButton(button);

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "presentation/ui/gui_manager.h"
 #include "presentation/ui/ui_main_bg.h"
+#include "screens/startup/ui_tutorial.h"
 
 REGISTER_COMPONENT(UIStartMenu);
 
@@ -27,8 +28,7 @@ void UIStartMenu::OnStoryModeClick() {
     gui.CloseGameUI(GUIPrefabName::UIMainBG);
     gui.OpenGameUI(GUIPrefabName::UIMainScene);
     gui.OpenGameUI(GUIPrefabName::UIMainLobby);
-    // Awaits UITutorial: NextTutorial() on the opened screen
-    if (inTutorial) gui.OpenGameUI(GUIPrefabName::UITutorial);
+    if (inTutorial) gui.OpenGameUI<UITutorial>()->NextTutorial();
 }
 
 void UIStartMenu::OnNewsClick() {
