@@ -1,0 +1,185 @@
+#include "data/state/client_data_settings.h"
+#include "data/tables/baseball_data_settings.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/ui/gui_manager.h"
+#include "screens/ingame/treasure_box.h"
+#include "screens/startup/ui_tutorial.h"
+#include "stagerun/stage_manager.h"
+#include "support/game_test.h"
+#include "waves/monster_manager.h"
+#include "zombies/zombie_controller.h"
+
+namespace {
+
+using Step = UITutorial::TutorialScene;
+using enum UITutorial::TutorialScene;
+
+class Tutorial : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    static UITutorial& Screen() { return *GUIManager::instance->GetGameUI<UITutorial>(); }
+    static Step Now() { return Screen().eTutorialScene; }
+    static int Dead() { return MonsterManager::instance->GetDeadMonsterCount(""); }
+
+    static void KillAll() {
+        for (const auto& zombie : MonsterManager::instance->LiveZombies()) {
+            if (!zombie->destroy) zombie->RandomDeathEvent();
+        }
+    }
+
+    void Begin() { Do("until UIStartMenu/StoryMode; tap UIStartMenu/StoryMode"); }
+
+    /// The name of the step's target, while it shows.
+    static std::string Target() {
+        for (const auto& [name, widget] : Screen().widgetList) {
+            if (name.starts_with("TUTORIAL_") && widget->IsActive()) return name;
+        }
+        return {};
+    }
+
+    /// Taps what the screen asks for, or else bats if the game allows it.
+    void Act() {
+        if (!Target().empty() && Execute("tap UITutorial/" + Target()).ok) return;
+        for (const char* prompt : {"UITutorial/TutorialExplain", "UITutorialCinema/SkipButton",
+                                   "UIResult/TreasureClaimButton", "UIGacha/ClaimButton"}) {
+            if (Execute(fmt::format("tap {}", prompt)).ok) return Wait(0.3f);
+        }
+        for (const char* screen : {"UIResult", "UIGacha"}) {
+            for (const auto& chest : GUIManager::instance->GetGameUI(screen)->GetComponentsInChildren<TreasureBox>()) {
+                if (chest && chest->IsActive()) Tap(UIRoot::ToWindow(chest->Position()));
+            }
+        }
+        const bool free = !Screen().BlocksInput() && MainRoot::CurrentGame() == GameReason::StartGame;
+        const bool standing = std::ranges::any_of(MonsterManager::instance->LiveZombies(),
+                                                  [](ZombieController* zombie) { return !zombie->destroy; });
+        free&& standing ? void(Do("bot 30 3")) : Wait(0.2f);
+    }
+
+    void PlayUntil(
+        const std::function<bool()>& done, const std::function<void()>& meddle = [] {}) {
+        const double giveUp = Clock::UnscaledTime() + 900;
+        while (!done()) {
+            if (Clock::UnscaledTime() > giveUp) throw std::runtime_error(fmt::format("stuck in step {}", int(Now())));
+            meddle();
+            if (!done()) Act();
+        }
+    }
+
+    void PlayToTarget(Step step) {
+        PlayUntil([&] { return Now() == step && !Target().empty(); });
+    }
+
+    void Finish(const std::function<void()>& meddle = [] {}) {
+        PlayUntil([] { return ClientDataSettings::TutorialNumber() < 0; }, meddle);
+        EXPECT_FALSE(UITutorial::Running());
+        EXPECT_FALSE(GUIManager::instance->IsOpen(GUIPrefabName::UITutorialCinema));
+        EXPECT_TRUE(BaseballDataSettings::instance->DicBaseballData["BaseballIce"].Owned());
+        EXPECT_EQ(StageManager::instance->selectedStage, StageID::kFirstStory);
+        EXPECT_EQ(std::ranges::count(SoundManager::instance->PlayingSounds(), "typewriter_hit"), 0);
+    }
+};
+
+class FirstLaunch : public Tutorial {
+protected:
+    FirstLaunch() : Tutorial(DriverOptions{}) {}
+};
+
+TEST_F(FirstLaunch, LeadsThroughTheMoviesAndTheTutorialByTapsAloneAndNeverAgain) {
+    Begin();
+    PlayToTarget(TUTORIAL_RESULT);
+    EXPECT_EQ(Dead(), 14);
+    EXPECT_EQ(Screen().GetTutorialMissionCount(), 6);
+    Finish();
+
+    Relaunch();
+    Begin();
+    EXPECT_FALSE(UITutorial::Running());
+    EXPECT_TRUE(BaseballDataSettings::instance->DicBaseballData["BaseballIce"].Owned());
+    Do("until UIMainLobby/PlayButton");
+}
+
+TEST_F(Tutorial, EachTargetLiesOverItsControl) {
+    const struct {
+        Step step;
+        const char *screen, *control;
+    } cases[] = {
+        {TUTORIAL_LOBBY_PLAY, "UIMainLobby", "PlayButton"},
+        {TUTORIAL_BALL, "UIMainGame", "Button1"},
+        {TUTORIAL_SWING, "UIMainGame", "SwingButtonSprite"},
+        {TUTORIAL_SIREN, "UIMainGame", "SpecialSkillButton"},
+        {TUTORIAL_TNT, "UIMainGame", "ActiveSkill1"},
+        {TUTORIAL_SUPPLY, "UIMainGame", "ActiveSkill2"},
+        {TUTORIAL_LUMO, "UIMainGame", "ActiveSkill3"},
+        {TUTORIAL_RESULT, "UIResult", "SuccessQuitButton"},
+        {TUTORIAL_LOBBY, "UIMainLobby", "GachaButton"},
+        {TUTORIAL_LUCKYSPIN, "UIGacha", "SpinButton"},
+        {TUTORIAL_BACK, "UIGacha", "BackButton"},
+    };
+    Begin();
+    for (const auto& c : cases) {
+        PlayToTarget(c.step);
+        // However long the player dawdles, the step waits.
+        Wait(15);
+        ASSERT_EQ(Now(), c.step);
+        const Vec2 target = UIRoot::ToWindow(Screen().GetPart(Target())->Position());
+        const Vec2 control =
+            UIRoot::ToWindow(GUIManager::instance->GetGameUI(c.screen)->GetPart(c.control)->Position());
+        EXPECT_LT(glm::distance(target, control), 2) << c.control;
+    }
+}
+
+TEST_F(Tutorial, KeysWaitBehindTheBlocker) {
+    Begin();
+    PlayUntil([] { return MainRoot::CurrentGame() == GameReason::StartGame; });
+    Do("key 1; wait 1");
+    EXPECT_NE(Do("dump balls").find("\"balls\":[]"), std::string::npos);
+}
+
+TEST_F(Tutorial, GoesOnWhenAGroupDiesBeforeItsLesson) {
+    Begin();
+    for (const auto& [explanation, dead] : {std::pair{TUTORIAL_SUPPLY_EXPLAIN, 7}, {TUTORIAL_LUMO_EXPLAIN, 13}}) {
+        PlayUntil([&] { return Now() == explanation; });
+        KillAll();
+        Wait(2);
+        ASSERT_EQ(Dead(), dead);
+        ASSERT_EQ(Now(), explanation);
+    }
+    // The brain zombie too, in the middle of its close-up.
+    PlayUntil([] { return Now() == TUTORIAL_BRAIN; });
+    Wait(10.5f);
+    KillAll();
+    Finish();
+}
+
+TEST_F(Tutorial, SurvivesMashedTapsAndKeys) {
+    Begin();
+    RandomStream random(7);
+    Finish([&] {
+        for (int i = 0; i < 6 && UITutorial::Running(); ++i) {
+            Tap(Vec2{random.Value(), random.Value()} * Vec2(Options().size));
+            Do("key {}", random.Range(0, 2) ? "space" : "1");
+        }
+        if (random.Range(0, 10) > 0) return;
+        Do("key escape; wait 1");
+        Execute("tap UIQuitPopup/MessageNoSprite");
+        Wait(0.5f);
+    });
+}
+
+TEST_F(Tutorial, StartsOverAfterAQuitEvenWithItsBrainsSpent) {
+    for (const Step step : {TUTORIAL_SWING, TUTORIAL_RESULT, TUTORIAL_BACK}) {
+        Begin();
+        PlayToTarget(step);
+        Relaunch();
+    }
+    Do("until UIStartMenu; set TotalBrain 0");
+    Begin();
+    Finish();
+}
+
+}  // namespace
