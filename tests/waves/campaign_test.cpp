@@ -7,6 +7,7 @@
 #include "support/game_test.h"
 #include "waves/block_object_component.h"
 #include "waves/monster_manager.h"
+#include "zombies/zombie_controller.h"
 
 namespace {
 
@@ -34,7 +35,13 @@ TEST_F(Campaign, EveryDesignStandsUntilItIsHit) {
     for (int id = kFirstStage; id <= kLastStage; ++id) {
         if (Design(id).BlockList.empty()) continue;
         SCOPED_TRACE(Design(id).StageName);
-        Do("stage {}; until StartGame; wait 2", id);
+        Do("stage {}", id);
+        std::vector<std::pair<Ref<ZombieController>, Vec2>> perches;
+        for (const auto& zombie : MonsterManager::instance->LiveZombies()) {
+            if (zombie->CurrentMonsterData.Type != MonsterType::HUMAN) perches.emplace_back(zombie, zombie->Position());
+        }
+        Do("until StartGame; wait 2");
+        for (const auto& [zombie, perch] : perches) EXPECT_LT(glm::distance(Vec2(zombie->Position()), perch), 0.5f);
         EXPECT_EQ(MonsterManager::instance->GetDestroyObjectCount(""), 0);
         for (const auto& block : MonsterManager::instance->AllBlocks()) {
             const auto body = block->GetComponentInChildren<Body>();
