@@ -115,7 +115,7 @@ TEST_F(ShippedTables, KeepToWhatTheGameAssumes) {
     }
 }
 
-TEST_F(ShippedTables, DISABLED_EverythingThatTheyNameExists) {
+TEST_F(ShippedTables, EverythingThatTheyNameExists) {
     for (const auto& [id, player] : PlayerDataSettings::instance->DicPlayerData) {
         NeedMember(player, "Player/");
         NeedPicture(player.SkillSpriteName);

@@ -70,6 +70,12 @@ const Command kHold("hold", [](Driver& driver, Words& words, Json&) {
     Input::SetKey(key, false);
 });
 
+bool LeadsAway(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return std::ranges::any_of(std::array{"Back", "Pause", "Option"},
+                               [&](const char* word) { return name.find(word) != name.npos; });
+}
+
 const Command kMonkey("monkey", [](Driver& driver, Words& words, Json& answer) {
     RandomStream random(driver.Options().seed + Clock::Ticks());
     const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} * Vec2(driver.Options().size); };
@@ -77,7 +83,11 @@ const Command kMonkey("monkey", [](Driver& driver, Words& words, Json& answer) {
     for (float left = words.Next<float>(); left > 0;) {
         const double start = Clock::UnscaledTime();
         auto buttons = UISystem::Get().VisibleWidgets();
-        std::erase_if(buttons, [](const WidgetReport& widget) { return !widget.tappable; });
+        // Left to chance, it would spend its life leaving things and never see the end of a stage.
+        const bool mayLeave = random.Range(0, 25) == 0;
+        std::erase_if(buttons, [&](const WidgetReport& widget) {
+            return !widget.tappable || (!mayLeave && LeadsAway(widget.path));
+        });
         if (const int dice = random.Range(0, 100); dice < 60 && !buttons.empty()) {
             driver.Tap(buttons[random.Range(0, static_cast<int>(buttons.size()))].tapPoint);
         } else if (dice < 75) {
@@ -86,7 +96,8 @@ const Command kMonkey("monkey", [](Driver& driver, Words& words, Json& answer) {
             const Vec2 from = anywhere();
             Drag(driver, from, anywhere(), random.Range(2, 30));
         } else {
-            Strike(driver, static_cast<Key>(random.Range(0, static_cast<int>(Key::Count))));
+            const auto key = static_cast<Key>(random.Range(0, static_cast<int>(Key::Count)));
+            if (mayLeave || key != Key::Escape) Strike(driver, key);
         }
         // Mostly hurried, now and then patient.
         driver.Wait(std::pow(random.Value(), 4.0f) * 2);
