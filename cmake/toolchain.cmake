@@ -18,6 +18,9 @@ if(PLONKFIELD_WERROR)
     add_compile_options(-Werror)
 endif()
 
+# GCC 12's address sanitizer can crash at start in a program that the kernel has placed at random.
+add_link_options($<$<CONFIG:Asan>:-no-pie>)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let checkouts share one cache; the sloppiness is what precompiled headers need.
