@@ -71,6 +71,7 @@ void UIMainDungeonReward::Dispose() {
     GetPart("RewardScrollView")->DestroyChildren();
     GetPart("Box")->DestroyChildren();
     dungeonRewardList.clear();
+    chests_.clear();
 }
 
 void UIMainDungeonReward::CreateRows() {
@@ -134,9 +135,11 @@ void UIMainDungeonReward::CollectRewards(const InfiniteRewardData& reward) {
         case InfiniteRewardType::Cash: return ClientDataSettings::AddCash(reward.EarnPrice);
         case InfiniteRewardType::Brain:
             return ClientDataSettings::SetTotalBrain(ClientDataSettings::TotalBrain() + reward.EarnPrice);
-        // A chest credits its own content.
-        default: return;
+        default: break;
     }
+    // A chest credits its content as it is made, so it is made now, out of sight: a quit must not lose it.
+    const int kind = reward.RewardType == InfiniteRewardType::GoldBox ? TreasureBox::kGolden : TreasureBox::kSilver;
+    for (int i = 0; i < ChestsIn(reward); ++i) chests_.push_back(TreasureBox::Create(GetPart("Box"), kind, false));
 }
 
 Routine UIMainDungeonReward::ShowRewards(int wave) {
@@ -145,7 +148,7 @@ Routine UIMainDungeonReward::ShowRewards(int wave) {
         dungeonRewardList[wave]->RewardAction(index);
         if (ChestsIn(rewards[index]) > 0) {
             co_await Seconds(kChestDelaySeconds);
-            OpenTreasureBox(rewards);
+            OpenTreasureBox();
             co_return;
         }
         co_await Seconds(kRewardGapSeconds);
@@ -154,17 +157,13 @@ Routine UIMainDungeonReward::ShowRewards(int wave) {
     ReturnToDungeon();
 }
 
-void UIMainDungeonReward::OpenTreasureBox(std::span<const InfiniteRewardData> rewards) {
-    std::vector<int> kinds;
-    for (const InfiniteRewardData& reward : rewards)
-        kinds.insert(kinds.end(), ChestsIn(reward),
-                     reward.RewardType == InfiniteRewardType::GoldBox ? TreasureBox::kGolden : TreasureBox::kSilver);
-    const int count = static_cast<int>(kinds.size());
+void UIMainDungeonReward::OpenTreasureBox() {
+    const int count = static_cast<int>(chests_.size());
     claimBoxCount = 0;
     GetPart("BoxPanel")->SetActive(true);
     GetPart("Box")->SetLocalScale(std::min(1.0f, kChestsThatFit / count));
     for (int num = 0; num < count; ++num) {
-        const Ref<TreasureBox> chest = TreasureBox::Create(GetPart("Box"), kinds[num], false);
+        const Ref<TreasureBox> chest = chests_[num];
         chest->GetObject()->SetName(fmt::format("Chest{}", num + 1));
         chest->Revealed.Add({this, &UIMainDungeonReward::ClaimEnable});
         chest->Appear(num, count);

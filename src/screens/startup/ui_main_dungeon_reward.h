@@ -1,12 +1,12 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "data/tables/infinite_data.h"
 #include "engine/scene/template.h"
 #include "presentation/ui/game_ui_base.h"
 
+class TreasureBox;
 class UIDungeonReward;
 
 /// The selected dungeon's waves with their rewards. During a run it offers the choice between going on, which risks
@@ -31,14 +31,15 @@ public:
 
 private:
     void CreateRows();
-    static void CollectRewards(const InfiniteRewardData& reward);
+    void CollectRewards(const InfiniteRewardData& reward);
     /// Plays the wave's rewards one after another, up to its first chest.
     Routine ShowRewards(int wave);
     /// All the chests among these rewards, in one row.
-    void OpenTreasureBox(std::span<const InfiniteRewardData> rewards);
+    void OpenTreasureBox();
     void ReturnToDungeon();
 
     Template DungeonRewardObject;
     std::vector<Ref<UIDungeonReward>> dungeonRewardList;
     int claimBoxCount = 0;
+    std::vector<Ref<TreasureBox>> chests_;
 };

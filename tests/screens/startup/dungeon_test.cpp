@@ -1,5 +1,6 @@
 #include "data/state/client_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
+#include "data/tables/player_data_settings.h"
 #include "engine/render/camera.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/lobby/ui_main_lobby.h"
@@ -99,6 +100,19 @@ TEST_F(DungeonRun, ARunSurvivesARelaunchAndCompletingItOpensTheNextLevel) {
     EXPECT_EQ(ClientDataSettings::TotalBrain(), brains + 5);
     ExpectBackInTheBasement();
     Do("tap UIMainDungeon/Play1; until UISelectLevel 0.1");
+}
+
+TEST_F(DungeonRun, QuittingRightAfterCollectingKeepsTheChests) {
+    const auto batsOwned = [] {
+        return std::ranges::count_if(PlayerDataSettings::instance->DicBatData,
+                                     [](auto& bat) { return bat.second.Owned(); });
+    };
+    LevelDesignDataSettings::instance->DicInfiniteData[StageID::kFirstDungeon].WaveDesignDataList[0].RewardDataList = {
+        {GoldBox, 3}};
+    StartRun();
+    WinWave();
+    Do("tap UIMainDungeonReward/CollectRewardButton; relaunch; until MainLobbyScene");
+    EXPECT_GT(batsOwned(), 1);
 }
 
 TEST_F(DungeonRun, ARunLeftInItsFirstWaveHasNothingToCollect) {
