@@ -11,6 +11,7 @@
 #include "presentation/ui/gui_object.h"
 #include "screens/ingame/treasure_box.h"
 #include "screens/lobby/lucky_wheel_component.h"
+#include "screens/lobby/random_taps.h"
 #include "screens/lobby/ui_collection.h"
 #include "screens/lobby/ui_emergency_popup.h"
 #include "screens/lobby/ui_gacha.h"
@@ -21,6 +22,7 @@
 #include "screens/lobby/wheel_content.h"
 #include "services/device/headless_device.h"
 #include "services/services.h"
+#include "stagerun/main_root.h"
 #include "support/game_test.h"
 
 namespace {
@@ -239,6 +241,53 @@ TEST_F(Lobby, OptionsAreKeptAndABackupComesBack) {
     Answer("Ok");
     StartAgain();
     Do("expect UIMainScene/Gold 10000");
+}
+
+TEST_F(Lobby, AnEmergencyIsStartedWonAndClaimed) {
+    Open("Emergency");
+    Do("tap UIEmergencyPopup/Entry0; wait 1; tap UISelectLevel/Play; until StartGame");
+    EXPECT_NE(Saved::EmergencyLeftTime(), "0");
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::Success);
+    Do("until UIEmergencyPopup/Entry0/ClaimSprite 20");
+    const int cash = Saved::TotalCash();
+    Do("tap UIEmergencyPopup/Entry0/ClaimSprite");
+    StartAgain();
+    EXPECT_EQ(Saved::TotalCash(), cash + 20);
+}
+
+TEST_F(Lobby, ThePauseMenuLeadsBackToWhereTheRunWasChosen) {
+    const struct {
+        int stage;
+        const char *button, *then;
+        int dungeonWave;
+    } cases[] = {
+        {100, "Restart", "UISelectLevel", 3},
+        {100, "Quit", "UIMainLobby/PlayButton", 3},
+        {2000, "Restart", "UIEmergencyPopup/CloseButton", 3},
+        {20000, "Restart", "UIMainDungeon", 0},
+        {20000, "Quit", "UIMainLobby/PlayButton", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", c.button, c.stage));
+        Do("stage {}; until StartGame; set CurrentDungeonID 20000; set CurrentDungeonWave 3", c.stage);
+        Do("tap UIMainGame/PauseButton; wait 0.5; tap UIMainMenu/{}Button; until {} 3", c.button, c.then);
+        StartAgain();
+        EXPECT_EQ(Saved::CurrentDungeonWave(), c.dungeonWave);
+    }
+}
+
+TEST_F(Lobby, NoOrderOfTapsOverdrawsThePurseOrBlocksInput) {
+    Do("set TotalCash 300; set TotalBrain 45; set TotalZombieKill 600");
+    // The stages and the shop have tests of their own, and a restore would fill the purse again.
+    RandomTaps taps(
+        *this, {"UIMainLobby/PlayButton", "MapButton", "UndergroundButton", "PvpButton", "ShopButton", "CharButton",
+                "UIMainLobby/BackButton", "Entry0", "UIMainScene", "TrophiesButton", "ScoresButton"});
+    for (int tap = 0; tap < 1000; ++tap) {
+        ASSERT_TRUE(taps.Next()) << "input is blocked after tap " << tap;
+        ASSERT_GE(std::min({Saved::TotalGold(), Saved::TotalCash(), Saved::TotalBrain()}), 0) << tap;
+    }
+    EXPECT_LT(Saved::TotalBrain(), 10);
+    EXPECT_LT(Saved::TotalCash(), 60);
 }
 
 }  // namespace

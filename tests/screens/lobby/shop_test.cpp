@@ -2,7 +2,10 @@
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
+#include "drive/widgets.h"
+#include "engine/ui/scroll_view.h"
 #include "presentation/ui/gui_manager.h"
+#include "screens/lobby/random_taps.h"
 #include "screens/lobby/ui_main_shop.h"
 #include "support/game_test.h"
 
@@ -105,6 +108,76 @@ TEST_F(Shop, OnlyTheEquippedPetsLevelSetsTheBallSlots) {
     Relaunch();
     EXPECT_TRUE(Pet("PET_2_1").IsLevelMax(Pet("PET_2_1").CurrentLevel()));
     EXPECT_EQ(Saved::TotalCash(), 100000 - bill);
+}
+
+TEST_F(Shop, ABatterLevelsForCashAndAPetWearsTheCostumeItWasBought) {
+    const int gold = 500000 - Pet("PET_1_1").DicCostumeData[2].Price;
+    Saved::SetTotalCash(Batter("CHA_1_1").CurrentParameters().UpgradeGold);
+    for (const char* widget : {"ButtonHitter", "StatusArrow", "LevelUpButton", "LevelUpButton"}) Tap(widget);
+    Dismiss("돈 없음");
+    Do("expect UIMainShop/CharLevelLabel 2");
+    EXPECT_FALSE(Execute("tap UIMainShop/ButtonPitcher").ok);
+    for (const char* widget : {"CloseButton", "ButtonPitcher", "PitcherCostume3", "SelectButton"}) Tap(widget);
+    Relaunch();
+    EXPECT_EQ(Batter("CHA_1_1").CurrentLevel(), 2);
+    EXPECT_EQ(Pet("PET_1_1").CurrentCostumeID(), 2);
+    EXPECT_EQ(Saved::TotalCash(), 0);
+    EXPECT_EQ(Saved::TotalGold(), gold);
+}
+
+TEST_F(Shop, ItOpensCentredOnTheChosenBallAndEveryBallIsDescribed) {
+    for (auto& [type, ball] : BaseballDataSettings::instance->DicBaseballData) {
+        if (ball.ShopIndex == 0) continue;
+        SCOPED_TRACE(type);
+        ball.SetOwned(1);
+        Tap("BackButton");
+        Screen()->currentShopType = UIShopType::BaseballShop;
+        Screen()->currentBaseballPos = ball.ShopIndex - 1;
+        Do("open UIMainShop; wait 1; expect UIMainShop/BallNameLabel \"{}\"", ball.BallName);
+        EXPECT_NEAR(Screen()->GetScrollView("BallPanel")->ClipOffset().x, 300 * (ball.ShopIndex - 1), 1);
+        const auto description = FindWidget("UIMainShop/" + (ball.Tooltip.empty() ? type : "SpecialLabel"));
+        EXPECT_TRUE(description && !description->text.empty());
+    }
+}
+
+/// The purse plus what everything that is owned would cost. Trading leaves it as it is.
+struct Worth {
+    Worth() {
+        for (auto& [id, row] : PlayerDataSettings::instance->DicPlayerData) AddMember(row);
+        for (auto& [id, row] : PetDataSettings::instance->DicPetData) AddMember(row);
+        for (auto& [id, row] : PlayerDataSettings::instance->DicBatData) gold += Levels(row, row.CurrentSkillLevel());
+        for (auto& [id, row] : BaseballDataSettings::instance->DicBaseballData)
+            gold += Levels(row, row.CurrentSkillLevel());
+    }
+    template <class Row>
+    static int Levels(Row& row, int reached) {
+        int price = 0;
+        for (int level = 1; level < reached; ++level) price += row.DicSkillParameters[level].UpgradeGold;
+        return price;
+    }
+    template <class Row>
+    void AddMember(Row& row) {
+        cash += Levels(row, row.CurrentLevel());
+        gold += row.Owned() * row.Price;
+        for (auto& [id, costume] : row.DicCostumeData) gold += row.GetCostumeProgress(id).Owned * costume.Price;
+    }
+
+    int gold = Saved::TotalGold(), cash = Saved::TotalCash();
+};
+
+TEST_F(Shop, WhateverIsTappedThePurseLosesExactlyThePriceOfWhatIsGained) {
+    Do("set TotalGold 70000; set TotalCash 60");
+    const Worth before;
+    RandomTaps taps(*this, {"UIMainScene", "UIMainShop/BackButton", "UIMainShop/PlayButton"});
+    for (int tap = 0; tap < 2000; ++tap) {
+        ASSERT_TRUE(taps.Next()) << "input is blocked after tap " << tap;
+        const Worth now;
+        ASSERT_EQ(now.gold, before.gold) << tap;
+        ASSERT_EQ(now.cash, before.cash) << tap;
+        ASSERT_GE(std::min(Saved::TotalGold(), Saved::TotalCash()), 0) << tap;
+    }
+    EXPECT_LT(Saved::TotalGold(), 35000);
+    EXPECT_LT(Saved::TotalCash(), 30);
 }
 
 }  // namespace

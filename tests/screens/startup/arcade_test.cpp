@@ -63,6 +63,21 @@ TEST_F(ArcadeTest, TheCourseCanBeRunToItsEndAndBack) {
     EXPECT_TRUE(run(Key::Left, [] { return Place().x < CameraX() - 18; })) << Place().x;
 }
 
+TEST_F(ArcadeTest, AWeightedFootKeepsToItsFirstFoothold) {
+    const Ref<Object> held = Runner()->FootLeftTrans, free = Runner()->FootRightTrans;
+    Runner()->WeightFootLeft = 1;
+    Tick();
+    const Vec2 foothold = held->Position();
+    const float freeX = free->Position().x;
+    EXPECT_NEAR(foothold.y, Place().y + 0.5f, 0.1f);
+
+    const Ref<Body> body = Runner()->ArcadePlayerBody->PlayerBody();
+    body->SetPosition(body->Position() + Vec2(-0.3f, 0));
+    Wait(0.1f);
+    EXPECT_NEAR(held->Position().x, foothold.x, 0.1f);
+    EXPECT_NEAR(free->Position().x, freeX - 0.3f, 0.1f);
+}
+
 TEST_F(ArcadeTest, TheBatWinsTheStageAndNothingHurts) {
     const float health = BatterHealth();
     for (int swings = 0; swings < 150 && MainRoot::CurrentGame() == GameReason::StartGame; ++swings)

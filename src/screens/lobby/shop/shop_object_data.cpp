@@ -18,7 +18,7 @@ namespace {
 
 /// UI units for each unit of a model.
 constexpr float kCharacterScale = 36, kPetScale = 42, kBatScale = 48, kBallScale = 180;
-constexpr Vec3 kCharacterPlace{0, -150, 400}, kPetPlace{0, -148, 300}, kBallPlace{0, 0, 300};
+constexpr Vec3 kCharacterPlace{0, -150, 400}, kPetPlace{0, -100, 300}, kBallPlace{0, 0, 300};
 constexpr Vec3 kCharacterCheerPlace{0, 0, 400}, kPetCheerPlace{0, 50, 300};
 constexpr Color kDimmed = Color::Grey(0.3f), kSilhouette = Color::Grey(0);
 
@@ -56,6 +56,7 @@ void ShopObjectData::SetShopCharacterData(const std::string& playerID) {
 void ShopObjectData::SetShopPetData(const std::string& petID) {
     currentShopType = UIShopType::PetShop;
     ItemID = petID;
+    GetObject()->Find("PetDrum")->SetActive(true);
     const auto add = [&](int costumeID, const auto& look) {
         looks_.push_back({costumeID, look.PetName, &look, AddModel(look.LobbyPetObject, kPetScale, kPetPlace)});
     };

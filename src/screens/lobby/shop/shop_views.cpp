@@ -140,6 +140,7 @@ void UIMainShop::ShowBallStats(const BaseballData& ball) {
     GetPart("SpecialLabel")->SetActive(!owned || !ball.Tooltip.empty());
     GetPart("SpecialSprite")->SetActive(owned && ball.Tooltip.empty());
     GetSprite("SpecialSprite")->SetSprite(ball.SpriteName);
+    for (const auto& note : GetPart("BallNotes")->Children()) note->SetActive(note->Name() == ball.TypeName);
 }
 
 void UIMainShop::OpenStatus() {
