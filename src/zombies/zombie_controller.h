@@ -203,7 +203,7 @@ protected:
     /// Takes damage off the health and off the part's armour pool.
     void TakeDamage(Part part, float damage);
     /// The flash and sound of a hit that it survives.
-    void ShowHit(Part part);
+    virtual void ShowHit(Part part);
     /// The flash and armoured damage of a blast; false if it is past being hurt.
     bool TakeBlastDamage(float damage);
     /// What a fatal blast at that place throws it with.

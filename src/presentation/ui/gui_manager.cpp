@@ -76,8 +76,6 @@ void GUIManager::CloseGameUI(std::string_view type) {
 Ref<GameUIBase> GUIManager::GetGameUI(std::string_view type) const {
     const Ref<GameUIBase>* screen = GameGUIList.Find(std::string(type));
     if (screen && *screen) return *screen;
-    // Screens that have not been authored yet are passed over quietly.
-    if (std::ranges::count(kScreenNames, type) && !Template(fmt::format("GUI/{}", type))) return {};
     Log::Error("{} 없다..", type);
     return {};
 }
@@ -116,8 +114,6 @@ void GUIManager::OnSceneEventChanged(SceneReason reason) {
 
 void GUIManager::CreateScreen(std::string_view name) {
     const Template source(fmt::format("GUI/{}", name));
-    // Screens that have not been authored yet are passed over quietly.
-    if (!source) return;
     const bool isHud = name == ScreenName(GUIPrefabName::UIMainGame);
     const Ref<Object> object = source.Instantiate(isHud ? UIBackCameraObject : UICameraObject);
     if (!object) return;

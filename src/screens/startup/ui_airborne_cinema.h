@@ -1,9 +1,24 @@
 #pragma once
 
-#include "presentation/ui/game_ui_base.h"
+#include "screens/startup/dialogue_screen.h"
 
-/// The dialogue before the airborne king's stage.
-class UIAirborneCinema : public GameUIBase {
+/// The dialogue around the king's descent. It plays in three stretches: from its opening, after the batter's alarm,
+/// and once the king has landed.
+class UIAirborneCinema : public DialogueScreen {
 public:
+    UIAirborneCinema() : DialogueScreen("Enemy") {}
+
+    void Initialize() override;
+    /// Before the king has landed it only ends the talk and lets him come; he then starts the fight.
+    void OnSkip() override;
+
     void HeroWaitMessage();
+    void StartMessage();
+
+private:
+    Routine Opening();
+    Routine Wondering();
+    Routine Audience();
+
+    bool kingLanded_ = false;
 };

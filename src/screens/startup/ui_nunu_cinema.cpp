@@ -1,0 +1,56 @@
+#include "screens/startup/ui_nunu_cinema.h"
+
+#include "data/state/client_data_settings.h"
+#include "data/tables/string_data_settings.h"
+#include "engine/scene/schema.h"
+#include "stagerun/player_manager.h"
+#include "waves/monster_manager.h"
+#include "zombies/bosses/boss_zombie_component.h"
+
+REGISTER_COMPONENT(UINunuCinema);
+
+namespace {
+
+constexpr const char* kTaunt = "애송이녀석! 여기까지 오다니 대단하군.\r\n하지만 이곳이 네 무덤이 될 것이다. 우하하!";
+constexpr const char* kAnswer = "끝날때까진 끝난게 아니야! 덤벼!";
+
+struct PetCry {
+    const char* id;
+    const char* portrait;
+    const char* text;
+};
+constexpr PetCry kPetCries[] = {{"PET_1", "saru", "우키키!"}, {"PET_2", "jack", "플레이 볼!"}, {"PET_3", "yang", "렛츠 고!"}};
+
+std::string Translated(const std::string& korean) {
+    return StringDataSettings::instance->GetString(korean);
+}
+
+}  // namespace
+
+void UINunuCinema::Initialize() {
+    DialogueScreen::Initialize();
+    Play(Scene());
+}
+
+Routine UINunuCinema::Scene() {
+    co_await Hold(1);
+    PlaySound("drz_laughing02");
+    PlaySound("nunu_laugh");
+    MonsterManager::instance->OnZombieBossSmile(2);
+    co_await Say(true, "dr_Z", Translated(kTaunt));
+
+    MonsterManager::instance->OnZombieBossSmileDisable();
+    PlayerManager::instance->OnSmileTrigger();
+    co_await Say(false, HeroPortrait(), Translated(kAnswer));
+
+    for (const PetCry& cry : kPetCries) {
+        if (ClientDataSettings::CurrentPetID().starts_with(cry.id)) co_await Say(false, cry.portrait, Translated(cry.text));
+    }
+    OnSkip();
+}
+
+void UINunuCinema::OnSkip() {
+    MonsterManager::instance->OnZombieBossSmileDisable();
+    BossZombieComponent::StartFight();
+    CloseSelf();
+}
