@@ -58,7 +58,8 @@ Routine DialogueScreen::Hold(float seconds) {
     }
 }
 
-Routine DialogueScreen::Say(bool enemy, const std::string& portrait, const std::string& text, float pauseSeconds, float speed) {
+Routine DialogueScreen::Say(bool enemy, const std::string& portrait, const std::string& text, float pauseSeconds,
+                            float speed) {
     return Speak({enemy, portrait, text, pauseSeconds, speed});
 }
 
@@ -72,7 +73,9 @@ Routine DialogueScreen::Speak(Line line) {
     GetSprite(side + "Sprite")->SetActive(true);
     label->SetActive(false);
     label->SetText(line.text);
-    TweenWidth::Begin(GetPart(side + "BalloonSprite"), kUnfoldSeconds, kOpenWidth).From(kFoldedWidth).SetEase(Ease::OutQuad);
+    TweenWidth::Begin(GetPart(side + "BalloonSprite"), kUnfoldSeconds, kOpenWidth)
+        .From(kFoldedWidth)
+        .SetEase(Ease::OutQuad);
     co_await Hold(kUnfoldSeconds);
 
     typewriter->charsPerSecond = line.speed;

@@ -38,7 +38,8 @@ protected:
     void Play(Routine scene);
     /// Seconds that a pause does not count towards.
     Routine Hold(float seconds);
-    Routine Say(bool enemy, const std::string& portrait, const std::string& text, float pauseSeconds = 2, float speed = kTypingSpeed);
+    Routine Say(bool enemy, const std::string& portrait, const std::string& text, float pauseSeconds = 2,
+                float speed = kTypingSpeed);
 
 private:
     Routine Speak(Line line);

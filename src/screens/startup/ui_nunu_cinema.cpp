@@ -19,7 +19,8 @@ struct PetCry {
     const char* portrait;
     const char* text;
 };
-constexpr PetCry kPetCries[] = {{"PET_1", "saru", "우키키!"}, {"PET_2", "jack", "플레이 볼!"}, {"PET_3", "yang", "렛츠 고!"}};
+constexpr PetCry kPetCries[] = {
+    {"PET_1", "saru", "우키키!"}, {"PET_2", "jack", "플레이 볼!"}, {"PET_3", "yang", "렛츠 고!"}};
 
 std::string Translated(const std::string& korean) {
     return StringDataSettings::instance->GetString(korean);
@@ -44,7 +45,8 @@ Routine UINunuCinema::Scene() {
     co_await Say(false, HeroPortrait(), Translated(kAnswer));
 
     for (const PetCry& cry : kPetCries) {
-        if (ClientDataSettings::CurrentPetID().starts_with(cry.id)) co_await Say(false, cry.portrait, Translated(cry.text));
+        if (ClientDataSettings::CurrentPetID().starts_with(cry.id))
+            co_await Say(false, cry.portrait, Translated(cry.text));
     }
     OnSkip();
 }

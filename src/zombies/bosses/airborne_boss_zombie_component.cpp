@@ -102,7 +102,8 @@ void AirborneBossZombieComponent::BeginWave(int wave, int leastIdleDelay) {
 
 void AirborneBossZombieComponent::UpdateWaves() {
     if (spawnDelaySec) {
-        if ((*spawnDelaySec -= Clock::Delta()) <= 0) BeginWave((currentSummonCount + 1) % ZombieList.size(), kIdleDelay);
+        if ((*spawnDelaySec -= Clock::Delta()) <= 0)
+            BeginWave((currentSummonCount + 1) % ZombieList.size(), kIdleDelay);
         return;
     }
     SummonGroup& wave = ZombieList[currentSummonCount];

@@ -180,10 +180,12 @@ void NunuZombieComponent::ThrowBaseball() {
 
     const ThrowBallPathData& path = CurrentSet().PathData.at(pitchType);
     std::vector<Vec3> points;
-    for (Vec2 point : path.ThrowBallPath) points.emplace_back(point.x + GamePlaySystem::instance->targetCameraPosition, point.y, hand.z);
-    throwBaseballList.push_back({ball, hand,
-                                 Tween::Path(ball, std::move(points), path.PathDuration).Easing(path.Type).IgnorePauseAll().Link(this),
-                                 Tween::Spin(ball, 360, kSpinSeconds).Easing(Ease::Linear).Loop().IgnorePauseAll().Link(this)});
+    for (Vec2 point : path.ThrowBallPath)
+        points.emplace_back(point.x + GamePlaySystem::instance->targetCameraPosition, point.y, hand.z);
+    throwBaseballList.push_back(
+        {ball, hand,
+         Tween::Path(ball, std::move(points), path.PathDuration).Easing(path.Type).IgnorePauseAll().Link(this),
+         Tween::Spin(ball, 360, kSpinSeconds).Easing(Ease::Linear).Loop().IgnorePauseAll().Link(this)});
 }
 
 void NunuZombieComponent::EndVolley() {
@@ -223,7 +225,8 @@ void NunuZombieComponent::OnAfterFrame() {
         if (!stillHis) return true;
         body.ResetMotion();
         body.SetPosition(ball.Position());
-        ball.BaseballImpulse = (moved == Vec2(0) ? Vec2(-1, 0) : glm::normalize(moved)) * body.Inertia() * kHandOverImpulse;
+        ball.BaseballImpulse =
+            (moved == Vec2(0) ? Vec2(-1, 0) : glm::normalize(moved)) * body.Inertia() * kHandOverImpulse;
         ball.updateLinearImpulse = true;
         return true;
     });

@@ -43,7 +43,8 @@ bool SummonGroup::Place(float y, int& lane) {
 }
 
 bool SummonGroup::AllDead() const {
-    return std::ranges::all_of(entries_, [](const Entry& entry) { return !entry.CreatedController || entry.CreatedController->destroy; });
+    return std::ranges::all_of(
+        entries_, [](const Entry& entry) { return !entry.CreatedController || entry.CreatedController->destroy; });
 }
 
 void SummonGroup::Disband() {
