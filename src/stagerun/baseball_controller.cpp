@@ -15,6 +15,10 @@ namespace {
 constexpr Vec3 kParkingPlace{0, -200, 0};
 constexpr float kDropGravityScale = 0.6f, kDropGravity = -28 * kDropGravityScale;
 constexpr float kRestitution = 0.7f, kFriction = 0.3f;
+/// Between a ball and the street. A ball that can spin needs only a third of the push to stop sliding.
+constexpr float kStreetFriction = 0.17320509f, kSlideShare = 1.0f / 3;
+constexpr int kBounceIterations = 8;
+constexpr float kLongestStep = 2;
 constexpr float kRestingY = ZombieController::kStreetY + BaseballController::kRadius;
 /// At this speed or less a ball doesn't bounce, and counts as at rest.
 constexpr float kRestSpeed = 1;
@@ -172,9 +176,21 @@ void BaseballController::OnPhysicsStep() {
 
 void BaseballController::Drop() {
     vel.y += kDropGravity * Clock::Delta();
-    if (currentPosition.y <= kRestingY && vel.y <= 0) vel.y = vel.y < -kRestSpeed ? -kRestitution * vel.y : 0;
+    if (currentPosition.y <= kRestingY && vel.y <= 0) Bounce();
+    if (const float step = glm::length(vel) * Clock::Delta(); step > kLongestStep) vel *= kLongestStep / step;
     currentPosition += vel * Clock::Delta();
     GetObject()->SetXY(currentPosition);
+}
+
+void BaseballController::Bounce() {
+    const float rebound = vel.y < -kRestSpeed ? -kRestitution * vel.y : 0;
+    for (int i = 0; i < kBounceIterations; ++i) {
+        const float grip = kStreetFriction * normalImpulse;
+        const float tangent = std::clamp(tangentImpulse - kSlideShare * vel.x, -grip, grip);
+        vel.x += tangent - std::exchange(tangentImpulse, tangent);
+        const float normal = std::max(normalImpulse + rebound - vel.y, 0.0f);
+        vel.y += normal - std::exchange(normalImpulse, normal);
+    }
 }
 
 void BaseballController::UpdateEnd() {

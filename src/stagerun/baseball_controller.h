@@ -12,6 +12,8 @@ struct BaseballState {
     bool dropBaseball = false;
     Vec2 currentPosition{0};
     Vec2 vel{0};
+    /// What the street has given a dropping ball over all its bounces, for each unit of its mass.
+    float normalImpulse = 0, tangentImpulse = 0;
     /// In play.
     bool activeBaseball = false;
     /// It was inside the strike zone in the last step.
@@ -101,6 +103,7 @@ private:
     void HandToPhysics();
     void ApplyLaunchImpulse();
     void Drop();
+    void Bounce();
     void UpdateEnd();
     void CreateSpawnZombie();
     float Reach(float range) const;

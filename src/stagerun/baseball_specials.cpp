@@ -62,7 +62,8 @@ void BaseballController::UpdateMine() {
     mine.PickMine = false;
     destroyEvent = true;
     hitDestroyTime = 0;
-    ParticleSystemManager::instance->SpawnParticleSystem("bomb_ground_explosion", Position() + inFront);
+    SetEffectParticle(Position() + inFront);
+    baseballBody->SetMask(kGroundMask);
     SoundManager::instance->PlaySound("mine_explode");
 }
 

@@ -111,8 +111,8 @@ bool RunsOut(bool& running, float& seconds) {
 }  // namespace
 
 void GamePlaySystem::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(GroundPrefab, GuidelinePrefab, London, Bonus, MagnetTest, kingSkip, nunuSkip, powerRatio, powerTest,
-                    gravity, impulseplus, advancedMode, MouseTestMode);
+    DESCRIBE_FIELDS(GroundPrefab, GuidelinePrefab, London, Bonus, PreloadingParticlePrefab, MagnetTest, kingSkip,
+                    nunuSkip, powerRatio, powerTest, gravity, impulseplus, advancedMode, MouseTestMode);
 }
 
 void GamePlaySystem::InitGameSetting() {
@@ -312,16 +312,31 @@ void GamePlaySystem::BeginWave() {
 }
 
 void GamePlaySystem::UpdateWaveCamera() {
-    if (waveCameraState == WaveCameraState::None || (cameraDealySec -= Clock::Delta()) > 0) return;
-    cameraDealySec = kWaveStepSeconds;
-    if (waveCameraState == WaveCameraState::StartJumpCamera) {
-        waveCameraState = WaveCameraState::EndWaveJumpCamera;
-        PlaceCamera({targetCameraPosition, Camera::Main()->Position().y}, Camera::Main()->size);
+    using enum WaveCameraState;
+    const auto enter = [this](WaveCameraState state, float seconds) {
+        waveCameraState = state;
+        cameraDealySec = seconds;
+    };
+    const auto placeAt = [](float x) { PlaceCamera({x, Camera::Main()->Position().y}, Camera::Main()->size); };
+
+    if (waveCameraState == None) return;
+    if (waveCameraState == MovingWaveCamera) {
+        const bool arrived = (cameraDealySec += Clock::Delta()) >= cameraDuration;
+        placeAt(Lerp(currentCameraPosition, targetCameraPosition, arrived ? 1 : cameraDealySec / cameraDuration));
+        if (arrived) enter(EndWaveCamera, kWaveStepSeconds);
+        return;
+    }
+    if ((cameraDealySec -= Clock::Delta()) > 0) return;
+    if (waveCameraState == StartWaveCamera) {
+        enter(MovingWaveCamera, 0);
+    } else if (waveCameraState == StartJumpCamera) {
+        enter(EndWaveJumpCamera, kWaveStepSeconds);
+        placeAt(targetCameraPosition);
         if (Hud()) Hud()->SetUpdateWaveMode();
-    } else if (waveCameraState == WaveCameraState::EndWaveJumpCamera) {
-        waveCameraState = WaveCameraState::WaitReadyGame;
+    } else if (waveCameraState != WaitReadyGame) {
+        enter(WaitReadyGame, kWaveStepSeconds);
     } else {
-        waveCameraState = WaveCameraState::None;
+        enter(None, 0);
         if (Hud() && Hud()->IsActive()) Hud()->SetTweenNextWave();
         MonsterManager::instance->StartWaveGame();
         StartGame(0);
@@ -341,6 +356,7 @@ void GamePlaySystem::ResultScoreCalculate() {
 }
 
 void GamePlaySystem::OnFrame() {
+    if (RunsOut(preloadingParticleActive, preloadingParticleActiveDelaySec)) PreloadingParticlePrefab->SetActive(false);
     if (MainRoot::CurrentGame() == GameReason::StartWave) UpdateWaveCamera();
     const SceneReason scene = MainRoot::CurrentScene();
     const bool inStage = scene == SceneReason::MainGameLoadingScene || scene == SceneReason::MainGameCinemaScene ||

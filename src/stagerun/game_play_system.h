@@ -15,7 +15,15 @@ struct LevelDesignData;
 class GamePlaySystem : public Singleton<GamePlaySystem> {
 public:
     enum class BuffType { NONE, SIZEUP, MAGNET, NOCOOL, POWER };
-    enum class WaveCameraState { None, StartJumpCamera, EndWaveJumpCamera, WaitReadyGame };
+    enum class WaveCameraState {
+        None,
+        StartWaveCamera,
+        StartJumpCamera,
+        MovingWaveCamera,
+        EndWaveCamera,
+        EndWaveJumpCamera,
+        WaitReadyGame
+    };
     using DropTable = std::array<int, 100>;
 
     struct BuffInfo {
@@ -84,6 +92,8 @@ public:
     // Set in the scene.
     Template GroundPrefab, GuidelinePrefab;
     Ref<Object> London, Bonus;
+    /// Effects that run out of sight for a moment at launch, so that their first use in play loads nothing.
+    Ref<Object> PreloadingParticlePrefab;
     /// Units a second at which a magnet ball pulls a coin.
     float MagnetTest = 80;
     /// Half the height of the power band.
@@ -128,6 +138,10 @@ private:
     float endDelayGameSec = 0;
     bool failedCameraEvent = false;
     float failedDealySec = 0;
-    WaveCameraState waveCameraState = WaveCameraState::None;
+    WaveCameraState waveCameraState = WaveCameraState::StartWaveCamera;
     float cameraDealySec = 0;
+    /// Where a glide to the next wave starts, and the seconds that it takes.
+    float currentCameraPosition = 0, cameraDuration = 0;
+    bool preloadingParticleActive = true;
+    float preloadingParticleActiveDelaySec = 3;
 };

@@ -38,8 +38,8 @@ bool CrossesGround(Vec2 from, Vec2 to) {
 }  // namespace
 
 void GuidelineComponent::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(size, OutlineSprite, GuidelineSprite, GuidelinePowerSprite, GuidelineAnimation, BaseballSprite,
-                    guideDotObject);
+    DESCRIBE_FIELDS(size, OutlineSprite, OutlineSprite2, GuidelineSprite, GuidelinePowerSprite, GuidelineAnimation,
+                    BaseballSprite, guideDotObject);
     DESCRIBE_METHOD(ShowGuideline);
     DESCRIBE_METHOD(SetGuideBall);
     DESCRIBE_METHOD(SetOutlineSprite2);
@@ -47,6 +47,7 @@ void GuidelineComponent::Describe(Schema& schema) {
 
 void GuidelineComponent::OnCreate() {
     HideOutlineSprite();
+    OutlineSprite2->SetAlpha(0);
     GuidelinePowerSprite->SetEnabled(false);
     for (size_t i = 0; i < kDotCount; ++i)
         guideList.push_back(guideDotObject.Instantiate(GetObject())->GetComponent<SpriteRenderer>());
@@ -138,6 +139,7 @@ void GuidelineComponent::GuidelineAnim(float hitRatio) {
 }
 
 void GuidelineComponent::SetOutlineSprite(Vec2 playerPostion, Vec2 direction, float deg) {
+    OutlineSprite2->SetAlpha(0);
     OutlineSprite->SetAlpha(1);
     OutlineSprite->SetPosition({playerPostion + direction * kOutlineDistance, Position().z - 0.1f});
     OutlineSprite->GetObject()->SetAngle(deg);

@@ -51,7 +51,7 @@ private:
 
     /// Of the hittable box, which is centred on the guide.
     Vec2 size{4, 5};
-    Ref<SpriteRenderer> OutlineSprite, GuidelineSprite, BaseballSprite;
+    Ref<SpriteRenderer> OutlineSprite, OutlineSprite2, GuidelineSprite, BaseballSprite;
     Ref<ClippedSprite> GuidelinePowerSprite;
     Ref<ClipPlayer> GuidelineAnimation;
     Template guideDotObject;

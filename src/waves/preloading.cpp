@@ -40,6 +40,13 @@ void AdvanceDropTables() {
     }
 }
 
+/// One that is built into a design wears the helmet that it was made with.
+void FillButForHelmet(ZombieController& zombie, const MonsterData& row) {
+    const int helmet = zombie.HelmetType;
+    zombie.SetMonsterData(row);
+    zombie.HelmetType = helmet;
+}
+
 void Park(ZombieController& zombie) {
     zombie.Start();
     zombie.SetActivate(false);
@@ -76,9 +83,10 @@ void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template&
     std::erase_if(ragdolls, [](ZombieController* zombie) {
         return zombie->Name() != "RagdollZombie" && zombie->Name() != "CitizenRagdollZombie";
     });
-    for (int left =
-             GamePlaySystem::instance->BoxObjectBrainProb.at(ClientDataSettings::instance->SpawnBoxBrainPosition);
-         left > 0; --left) {
+    const int brains =
+        GamePlaySystem::instance->BoxObjectBrainProb.at(ClientDataSettings::instance->SpawnBoxBrainPosition);
+    const auto candidates = std::ssize(blocks);
+    for (int i = 0; i < brains; ++i) {
         if (!ragdolls.empty() && Random::Range(0, 2) == 1) {
             const auto ragdoll = TakeAny(ragdolls);
             const auto swapped = brainRagdoll.Instantiate(ragdoll->Position(), 0, ragdoll->GetObject()->Parent());
@@ -87,7 +95,8 @@ void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template&
                                  &Ref<ZombieController>::Get);
             ragdoll->SetActive(false);
             ragdoll->GetObject()->Destroy();
-        } else if (!blocks.empty()) {
+        } else if (candidates > 0) {
+            if (i >= candidates) return;
             TakeAny(blocks)->SpawnBrain = 1;
         }
     }
@@ -142,7 +151,7 @@ void MonsterManager::FurnishDesigns(const LevelDesignData& design, const char* b
     for (const auto& zombie : builtIn) {
         const MonsterDataSettings& monsters = *MonsterDataSettings::instance;
         if (const MonsterData* row = monsters.DicMonsterData.Find(monsters.FindIDWithName(zombie->Name())))
-            zombie->SetMonsterData(*row);
+            FillButForHelmet(*zombie, *row);
         zombie->Start();
         zombie->SetActivate(true);
         AddZombieController(*zombie);

@@ -69,6 +69,19 @@ TEST_F(BuffsTest, AMagnetBallCollectsTheCoinsThatItPasses) {
     EXPECT_GT(Player().EarnGold, 0);
 }
 
+TEST_F(BuffsTest, ACoinWhoseBallEndsFirstJumpsToItsLastPlaceAndWaits) {
+    const auto coin = Build("<Object extends='Block/Coin' position='20 14'/>")->blockList[0];
+    const Ball ball = Bat("BaseballDefault", kRising);
+    coin->SetMagnet(ball);
+    Wait(0.1f);
+    const Vec2 last = ball->Position();
+    ball->SetDestroy(true);
+    Wait(1);
+    ASSERT_TRUE(coin);
+    EXPECT_LT(glm::distance(Vec2(coin->Position()), last), 1.5f);
+    EXPECT_FALSE(coin->isMagnet);
+}
+
 TEST_F(BuffsTest, EachKindKeepsOneSlotAndAPauseHoldsItsTime) {
     Run().SetBuffSkill(Buff::NOCOOL);
     Run().SetBuffSkill(Buff::MAGNET);

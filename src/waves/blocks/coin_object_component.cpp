@@ -44,18 +44,18 @@ private:
     bool OnCollisionEvent(Fixture, Fixture, const Contact&) override { return false; }
 
     void FollowBall() {
-        // A finished ball is parked far below, and the coin must not follow it there.
-        isMagnet = !magnetBall->destroy;
-        if (!isMagnet) return;
-        const Vec2 way = magnetBall->Position() - Position();
+        // A finished ball is parked far below, so the coin jumps to where it was last seen.
+        isMagnet = magnetBall && !magnetBall->destroy;
+        if (isMagnet) ballPlace_ = Vec2(magnetBall->Position());
+        if (!ballPlace_) return;
+        const Vec2 way = *ballPlace_ - Vec2(Position());
         const float step = GamePlaySystem::instance->MagnetTest * Clock::Delta();
-        const bool arrived = glm::length(way) <= step;
-        GetObject()->Translate({arrived ? way : glm::normalize(way) * step, 0});
+        GetObject()->Translate({!isMagnet || glm::length(way) <= step ? way : glm::normalize(way) * step, 0});
         bodycom->SetPosition(Position());
-        if (arrived && !destroyTimeEvent) StartTimer(kCollectSeconds);
     }
 
     int gainGold = 0;
+    std::optional<Vec2> ballPlace_;
 };
 
 REGISTER_COMPONENT(CoinObjectComponent);

@@ -13,8 +13,11 @@ public:
         defaultRotation = GetObject()->LocalRotation();
     }
     void OnAfterFrame() override {
-        renderer_->SetEnabled(!StageManager::IsUnderground() &&
-                              (!parentController || parentController->activateMonster));
+        // A corpse's blinking takes the shadow along.
+        if (!parentController || !parentController->die) {
+            renderer_->SetEnabled(!StageManager::IsUnderground() &&
+                                  (!parentController || parentController->activateMonster));
+        }
         const Vec3 parent = GetObject()->Parent()->Position();
         SetPosition(Vec3(parent.x, kStreetY, parent.z) + ModifyPos);
         GetObject()->SetRotation(defaultRotation);

@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "stagerun/game_play_system.h"
 #include "stagerun/skill_manager.h"
+#include "waves/balloon_component.h"
 #include "waves/blast.h"
 #include "waves/block_object_component.h"
 
@@ -12,7 +14,7 @@ class ActiveAirborneObjectComponent : public BlockObjectComponent {
 public:
     void Describe(Schema& schema) override {
         BlockObjectComponent::Describe(schema);
-        DESCRIBE_FIELDS(Parachute);
+        DESCRIBE_FIELDS(AirborneBody, AirborneAnmator, RopeRevoluteJoints, BallonScript);
     }
     void OnStart() override { SkillManager::instance->UseActiveSkill(SkillSlot::kTnt, currentSkillParam); }
 
@@ -22,25 +24,32 @@ public:
 
     void SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) override {
         if (Health <= 0) return;
-        CutLoose();
+        CutLoose(0);
         TakeDamage(damage);
         const Vec2 away = bodycom->Position() - baseballPos;
         if (radius > 0) bodycom->ApplyImpulse(Vec2(std::copysign(glm::length(away), away.x), away.y) * damage / radius);
     }
 
 private:
-    static constexpr float kFuseSeconds = 1;
+    static constexpr float kFuseSeconds = 1, kFoldSeconds = 0.6f;
 
     float LeftLimit() const override { return -GamePlaySystem::kZoneOffset - 1; }
 
-    void CutLoose() {
-        Parachute->SetActive(false);
+    /// Lets go of the balloon. The parachute folds up over the crate, and is gone after that long.
+    void CutLoose(float seconds) {
+        if (!BallonScript) return;
+        for (const auto& joint : RopeRevoluteJoints) joint->Remove();
+        std::exchange(BallonScript, {})->GetObject()->Destroy();
         bodycom->SetLinearDamping(0);
+        AirborneBody->SetType(BodyType::Static);
+        AirborneBody->SetPose(bodycom->Position() + Vec2(0, 1), 0);
+        AirborneAnmator->SetEnabled(true);
+        AirborneBody->GetObject()->DestroyAfter(seconds);
     }
 
     bool OnCollisionEvent(Fixture, Fixture other, const Contact&) override {
         if (other.Tag() != "block" && other.Tag() != "ground") return true;
-        CutLoose();
+        CutLoose(kFoldSeconds);
         Arm(kFuseSeconds);
         if (std::exchange(falling, true)) Knock(other);
         return true;
@@ -48,13 +57,19 @@ private:
 
     void Break() override {
         destroy = true;
+        CutLoose(0);
         SoundManager::instance->PlaySound("mine_explode");
         ParticleSystemManager::instance->SpawnParticleSystem("bomb_explosion", {bodycom->Position(), -60});
         if (currentSkillParam.MainType != "AirborneTNT") return;
         Blast{bodycom->Position(), currentSkillParam.Range, currentSkillParam.Damage}.Explode(this);
     }
 
-    Ref<Object> Parachute;
+    /// The parachute, which hangs between the balloon and the crate.
+    Ref<Body> AirborneBody;
+    Ref<Animator> AirborneAnmator;
+    std::vector<Ref<Joint>> RopeRevoluteJoints;
+    /// Empty once it has been cut loose.
+    Ref<BalloonComponent> BallonScript;
     SKillParameters currentSkillParam;
     /// It has touched down, so that further knocks hurt it.
     bool falling = false;

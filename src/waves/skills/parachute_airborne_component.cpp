@@ -4,18 +4,23 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
+#include "presentation/effects/particle_system_manager.h"
+#include "waves/balloon_component.h"
+#include "zombies/zombie_controller.h"
 
 REGISTER_COMPONENT(ParachuteAirborneComponent);
 
 namespace {
 
 constexpr float kOpenSeconds = 0.4f;
-constexpr Vec3 kItemPlace{0, 3.5f, -10};
+constexpr Vec3 kItemPlace{0, 3.5f, -10}, kBurstPlace{0, 1.5f, -3};
+/// Above the crate's foot: where its lines are tied, and the balloon.
+constexpr float kKnotHeight = 3, kBalloonHeight = 8.23f;
 
 }  // namespace
 
 void ParachuteAirborneComponent::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(ParachuteBody, itemComponent);
+    DESCRIBE_FIELDS(ParachuteBody, BallonScript, itemComponent);
 }
 
 void ParachuteAirborneComponent::OnCreate() {
@@ -31,27 +36,39 @@ void ParachuteAirborneComponent::OnDestroy() {
 
 void ParachuteAirborneComponent::SetActivate(bool bActive) {
     isAirborne = bActive;
-    ParachuteBody->SetEnabled(bActive);
+    ParachuteBody->SetType(bActive ? BodyType::Dynamic : BodyType::Static);
     animator_->Play(bActive ? "Fall" : "Wait");
     if (!bActive) {
+        BallonScript->SetActivate(false);
         StopAllRoutines();
         return itemComponent->DisableTrans();
     }
     if (ClientDataSettings::TutorialNumber() < 0) {
         parachuteType = static_cast<ParachuteType>(Random::Range(0, static_cast<int>(ParachuteType::FirstAid)));
     }
-    GetObject()->SetAngle(0);
-    ParachuteBody->MoveToObject();
-    ParachuteBody->ResetMotion();
-    ParachuteBody->SetAwake(true);
+    Object& crate = *ParachuteBody->GetObject();
+    crate.SetLocalPosition(Vec3(0));
+    crate.SetLocalAngle(0);
+    const Vec3 knot = crate.Position() + crate.Rotation() * Vec3(0, kKnotHeight, 0);
+    BallonScript->SetPosition(knot + Vec3(0, kBalloonHeight - kKnotHeight, 0));
+    BallonScript->GetObject()->SetAngle(0);
+    BallonScript->SetActivate(true);
+    for (Body* body : {ParachuteBody.Get(), BallonScript->BalloonBody.Get()}) {
+        body->MoveToObject();
+        body->ResetMotion();
+        body->SetAwake(true);
+    }
 }
 
 bool ParachuteAirborneComponent::OnCollisionEvent(Fixture, Fixture other, const Contact&) {
     if (other.Tag() != "ground" || !std::exchange(isAirborne, false)) return true;
     animator_->SetTrigger("DropTrigger");
-    SpawnEffect("supply_item", {0, 1.5f, -3});
-    After(kOpenSeconds, [this, type = parachuteType, place = Position() + kItemPlace] {
-        itemComponent->SetParachuteType(type, place);
-    });
+    const Vec3 foot(ParachuteBody->Position().x, ZombieController::kStreetY, Position().z);
+    BallonScript->SetActivate(false);
+    ParachuteBody->SetType(BodyType::Static);
+    ParachuteBody->SetPose(foot, 0);
+    ParticleSystemManager::instance->SpawnParticleSystem("supply_item", foot + kBurstPlace);
+    After(kOpenSeconds,
+          [this, type = parachuteType, place = foot + kItemPlace] { itemComponent->SetParachuteType(type, place); });
     return true;
 }

@@ -4,6 +4,8 @@
 #include "waves/skills/parachute_item_component.h"
 #include "waves/skills/skill_actor.h"
 
+class BalloonComponent;
+
 /// The supply crate: sinks to the street under its parachute, bursts open and sets down an item.
 class ParachuteAirborneComponent : public SkillActor {
 public:
@@ -11,13 +13,14 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-    /// Drops it from where it has been put; or parks it, and calls off its item.
+    /// Drops it from where it has been put, and as it is tilted; or parks it, and calls off its item.
     void SetActivate(bool bActive);
 
 private:
     bool OnCollisionEvent(Fixture own, Fixture other, const Contact& contact);
 
     Ref<Body> ParachuteBody;
+    Ref<BalloonComponent> BallonScript;
     Ref<ParachuteItemComponent> itemComponent;
     /// Drawn anew for each drop, except in the tutorial.
     ParachuteType parachuteType = ParachuteType::Iceball;

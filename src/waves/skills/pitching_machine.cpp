@@ -18,7 +18,7 @@ constexpr float kDrainPerSecond = 10;
 }  // namespace
 
 void PitchingMachine::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(pitchingDelay, maxHealth, pitchingRoot, healthBarObject, healthFrontSprite);
+    DESCRIBE_FIELDS(pitchingDelay, maxHealth, pitchingRoot, healthBarObject, healthFrontSprite, healthBackSprite);
 }
 
 void PitchingMachine::SetActivate(bool bActive) {
@@ -39,6 +39,8 @@ void PitchingMachine::OnFrame() {
         SpawnEffect("pm_landing", {0, 2, 0});
         return PlaySound("pm_place");
     }
+    // The drain never lets up, so the back bar is always one frame behind.
+    healthBackSprite->SetClipTopRight({Clamp01(health / maxHealth), 1});
     health -= kDrainPerSecond * Clock::Delta();
     healthBarObject->SetActive(true);
     healthFrontSprite->SetClipTopRight({Clamp01(health / maxHealth), 1});

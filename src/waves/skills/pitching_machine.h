@@ -18,7 +18,7 @@ private:
     float pitchingDelay = 1;
     float maxHealth = 0;
     Ref<Object> pitchingRoot, healthBarObject;
-    Ref<ClippedSprite> healthFrontSprite;
+    Ref<ClippedSprite> healthFrontSprite, healthBackSprite;
 
     bool activate = false;
     float buildDelay = 0;

@@ -1,0 +1,307 @@
+#include "engine/physics/physics.h"
+#include "stagerun/skill_manager.h"
+#include "waves/block_object_component.h"
+#include "zombie_test.h"
+
+namespace {
+
+enum Loses { kArm = 1, kHead = 2, kHelmet = 4, kShield = 8, kBoard = 16 };
+enum Id {
+    kShambler = 100,
+    kBrain = 103,
+    kHooligan = 109,
+    kRiotCop = 111,
+    kCitizen = 119,
+    kGent = 120,
+    kInfected = 121
+};
+
+struct Kind {
+    const char* name;
+    int id;
+    int loses;
+    /// Every death of it is a flight.
+    bool hops = false;
+};
+
+constexpr Kind kKinds[] = {
+    {"Basic", kShambler, kArm | kHead},
+    {"Bucket", 101, kArm | kHead | kHelmet},
+    {"Punk", 102, kArm | kHead},
+    {"Brain", kBrain, kArm | kHead},
+    {"Fat", 125, kHead | kHelmet},
+    {"Helmet", 106, kArm | kHead | kHelmet},
+    {"Pumpkin", 107, kArm | kHead},
+    {"Hooligan", kHooligan, kHead | kHelmet},
+    {"Guardman", 110, kArm | kHead | kHelmet},
+    {"Police", kRiotCop, kArm | kHead | kHelmet | kShield},
+    {"Worker", 112, kHead | kHelmet | kShield},
+    {"Trash", 113, kArm | kHead | kShield},
+    {"Hoppity", 115, kHead | kHelmet, true},
+    {"Pogo", 117, kHead | kHelmet, true},
+    {"Skater", 118, kHelmet | kBoard},
+    {"UKPolice", 126, kArm | kHead | kHelmet},
+    {"Citizen", kGent, kHead},
+    {"Infect", kInfected, 0},
+    {"CitizenEvent", 124, kHead},
+};
+
+constexpr float kTough = 1e5f;
+
+class WalkingZombies : public ZombieTest {
+protected:
+    WalkingZombies() {
+        for (const auto& block : MonsterManager::instance->AllBlocks()) block->SetActive(false);
+    }
+
+    static const MonsterData& Row(int id) { return MonsterDataSettings::instance->DicMonsterData[id]; }
+    static MonsterManager::Zombies& Street() { return MonsterManager::instance->monsterList; }
+
+    Ref<ZombieController> SpawnTough(int id, float distance = 30) {
+        const auto zombie = Spawn(id, distance);
+        zombie->zombieHealth = kTough;
+        return zombie;
+    }
+    /// The health that the batter loses to the next blow.
+    float NextBlow(float seconds = 4) {
+        const float before = BatterHealth();
+        WaitUntil([&] { return BatterHealth() < before; }, seconds);
+        return before - BatterHealth();
+    }
+    float WalkedIn(float seconds, ZombieController& zombie) {
+        const float start = zombie.Position().x;
+        Wait(seconds);
+        return start - zombie.Position().x;
+    }
+    static int Loops() {
+        return Effects("stun") + Effects("iceball_smoke") + Effects("firaball_burn") + Effects("poison") +
+               Sounds("BaseballFire");
+    }
+    static bool HasOwnColor(ZombieController& zombie) {
+        const Color color = ColorOf(zombie);
+        return color.r == 0.5f && color.g == 0.5f && color.b == 0.5f;
+    }
+
+    static SKillParameters Ice() {
+        SKillParameters ball = Ball("BaseballIce");
+        ball.SlowDelaySec = 5;
+        ball.SpeedReductionRatio = 0.5f;
+        return ball;
+    }
+    static SKillParameters Fire(float seconds = 2) {
+        SKillParameters ball = Ball("BaseballFire");
+        ball.FireDelaySec = seconds;
+        ball.FireDeal = 10;
+        return ball;
+    }
+    static SKillParameters Poison() {
+        SKillParameters ball = Ball("BaseballPoison");
+        ball.PoisonDelaySec = 2;
+        ball.PoisonDeal = 20;
+        ball.SpeedReductionRatio = 0.25f;
+        return ball;
+    }
+};
+
+class WalkingKind : public WalkingZombies, public testing::WithParamInterface<Kind> {
+protected:
+    void ExpectLost(ZombieController& zombie, std::string_view part, Loses what) {
+        if (GetParam().loses & what) {
+            EXPECT_FALSE(Shows(zombie, part)) << part;
+        } else if (what == kArm || what == kHead) {
+            EXPECT_TRUE(Shows(zombie, part)) << part;
+        }
+    }
+
+    /// Kills it with every status effect on it, and follows the corpse to its removal.
+    void ExpectToPayOnceAndGo(Ref<ZombieController> zombie, int scoreFactor, const std::function<void()>& kill) {
+        const int id = GetParam().id;
+        const int gold = ClientDataSettings::TotalGold(), score = Player().ResultScore;
+        const int kills = Player().CurrentZombieKill, brains = ClientDataSettings::TotalBrain();
+        zombie->SetSlowSkill(Ice());
+        zombie->SetFireDealSkill(Fire(9));
+        zombie->SetPoisonDealSkill(Poison());
+        zombie->SetStunSkill(9);
+        zombie->zombieHealth = 1;
+        kill();
+        ASSERT_TRUE(zombie->destroy);
+        zombie->OnBatHit();
+        Blast(*zombie, 1000);
+
+        float highest = ZombieController::kStreetY, highestShadow = highest, last = 0;
+        const bool flies = zombie->explosion;
+        const auto removed = [&] {
+            if (!zombie) return true;
+            highest = std::max(highest, last = zombie->Position().y);
+            highestShadow = std::max(highestShadow, zombie->GetObject()->Find("shadow")->Position().y);
+            return false;
+        };
+        ASSERT_TRUE(WaitUntil(removed, 3.2f));
+        EXPECT_EQ(highest > ZombieController::kStreetY + 2, flies);
+        EXPECT_NEAR(highestShadow, ZombieController::kStreetY, 0.3f) << "its shadow stays on the street";
+        EXPECT_NEAR(last, ZombieController::kStreetY, 0.3f);
+        EXPECT_EQ(ClientDataSettings::TotalGold() - gold, Row(id).DropGold);
+        EXPECT_EQ(Player().ResultScore - score, Row(id).Score * scoreFactor);
+        EXPECT_EQ(ClientDataSettings::TotalBrain() - brains, id == kBrain);
+        // The infected is counted only when what it turns into falls.
+        EXPECT_EQ(Player().CurrentZombieKill - kills, id != kInfected);
+        ASSERT_EQ(std::ssize(Street()), id == kInfected);
+        if (id == kInfected) Street().front()->Remove();
+        Tick();
+        EXPECT_EQ(Loops(), 0);
+    }
+};
+
+TEST_P(WalkingKind, LivesItsLifeAndLeavesNothingBehind) {
+    const Kind& kind = GetParam();
+    const int bodies = Physics::BodyCount();
+
+    auto zombie = SpawnTough(kind.id, 8);
+    ASSERT_TRUE(WaitUntil([&] { return zombie->attackStart; }, 15));
+    EXPECT_EQ(NextBlow(), Row(kind.id).Damage);
+    EXPECT_NEAR(zombie->Position().x, stopX, 0.4f);
+    for (const auto& [part, what] : {std::pair{"Helmet", kHelmet}, {"Shield", kShield}, {"Board", kBoard}}) {
+        EXPECT_TRUE(!(kind.loses & what) || Shows(*zombie, part)) << part;
+    }
+
+    for (const Part part : {Part::Body, Part::Head, Part::HeadTop, Part::Body, Part::Head}) {
+        EXPECT_GT(Smash(*zombie, part), 0);
+        Wait(0.1f);
+    }
+    ExpectLost(*zombie, "Bip01 L Forearm", kArm);
+    ExpectLost(*zombie, "Helmet", kHelmet);
+    ExpectLost(*zombie, "Shield", kShield);
+    ExpectLost(*zombie, "Board", kBoard);
+    EXPECT_TRUE(Shows(*zombie, "Face"));
+    EXPECT_EQ(Pieces(Debris::Helmet) + Pieces(Debris::HelmetPolygon), kind.loses & kHelmet ? 1u : 0u);
+    EXPECT_EQ(NextBlow(), Row(kind.id).Damage) << "what is left of it fights on";
+
+    ExpectToPayOnceAndGo(zombie, 2, [&] {
+        Smash(*zombie, Part::Head);
+        ExpectLost(*zombie, "Face", kHead);
+        EXPECT_EQ(zombie->explosion, kind.hops);
+    });
+    EXPECT_EQ(Row(kind.id).WantedType(), CollectionType::CHECK);
+
+    zombie = Spawn(kind.id, 25);
+    ExpectToPayOnceAndGo(zombie, 1, [&] { Strike(*zombie, Part::Body); });
+    for (const float side : {-3.0f, 3.0f}) {
+        SCOPED_TRACE(side);
+        zombie = Spawn(kind.id, 25);
+        ExpectToPayOnceAndGo(zombie, 1, [&] {
+            Blast(*zombie, 1000, side);
+            EXPECT_TRUE(zombie->explosion);
+        });
+    }
+    Wait(6);
+    EXPECT_EQ(Physics::BodyCount(), bodies);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WalkingKind, testing::ValuesIn(kKinds), [](const auto& test) { return test.param.name; });
+
+TEST_F(WalkingZombies, IceHalvesItsPaceUntilItThaws) {
+    const auto zombie = SpawnTough(kShambler, 50);
+    Wait(1.2f);
+    const float pace = WalkedIn(1.2f, *zombie);
+    Strike(*zombie, Part::Body, Ice());
+    Wait(2);
+    EXPECT_NEAR(WalkedIn(2.4f, *zombie), pace, 0.2f);
+    EXPECT_GT(ColorOf(*zombie).b, 2 * ColorOf(*zombie).r);
+    EXPECT_EQ(Effects("iceball_smoke"), 1);
+    Wait(1.2f);
+    EXPECT_NEAR(WalkedIn(1.2f, *zombie), pace, 0.2f);
+    EXPECT_TRUE(HasOwnColor(*zombie));
+    EXPECT_EQ(Loops(), 0);
+}
+
+TEST_F(WalkingZombies, FireAndPoisonDealTheirWholeDamageAndEnd) {
+    const struct {
+        SKillParameters ball;
+        const char* effect;
+        int loops;
+        float damage, speed;
+    } cases[] = {{Fire(), "firaball_burn", 3, 10, 1}, {Poison(), "poison", 1, 20, 0.75f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        const auto zombie = Spawn(kShambler, 50);
+        Strike(*zombie, Part::Body, c.ball, 10);
+        const float health = zombie->zombieHealth, speed = zombie->zombieAnimator->Speed();
+        Wait(1);
+        EXPECT_NEAR(health - zombie->zombieHealth, c.damage / 2, 0.3f);
+        EXPECT_GT(Effects(c.effect), 0);
+        EXPECT_EQ(Loops(), c.loops);
+        EXPECT_LT(ColorOf(*zombie).g, 0.3f);
+        Wait(1.5f);
+        EXPECT_NEAR(health - zombie->zombieHealth, c.damage, 0.01f);
+        EXPECT_FLOAT_EQ(speed, zombie->zombieAnimator->Speed() * c.speed);
+        EXPECT_TRUE(HasOwnColor(*zombie));
+        EXPECT_EQ(Loops(), 0);
+
+        zombie->zombieHealth = c.damage / 2;
+        zombie->SetFireDealSkill(c.ball);
+        zombie->SetPoisonDealSkill(c.ball);
+        EXPECT_TRUE(WaitUntil([&] { return zombie->destroy; }, 1.2f));
+    }
+    const auto zombie = Spawn(kShambler);
+    zombie->SetFireDealSkill(Fire(0));
+    Tick();
+    EXPECT_EQ(zombie->zombieHealth, Row(kShambler).Health);
+}
+
+TEST_F(WalkingZombies, AStunOrTheSirenHoldsItAndThenItCarriesOn) {
+    for (const bool stun : {true, false}) {
+        SCOPED_TRACE(stun ? "stun" : "siren");
+        const auto zombie = Spawn(kShambler, 4);
+        const auto hold = [&] { stun ? zombie->SetStunSkill(4) : zombie->SetActiveSirenSkill(4); };
+        hold();
+        Wait(0.5f);
+        EXPECT_TRUE(zombie->zombieAnimator->IsInState(stun ? "Stun" : "Siren"));
+        EXPECT_EQ(Effects("stun"), stun);
+        EXPECT_NEAR(WalkedIn(3, *zombie), 0, 0.01f);
+        ASSERT_GT(NextBlow(6), 0);
+        hold();
+        EXPECT_EQ(NextBlow(4), 0);
+        EXPECT_GT(NextBlow(3), 0);
+        EXPECT_EQ(Loops(), 0);
+        zombie->Remove();
+    }
+}
+
+TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
+    auto infected = Spawn(kInfected);
+    const int score = Player().ResultScore;
+    EXPECT_EQ(Strike(*infected, Part::Body, Ball("Cure")), 0);
+    Strike(*infected, Part::Head, Ball("Cure"));
+    Wait(0.2f);
+    ASSERT_EQ(Street().size(), 1u);
+    EXPECT_EQ(Street()[0]->CurrentMonsterData.PrefabName, Row(kCitizen).PrefabName);
+    EXPECT_TRUE(Street()[0]->activateMonster);
+    EXPECT_EQ(Player().ResultScore, score);
+    Street()[0]->Remove();
+
+    infected = Spawn(kInfected, 3);
+    Smash(*infected, Part::Body);
+    Wait(1.6f);
+    ASSERT_EQ(Street().size(), 1u);
+    EXPECT_EQ(Street()[0]->CurrentMonsterData.PrefabName, Row(kGent).PrefabName);
+    EXPECT_EQ(NextBlow(), Row(kGent).Damage);
+}
+
+TEST_F(WalkingZombies, ARiotHelmetComesOffSoonerFromAbove) {
+    for (const Part part : {Part::Head, Part::HeadTop}) {
+        const auto zombie = SpawnTough(kRiotCop);
+        zombie->zombieHeadHealth = 61;
+        Strike(*zombie, part);
+        ASSERT_GT(zombie->zombieHeadHealth, 0);
+        EXPECT_EQ(Shows(*zombie, "Helmet"), part == Part::Head);
+    }
+}
+
+TEST_F(WalkingZombies, TheHooliganRunsInAndThenWalks) {
+    const auto zombie = Spawn(kHooligan, 45);
+    const float run = WalkedIn(2, *zombie);
+    ASSERT_TRUE(WaitUntil([&] { return zombie->Position().x < stopX + 23; }, 4));
+    EXPECT_LT(WalkedIn(2, *zombie), run / 2);
+}
+
+}  // namespace
