@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/current.h"
 #include "engine/core/log.h"
 #include "foundation/csv/csv_data.h"
+
+// The fuzzer links no engine, and so has no shutdown.
+void AtShutdown(void (*)()) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr int kMostRead = 6;  // Lines and columns; reading more finds nothing new and slows the search.

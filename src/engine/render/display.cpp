@@ -3,6 +3,11 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <thread>
+#include <utility>
+
+#include "engine/render/frame_pacing.h"
+
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
@@ -92,6 +97,15 @@ void Display::SetIcon(Bitmap icon) {
 }
 
 void Display::Present() {
+    FramePacing& pacing = FramePacing::Get();
+    if (std::exchange(vSyncCount_, pacing.vSyncCount) != pacing.vSyncCount) SDL_GL_SetSwapInterval(vSyncCount_);
+    if (vSyncCount_ == 0 && pacing.targetFrameRate > 0) {
+        const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / pacing.targetFrameRate;
+        if (lastPresent_) std::this_thread::sleep_until(*lastPresent_ + interval);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (lastPresent_) pacing.frameSeconds = std::chrono::duration<float>(now - *lastPresent_).count();
+    lastPresent_ = now;
     SDL_GL_SwapWindow(window_.get());
 }
 

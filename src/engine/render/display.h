@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -57,4 +59,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    /// What `FramePacing` last asked for; the options hold until that changes.
+    int vSyncCount_ = 1;
+    std::optional<std::chrono::steady_clock::time_point> lastPresent_;
 };
