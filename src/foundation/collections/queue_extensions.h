@@ -25,7 +25,8 @@ void RemoveAt(std::deque<T>& queue, int index) {
 
 template <class T, class Sequence>
 void RemoveRange(std::deque<T>& queue, const Sequence& remValues) {
-    std::erase_if(queue, [&](const T& element) { return std::ranges::find(remValues, element) != std::end(remValues); });
+    std::erase_if(queue,
+                  [&](const T& element) { return std::ranges::find(remValues, element) != std::end(remValues); });
 }
 
 /// Throws `std::out_of_range` for an empty queue.

@@ -16,13 +16,15 @@ constexpr float kSmoothing = 0.1f;
 
 void ApplyVSyncCount(int count) {
     const int previous = std::exchange(FramePacing::Get().vSyncCount, count);
-    if (previous != count) Log::Info("FrameRateManager.ApplyVSyncCount({0}) : previous vSyncCount = {1}", count, previous);
+    if (previous != count)
+        Log::Info("FrameRateManager.ApplyVSyncCount({0}) : previous vSyncCount = {1}", count, previous);
 }
 
 void ApplyFrameRate(int rate) {
     ApplyVSyncCount(0);
     const int previous = std::exchange(FramePacing::Get().targetFrameRate, rate);
-    if (previous != rate) Log::Info("FrameRateManager.ApplyFrameRate({0}) : previous targetFrameRate = {1}", rate, previous);
+    if (previous != rate)
+        Log::Info("FrameRateManager.ApplyFrameRate({0}) : previous targetFrameRate = {1}", rate, previous);
 }
 
 struct Requests {

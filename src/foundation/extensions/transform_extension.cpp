@@ -12,7 +12,9 @@ class Stopwatch {
 public:
     explicit Stopwatch(float duration) : duration_(duration) {}
 
-    float Progress() const { return duration_ > 0 ? Clamp01(static_cast<float>(Clock::Time() - start_) / duration_) : 1; }
+    float Progress() const {
+        return duration_ > 0 ? Clamp01(static_cast<float>(Clock::Time() - start_) / duration_) : 1;
+    }
 
 private:
     double start_ = Clock::Time();

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "foundation/observable/typed_observable.h"
+
+namespace {
+
+using namespace Kestrix::ObservableType;
+
+struct Ear : Tracked {
+    void Hear(int value) { heard.push_back(value); }
+    void Watch(ObInt& value) { heard.push_back(value); }
+    std::vector<int> heard;
+};
+
+TEST(Events, ACallRunsTheListenersThatItBeganWith) {
+    Ear ear;
+    EventEx::Type<int> event;
+    EXPECT_TRUE(event.Add(nullptr));
+    EXPECT_FALSE(event.Call(0));
+    event.Add([&](int) { event.Delete({&ear, &Ear::Hear}); });
+    EXPECT_TRUE(event.Add({&ear, &Ear::Hear}));
+    EXPECT_FALSE(event.Add({&ear, &Ear::Hear}));
+    EXPECT_FALSE(event.Add(nullptr));
+    event.Call(1);
+    event.Call(2);
+    EXPECT_EQ(ear.heard, std::vector{1});
+
+    EventEx::TypeCheck<int> question;
+    EXPECT_EQ(question.Call(), 0);
+    question.Add([] { return 1; });
+    question.Add([] { return 2; });
+    EXPECT_EQ(question.Call(), 2);
+}
+
+TEST(Events, AThreadSafeValuePublishesOnlyItsLastChange) {
+    Ear ear;
+    EventEx::ValueThreadSafe<int> value(1);
+    value.SetValue(2);
+    value.AddObserver({&ear, &Ear::Hear}, true);
+    value.SetValue(3);
+    value.Update();
+    value.Update();
+    EXPECT_EQ(ear.heard, (std::vector{1, 3}));
+}
+
+TEST(Observables, EditingTheListMidWalkSkipsAndRepeatsNobody) {
+    ObInt value(5);
+    Ear later, added;
+    int calls = 0;
+    ObInt::Observer restless;
+    restless = [&](ObInt&) {
+        value.DelObserver(restless);
+        if (++calls > 1) return;
+        value.AddObserver(restless, false);
+        value.AddObserver({&added, &Ear::Watch}, false);
+    };
+    value.AddObserver(restless, false);
+    value.AddObserver({&later, &Ear::Watch}, false);
+    value++;
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(later.heard, std::vector{6});
+    EXPECT_EQ(added.heard, std::vector{6});
+    EXPECT_EQ(value.PreValue(), 5);
+}
+
+TEST(Observables, BrokenObserversAreDroppedAndTheRestStillHear) {
+    Log::Capture log;
+    ObInt value(0);
+    Ear ear;
+    value.AddObserver([](ObInt&) { throw std::runtime_error("broken"); }, false);
+    value.AddObserver({std::make_unique<Ear>().get(), &Ear::Watch}, false);
+    value.AddObserver({&ear, &Ear::Watch}, false);
+    value.AddObserver({&ear, &Ear::Watch}, true);
+    value.SetValue(1);
+    value.SetValue(2);
+    EXPECT_EQ(ear.heard, (std::vector{1, 2}));
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.Contains("already added"));
+    EXPECT_TRUE(log.Contains("Removed from observer list"));
+}
+
+TEST(Observables, ConversionsAndCountingAreDefinedAtTheEdges) {
+    EXPECT_EQ(static_cast<int>(ObFloat(-2.9f)), -2);
+    EXPECT_EQ(static_cast<int>(ObFloat(NAN)), 0);
+    EXPECT_EQ(static_cast<int>(ObFloat(INFINITY)), INT32_MIN);
+    EXPECT_EQ(static_cast<std::uint32_t>(ObDouble(1e20)), UINT32_MAX);
+    EXPECT_EQ(static_cast<std::uint64_t>(ObInt(-1)), UINT64_MAX);
+    EXPECT_EQ((++ObEncInt(INT32_MAX)).Value(), INT32_MIN);
+
+    ObEncDecimal decimal(Kestrix::Decimal(10, 1));
+    decimal.SetValue(Kestrix::Decimal(100, 2));
+    EXPECT_EQ(decimal.ToString(), "1.0");
+    EXPECT_EQ((--(--decimal)).ToString(), "-1.0");
+    EXPECT_THROW(static_cast<void>(static_cast<std::uint8_t>(decimal)), std::overflow_error);
+    EXPECT_THROW(++ObDecimal(Kestrix::Decimal::MaxValue()), std::overflow_error);
+}
+
+}  // namespace
