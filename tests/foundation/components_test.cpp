@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/clip_player.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_pacing.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "foundation/behaviour/managed_singleton.h"
 #include "foundation/behaviour/static_behaviour.h"
+#include "foundation/components/billboard.h"
+#include "foundation/components/child_maker.h"
 #include "foundation/components/frame_rate_manager.h"
 #include "foundation/components/text_mesh_outline.h"
 #include "foundation/extensions/scene_object_extensions.h"
 #include "foundation/extensions/transform_extension.h"
 #include "foundation/input/virtual_pad.h"
+#include "foundation/logging/log_manager.h"
 #include "foundation/motion/delay_value.h"
 #include "foundation/motion/move_behaviour.h"
 #include "foundation/pool/pool_behaviour.h"
@@ -26,6 +31,7 @@ struct Account : ManagedSingleton<Account> {
     void OnLogOut() override { ++logOuts; }
     int logOuts = 0;
 };
+struct Umpire : StaticBehaviour<Umpire> {};
 struct Pellet : PoolBehaviour<Pellet> {};
 struct PelletPool : ObjectPool<Pellet> {
     PelletPool() {
@@ -193,6 +199,56 @@ TEST_F(Components, ThePadFollowsAFingerWithinItsCircle) {
     Input::Release();
     engine.Tick();
     EXPECT_EQ(pad->input().x, 0);
+}
+
+TEST_F(Components, TheFirstStaticBehaviourStaysCurrent) {
+    Log::Capture log;
+    const Ref<Umpire> first = Make<Umpire>();
+    Make<Umpire>()->GetObject()->Destroy();
+    engine.Tick();
+    EXPECT_EQ(Umpire::GetInstance<Umpire>(), first);
+    EXPECT_TRUE(log.Contains("is already exist!!"));
+}
+
+TEST_F(Components, AChildMakerMakesFindsAndClears) {
+    const Ref<ChildMaker> maker = Make<ChildMaker>();
+    EXPECT_FALSE(maker->CreateChild<Pellet>());
+    const Ref<Pellet> child = maker->CreateChild<Pellet>(Template::FromText("<Object><Pellet/></Object>"));
+    EXPECT_EQ(maker->GetChild<Pellet>(0), child);
+    EXPECT_FALSE(maker->GetChild<Pellet>(1));
+    maker->ClearChildren();
+    EXPECT_EQ(maker->childCount(), 0);
+    engine.Tick();
+    EXPECT_FALSE(child);
+}
+
+TEST_F(Components, ABillboardsUpIsTheChosenCameraAxis) {
+    const Ref<Billboard> billboard = Make<Billboard>();
+    billboard->referenceCamera = Make<Camera>();
+    for (const auto axis : {Billboard::Axis::up, Billboard::Axis::left, Billboard::Axis::forward}) {
+        billboard->axis = axis;
+        engine.Tick();
+        EXPECT_LT(glm::distance(billboard->transform()->Up(), Billboard::GetAxis(axis)), 1e-4f);
+    }
+}
+
+TEST_F(Components, AnAnimationIsHeldBackForItsDelay) {
+    const Ref<Object> object =
+        Template::FromText("<Object><RandomAniPlayer m_delayMin='1' m_delayMax='1'/></Object>").Instantiate();
+    const Ref<ClipPlayer> player = object->AddComponent<ClipPlayer>();
+    engine.Run(0.9f);
+    EXPECT_FALSE(player->IsEnabled());
+    engine.Run(0.2f);
+    EXPECT_TRUE(player->IsEnabled());
+}
+
+TEST_F(Components, ThePlayLogSkipsColumnsWithoutAValue) {
+    const Ref<LogManager> log = LogManager::Instance();
+    EXPECT_EQ(log->Name(), "Kestrix.LogManager");
+    log->AddColumn("A", nullptr);
+    log->AddColumn("B", [] { return std::string("7"); });
+    EXPECT_EQ(log->GetColumnNames(), "시간,로그,A,B");
+    EXPECT_TRUE(log->GetLogPrefix("hit").ends_with(",hit,7"));
 }
 
 }  // namespace
