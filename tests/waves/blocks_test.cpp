@@ -61,6 +61,13 @@ TEST_F(BlocksTest, ABrokenBlockPaysOnceWithTheBrainThatItHides) {
     EXPECT_EQ(Destroyed("Tnt"), 0);
 }
 
+TEST_F(BlocksTest, ATimeBoxGivesFiveSecondsBack) {
+    const float played = Run().playGameSec;
+    Ruin(Put("TimeBox", 5));
+    Wait(7);
+    EXPECT_NEAR(Run().playGameSec - played, 2, 0.05f);
+}
+
 TEST_F(BlocksTest, OutOfViewABlockLeavesAndOnlyTntExplodes) {
     const auto zombie = Target(GamePlaySystem::kZoneOffset + 58);
     Put("BarrelPrefab", 55);
