@@ -13,6 +13,10 @@ struct Fight {
     std::string dialogue;
 };
 
+void PrintTo(const Fight& fight, std::ostream* out) {
+    *out << fight.name;
+}
+
 class BossFight : public QuietStageTest, public testing::WithParamInterface<Fight> {
 protected:
     static const Fight& Case() { return GetParam(); }
