@@ -20,7 +20,7 @@ constexpr float kRagdollSpeed = 2;
 
 void ZombiebodyComponent::Describe(Schema& schema) {
     ZombiePartComponent::Describe(schema);
-    DESCRIBE_FIELDS(ZombiebodyObject, GravityBody, RagdollZombie);
+    DESCRIBE_FIELDS(ZombiebodyObject, hopBone, GravityBody, RagdollZombie);
 }
 
 void ZombiebodyComponent::OnSetUp() {
@@ -68,7 +68,7 @@ void ZombiebodyComponent::bodyTransformData() {
     if (!ZombiebodyObject) return;
     FallWithGravityBody();
     GetObject()->SetRotation(ZombiebodyObject->Rotation());
-    Follow(*ZombiebodyObject);
+    Follow(*ZombiebodyObject, {0, hopBone ? hopBone->LocalPosition().y : 0});
 }
 
 void ZombiebodyComponent::FallWithGravityBody() {

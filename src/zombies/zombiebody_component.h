@@ -36,6 +36,8 @@ public:
     float Rotation() const { return body_ ? body_->Angle() * kRadToDeg : 0; }
 
     Ref<Object> ZombiebodyObject;
+    /// A bone whose hops the body joins in, if any.
+    Ref<Object> hopBone;
     Ref<ZombieGravityBodyComponent> GravityBody;
     /// Physics leads from the start.
     bool RagdollZombie = false;
