@@ -11,6 +11,8 @@ struct Fight {
     int monster;
     /// Empty if he has none.
     std::string dialogue;
+    /// Otherwise the stage is won, and past pausing, as he falls.
+    bool playsOutHisEnd = false;
 };
 
 void PrintTo(const Fight& fight, std::ostream* out) {
@@ -102,6 +104,36 @@ TEST_P(BossFight, CanBePausedAndLeftAtAnyMoment) {
     Win();
 }
 
+TEST_P(BossFight, CanBeLeftInItsDialogueAndInItsEnding) {
+    // The bars of a dialogue may cover the button.
+    const auto leave = [&] {
+        Do("call UIMainGame OnPauseGame; wait 2");
+        Do("tap UIMainMenu/QuitButton; until MainLobbyScene; wait 15");
+        EXPECT_FALSE(IsOpen(Case().dialogue) || IsOpen("UIResult"));
+        EXPECT_EQ(Sounds("typewriter_hit"), 0);
+    };
+    if (!Case().dialogue.empty()) {
+        Begin();
+        Do("until {}/SkipButton; wait 0.4", Case().dialogue);
+        leave();
+    }
+    Begin();
+    ASSERT_NO_FATAL_FAILURE(AwaitTheFight());
+    Boss()->SetGrenadeSkill(1e6f, 100, Boss()->Position());
+    Wait(0.5f);
+    if (Case().playsOutHisEnd) {
+        leave();
+    } else {
+        Do("call UIMainGame OnPauseGame; until UIResult 10");
+        EXPECT_FALSE(IsOpen("UIMainMenu"));
+        Do("relaunch; until MainLobbyScene");
+    }
+
+    Begin();
+    ASSERT_NO_FATAL_FAILURE(AwaitTheFight());
+    Win();
+}
+
 TEST_P(BossFight, ABurningBossPaysOnce) {
     Begin();
     ASSERT_NO_FATAL_FAILURE(AwaitTheFight());
@@ -120,7 +152,7 @@ TEST_P(BossFight, ABurningBossPaysOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BossFight,
-                         testing::Values(Fight{"Nunu", 112, 140, "UINunuCinema"},
+                         testing::Values(Fight{"Nunu", 112, 140, "UINunuCinema", true},
                                          Fight{"King", 125, 141, "UIAirborneCinema"}, Fight{"Rival", 139, 142, ""}),
                          [](const auto& info) { return info.param.name; });
 

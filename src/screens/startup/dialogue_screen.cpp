@@ -3,21 +3,10 @@
 #include "data/state/client_data_settings.h"
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/typewriter.h"
-#include "engine/ui/widget_tween.h"
-#include "presentation/audio/sound_manager.h"
-
-namespace {
-
-constexpr float kFoldedWidth = 150;
-constexpr float kOpenWidth = 876;
-constexpr float kUnfoldSeconds = 0.15f;
-
-}  // namespace
+#include "screens/startup/speech_balloon.h"
 
 void DialogueScreen::Describe(Schema& schema) {
+    DESCRIBE_FIELDS(hero_, enemy_);
     DESCRIBE_METHOD(OnSkip);
 }
 
@@ -25,10 +14,6 @@ void DialogueScreen::Initialize() {
     MainRoot::instance->ActiveSceneEventChanged.Add({this, &DialogueScreen::OnSceneEventChanged});
     HideBalloons();
     GetPart("SkipButton")->SetActive(false);
-}
-
-void DialogueScreen::Dispose() {
-    typeSound.Release();
 }
 
 void DialogueScreen::OnSceneEventChanged(SceneReason reason) {
@@ -47,8 +32,8 @@ void DialogueScreen::Play(Routine scene) {
 }
 
 void DialogueScreen::HideBalloons() {
-    typeSound.Release();
-    for (const std::string& side : {std::string("Hero"), enemyPrefix_}) GetPart(side + "Sprite")->SetActive(false);
+    hero_->SetActive(false);
+    enemy_->SetActive(false);
 }
 
 Routine DialogueScreen::Hold(float seconds) {
@@ -64,25 +49,11 @@ Routine DialogueScreen::Say(bool enemy, const std::string& portrait, const std::
 }
 
 Routine DialogueScreen::Speak(Line line) {
-    const std::string side = line.enemy ? enemyPrefix_ : "Hero";
-    const Ref<Label> label = GetLabel(side + "Label");
-    const Ref<Typewriter> typewriter = label->GetComponent<Typewriter>();
-    PlaySound("typewriter_woosh");
+    const Ref<SpeechBalloon> balloon = line.enemy ? enemy_ : hero_;
     GetPart("SkipButton")->SetActive(true);
-    GetSprite(side + "Sprite")->SetSprite(line.portrait);
-    GetSprite(side + "Sprite")->SetActive(true);
-    label->SetActive(false);
-    label->SetText(line.text);
-    TweenWidth::Begin(GetPart(side + "BalloonSprite"), kUnfoldSeconds, kOpenWidth)
-        .From(kFoldedWidth)
-        .SetEase(Ease::OutQuad);
-    co_await Hold(kUnfoldSeconds);
-
-    typewriter->charsPerSecond = line.speed;
-    label->SetActive(true);
-    if (line.speed >= kTypingSpeed) typeSound = SoundManager::instance->PlaySound("typewriter_hit", true);
-    co_await Until([typewriter] { return !typewriter->IsTyping(); });
-    typeSound.Release();
+    balloon->SetCharsPerSecond(line.speed);
+    balloon->Say(line.text, line.portrait, false);
+    co_await Until([balloon] { return !balloon->IsTyping(); });
     co_await Hold(line.pauseSeconds);
     HideBalloons();
 }

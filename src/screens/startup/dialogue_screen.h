@@ -5,6 +5,8 @@
 #include "presentation/ui/game_ui_base.h"
 #include "stagerun/main_root.h"
 
+class SpeechBalloon;
+
 /// The base of the cut-scenes: two speech balloons with portraits (GUI/Kit/Dialogue), whose lines are typed out. A
 /// scene is a routine of `Say`s. It waits during a pause, and closes if the stage is left.
 class DialogueScreen : public GameUIBase {
@@ -12,7 +14,7 @@ public:
     void Describe(Schema& schema) override;
     /// An override calls this first.
     void Initialize() override;
-    void Dispose() override;
+    void Dispose() override {}
 
     /// The skip button.
     virtual void OnSkip() = 0;
@@ -26,12 +28,9 @@ protected:
         std::string text;
         /// How long it stays once it is typed.
         float pauseSeconds = 2;
-        /// In characters a second; a slow line is typed in silence.
+        /// In characters a second.
         float speed = kTypingSpeed;
     };
-
-    /// The names of the enemy side's parts begin with `enemyPrefix`.
-    explicit DialogueScreen(std::string enemyPrefix) : enemyPrefix_(std::move(enemyPrefix)) {}
 
     static std::string HeroPortrait();
     /// Ends the scene that is playing, and plays this one.
@@ -46,6 +45,5 @@ private:
     void HideBalloons();
     void OnSceneEventChanged(SceneReason reason);
 
-    std::string enemyPrefix_;
-    SoundContext typeSound;
+    Ref<SpeechBalloon> hero_, enemy_;
 };

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kShutWidth = 150, kOpenWidth = 876, kOpenSeconds = 0.15f;
 constexpr float kCharsPerSecond = 25;
+/// A slower line is typed in silence.
+constexpr float kSlowestAudiblePace = 5;
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void SpeechBalloon::SetCharsPerSecond(float pace) {
 
 void SpeechBalloon::OnMessageStart() {
     opening_ = false;
-    typeSound = SoundManager::instance->PlaySound("typewriter_hit", true);
+    if (typewriter->charsPerSecond >= kSlowestAudiblePace)
+        typeSound = SoundManager::instance->PlaySound("typewriter_hit", true);
     typewriter->Finished.Remove({this, &SpeechBalloon::OnMessageEnd});
     typewriter->Finished.Add({this, &SpeechBalloon::OnMessageEnd});
     typewriter->SetActive(true);

@@ -6,8 +6,6 @@
 /// and once the king has landed.
 class UIAirborneCinema : public DialogueScreen {
 public:
-    UIAirborneCinema() : DialogueScreen("Enemy") {}
-
     void Initialize() override;
     /// Before the king has landed it only ends the talk and lets him come; he then starts the fight.
     void OnSkip() override;

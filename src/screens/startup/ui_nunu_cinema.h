@@ -5,8 +5,6 @@
 /// The doctor's taunt before the fight with Nunu, and the team's answer.
 class UINunuCinema : public DialogueScreen {
 public:
-    UINunuCinema() : DialogueScreen("Nunu") {}
-
     void Initialize() override;
     void OnSkip() override;
 

@@ -55,6 +55,14 @@ TEST_F(Hud, OneThumbHoldsABallButtonWhileTheOtherSwings) {
     }
 }
 
+TEST_F(Hud, TheAutoSwitchPitchesByItselfUntilItIsSwitchedOff) {
+    const auto isPitched = [](Vec3 at) { return at.x < -15 && at.y > 1; };
+    Do("until UIMainGame/AutoButtonSprite 5; tap UIMainGame/AutoButtonSprite");
+    EXPECT_TRUE(WaitForBall(isPitched));
+    Do("tap UIMainGame/AutoButtonSprite; wait 5");
+    EXPECT_FALSE(WaitForBall(isPitched));
+}
+
 TEST_F(Hud, AButtonHeldThroughTheEndOfARunDoesNotPitchInTheNext) {
     Do("press UIMainGame/Button1 1; wait 1; tap UIMainGame/PauseButton; wait 0.5; tap UIMainMenu/QuitButton; wait 1");
     Do("stage 100; until StartGame");

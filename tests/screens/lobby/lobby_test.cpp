@@ -222,6 +222,32 @@ TEST_F(Lobby, ChestsArePaidForOnceAndClaimedAfterTheLastIsOpen) {
     EXPECT_EQ(popup->boxObject->ChildCount(), 0);
 }
 
+TEST_F(Lobby, ASpinAndAChestSurviveARelaunch) {
+    const auto belongings = [] {
+        std::vector<int> all{Saved::TotalGold(), Saved::TotalCash(), Saved::TotalBrain()};
+        for (auto& [id, bat] : PlayerDataSettings::instance->DicBatData)
+            all.push_back(bat.Owned() * bat.CurrentSkillLevel());
+        return all;
+    };
+    const auto expectKept = [&](const std::vector<int>& before) {
+        const auto after = belongings();
+        EXPECT_NE(after, before);
+        StartAgain();
+        EXPECT_EQ(belongings(), after);
+    };
+    auto before = belongings();
+    Open("Gacha");
+    Do("tap UIGacha/SpinButton; wait 8");
+    expectKept(before);
+
+    before = belongings();
+    Open("Treasure");
+    Do("tap UITreasurePopup/Golden1/ButtonSprite");
+    Answer("Yes");
+    Wait(2);
+    expectKept(before);
+}
+
 TEST_F(Lobby, OptionsAreKeptAndABackupComesBack) {
     Do("tap UIMainScene/OptionButton; wait 0.5; tap UIOption/BGMSlider; tap UIOption/French");
     EXPECT_EQ(Saved::CurrentLanguage(), static_cast<int>(SystemLanguage::English));
