@@ -76,6 +76,8 @@ public:
     /// Seconds played, but for pauses and the siren.
     float playGameSec = 0;
     float startDealyGameSec = 0;
+    /// The stage whose level popup the stage path opened last.
+    int mainGameLevelID = 0;
     /// The present wave, from 0.
     int waveCount = 0;
     /// The design whose zombies are being played: the stage's own, or the wave's.

@@ -1,6 +1,7 @@
 #include "screens/startup/ui_main_dungeon_reward.h"
 
 #include "data/state/client_data_settings.h"
+#include "engine/core/clock.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -68,6 +69,7 @@ void UIMainDungeonReward::Initialize() {
 
 void UIMainDungeonReward::Dispose() {
     StopAllRoutines();
+    rewardCloseDelay = 0;
     GetPart("RewardScrollView")->DestroyChildren();
     GetPart("Box")->DestroyChildren();
     dungeonRewardList.clear();
@@ -153,8 +155,15 @@ Routine UIMainDungeonReward::ShowRewards(int wave) {
         }
         co_await Seconds(kRewardGapSeconds);
     }
-    co_await Seconds(kCloseDelaySeconds);
-    ReturnToDungeon();
+    DelayClose(kCloseDelaySeconds);
+}
+
+void UIMainDungeonReward::DelayClose(float delayTime) {
+    rewardCloseDelay = delayTime;
+}
+
+void UIMainDungeonReward::OnFrame() {
+    if (rewardCloseDelay > 0 && (rewardCloseDelay -= Clock::Delta()) <= 0) ReturnToDungeon();
 }
 
 void UIMainDungeonReward::OpenTreasureBox() {

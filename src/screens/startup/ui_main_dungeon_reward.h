@@ -19,6 +19,7 @@ public:
     void Describe(Schema& schema) override;
     void Initialize() override;
     void Dispose() override;
+    void OnFrame() override;
 
     void OnCloseClick();
     void OnContinueClick();
@@ -26,6 +27,8 @@ public:
     /// A chest has been opened.
     void ClaimEnable();
     void OnClaimClick();
+    /// Goes back to the dungeon screen after that many seconds.
+    void DelayClose(float delayTime);
 
     bool showButton = false;
 
@@ -41,5 +44,7 @@ private:
     Template DungeonRewardObject;
     std::vector<Ref<UIDungeonReward>> dungeonRewardList;
     int claimBoxCount = 0;
+    /// Seconds until the screen goes back to the dungeon; 0 when it is not about to.
+    float rewardCloseDelay = 0;
     std::vector<Ref<TreasureBox>> chests_;
 };

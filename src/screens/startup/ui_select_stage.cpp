@@ -1,8 +1,6 @@
 #include "screens/startup/ui_select_stage.h"
 
 #include "data/state/client_data_settings.h"
-#include "data/tables/pet_data_settings.h"
-#include "data/tables/player_data_settings.h"
 #include "engine/core/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/schema.h"
@@ -13,6 +11,7 @@
 #include "presentation/ui/ui_main_bg.h"
 #include "screens/lobby/stage_level_data.h"
 #include "screens/lobby/ui_main_scene.h"
+#include "stagerun/game_play_system.h"
 #include "stagerun/stage_manager.h"
 
 REGISTER_COMPONENT(UISelectStage);
@@ -34,6 +33,10 @@ constexpr size_t kDrivingEffect = 1;
 constexpr float kCloudEndX = 2560;
 constexpr float kCloudSecondsPerScreen = 80;
 
+/// Who rides on the bus, by the id of the team-mate chosen in the shop.
+constexpr UISelectStage::Rider kBatterRiders[] = {{"CHA_1", "map_mike"}, {"CHA_2", "map_jj"}, {"CHA_3", "map_rook"}};
+constexpr UISelectStage::Rider kPetRiders[] = {{"PET_1", "map_saru"}, {"PET_2", "map_jack"}, {"PET_3", "map_yang"}};
+
 void Select(const StageInformation& stage) {
     StageManager::instance->selectedStage = stage.LevelDesignMapID;
     StageManager::instance->InfiniteDesignLevelID = stage.Design().InfiniteDesignID;
@@ -53,8 +56,16 @@ void UISelectStage::Initialize() {
     Dispose();
     StartClouds();
     SetSelectStage();
-    GetSprite("Hitter")->SetSprite(PlayerDataSettings::CurrentPlayer().SpriteName);
-    GetSprite("Pitcher")->SetSprite(PetDataSettings::CurrentPet().SpriteName);
+    SeatRider("Hitter", ClientDataSettings::CurrentPlayerID(), kBatterRiders);
+    SeatRider("Pitcher", ClientDataSettings::CurrentPetID(), kPetRiders);
+}
+
+void UISelectStage::SeatRider(std::string_view seat, std::string_view teamMateID, std::span<const Rider> riders) {
+    const auto rider = std::ranges::find_if(riders, [&](const Rider& r) { return teamMateID.starts_with(r.idPrefix); });
+    if (rider == riders.end()) return;
+    const Ref<Sprite> sprite = GetSprite(seat);
+    sprite->SetSprite(rider->picture);
+    sprite->SetNativeSize();
 }
 
 void UISelectStage::Dispose() {
@@ -190,6 +201,7 @@ void UISelectStage::SetCarMoving(bool moving) {
 }
 
 void UISelectStage::OpenSelectLevel() {
+    GamePlaySystem::instance->mainGameLevelID = StageManager::instance->selectedStage;
     SetCarMoving(false);
     GUIManager::instance->CloseGameUI(GUIPrefabName::UIOption);
     GUIManager::instance->OpenGameUI(GUIPrefabName::UISelectLevel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/template.h"
@@ -26,12 +28,18 @@ public:
     Vec3 GetStagePosition();
     void OnBackClick();
 
+    struct Rider {
+        std::string_view idPrefix, picture;
+    };
+
     /// Set before opening: drive on to the stage after the one just played.
     bool moveNextLevel = false;
     /// Where the back button leads.
     GUIPrefabName fromUI = GUIPrefabName::UIMainLobby;
 
 private:
+    /// Shows the rider whose id prefix the team-mate's id has; leaves the seat as it is for any other.
+    void SeatRider(std::string_view seat, std::string_view teamMateID, std::span<const Rider> riders);
     void SetSelectStage();
     void ChooseCurrentStage();
     void CreateStages();

@@ -7,6 +7,7 @@
 #include "screens/lobby/ui_main_scene.h"
 #include "screens/lobby/ui_main_shop.h"
 #include "screens/startup/ui_select_stage.h"
+#include "stagerun/game_play_system.h"
 #include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
 #include "support/game_test.h"
@@ -45,9 +46,24 @@ TEST_F(StageChoice, TheBusDrivesToAnOpenNodeAndIgnoresTapsOnTheWay) {
     EXPECT_TRUE(UIMainScene::Get()->collide);
     Do("until UISelectLevel 1.1; wait 0.3; expect UISelectLevel/LevelLabel 2");
     EXPECT_FALSE(UIMainScene::Get()->collide);
+    EXPECT_EQ(GamePlaySystem::instance->mainGameLevelID, 101);
 
     Do("tap UISelectLevel/Play; until StartGame");
     EXPECT_EQ(StageManager::CurrentDesign().ID, 101);
+}
+
+TEST_F(StageChoice, TheBusCarriesTheChosenTeam) {
+    const struct {
+        const char *batter, *pet, *hitter, *pitcher;
+    } cases[] = {{"CHA_1_1", "PET_1_1", "map_mike", "map_saru"},
+                 {"CHA_2_1", "PET_2_1", "map_jj", "map_jack"},
+                 {"CHA_3_1", "PET_3_1", "map_rook", "map_yang"}};
+    for (const auto& c : cases) {
+        ClientDataSettings::SetCurrentPlayerID(c.batter);
+        ClientDataSettings::SetCurrentPetID(c.pet);
+        Do("close UISelectStage; open UISelectStage; expect UISelectStage/Hitter {}; expect UISelectStage/Pitcher {}",
+           c.hitter, c.pitcher);
+    }
 }
 
 TEST_F(StageChoice, PlayingOnOpensTheNextStageButStaysAfterTheLast) {
