@@ -21,6 +21,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_LEFT: return Key::Left;
         case SDL_SCANCODE_RIGHT: return Key::Right;
         case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_G: return Key::G;
+        case SDL_SCANCODE_H: return Key::H;
         default: return {};
     }
 }

@@ -3,7 +3,8 @@
 #include <utility>
 
 std::optional<Key> KeyNamed(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"space", "1", "2", "3", "4", "escape", "left", "right", "up"};
+    static constexpr std::string_view kNames[] = {"space", "1",     "2",  "3", "4", "escape",
+                                                  "left",  "right", "up", "g", "h"};
     static_assert(std::size(kNames) == static_cast<size_t>(Key::Count));
     const auto found = std::ranges::find(kNames, name);
     if (found == std::end(kNames)) return {};

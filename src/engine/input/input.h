@@ -10,9 +10,9 @@
 #include "engine/core/math.h"
 
 /// The keys that the game reads. A phone's back button is Escape.
-enum class Key { Space, Digit1, Digit2, Digit3, Digit4, Escape, Left, Right, Up, Count };
+enum class Key { Space, Digit1, Digit2, Digit3, Digit4, Escape, Left, Right, Up, G, H, Count };
 
-/// "space", "1" to "4", "escape", "left", "right" or "up".
+/// "space", "1" to "4", "escape", "left", "right", "up", "g" or "h".
 std::optional<Key> KeyNamed(std::string_view name);
 
 /// Something that a finger, or the mouse with its left button, has done.

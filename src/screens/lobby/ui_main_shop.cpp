@@ -3,6 +3,8 @@
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
+#include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -123,6 +125,9 @@ void UIMainShop::ShowPage(UIShopType type) {
 }
 
 void UIMainShop::OnFrame() {
+    // For looking at the glow of the level bar while tuning it.
+    if (Input::KeyDown(Key::H)) ParticleSystem::StopIn(levelGlowParticle);
+    if (Input::KeyDown(Key::G)) ParticleSystem::PlayIn(levelGlowParticle);
     for (const Page& page : pages_) {
         for (const auto& item : page.items) {
             const float away = std::abs(page.view->ClipOffset().x - item->GetObject()->LocalPosition().x);

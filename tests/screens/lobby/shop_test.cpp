@@ -3,6 +3,7 @@
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "drive/widgets.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/scroll_view.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/lobby/random_taps.h"
@@ -49,6 +50,18 @@ TEST_F(Shop, ABatterHisCostumeAndAPetArePaidOnceEquippedAndKept) {
     EXPECT_EQ(Saved::TotalGold(), 500000 - bill);
     EXPECT_EQ(Batter("CHA_2_1").CurrentCostumeID(), 1);
     EXPECT_EQ(Pet("PET_2_1").Owned(), 1);
+}
+
+TEST_F(Shop, TheTestKeysStopAndPlayTheLevelBarsGlow) {
+    Tap("ButtonHitter");
+    Tap("StatusArrow");
+    const Ref<ParticleSystem> glow =
+        GUIManager::instance->GetGameUI("UIMainShop")->GetPart("CharGlow")->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(glow->IsEmitting());
+    Do("key h; wait 1");
+    EXPECT_FALSE(glow->IsAlive());
+    Do("key g; wait 0.5");
+    EXPECT_TRUE(glow->IsEmitting());
 }
 
 TEST_F(Shop, NothingIsGrantedWithoutTheGold) {
