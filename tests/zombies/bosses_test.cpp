@@ -1,6 +1,7 @@
 #include "data/tables/skill_parameters.h"
 #include "engine/scene/scene.h"
 #include "support/quiet_stage_test.h"
+#include "zombies/bosses/nunu_zombie_component.h"
 #include "zombies/zombie_controller.h"
 
 namespace {
@@ -149,6 +150,24 @@ TEST_P(BossFight, ABurningBossPaysOnce) {
     // His summons fall with him and pay their few coins.
     EXPECT_GE(ClientDataSettings::TotalGold(), gold + bounty);
     EXPECT_LT(ClientDataSettings::TotalGold(), gold + 2 * bounty);
+}
+
+class Nunu : public QuietStageTest {};
+
+TEST_F(Nunu, HisSpentBarLeavesWithTheDoctor) {
+    Do("stage 112; until UINunuCinema/SkipButton; tap UINunuCinema/SkipButton; until MainGameScene; wait 3");
+    const auto nunu = Scene::Get().FindComponent<NunuZombieComponent>();
+    ASSERT_TRUE(nunu);
+    const Ref<Object> bar = nunu->GetObject()->Find("Bars");
+    nunu->FireDamageEvent(1e6f);
+    Wait(0.5f);
+    EXPECT_TRUE(bar->IsActive()) << "the last blow drains it in sight";
+
+    ASSERT_TRUE(WaitUntil([&] { return nunu->State() == NunuZombieComponent::PatternState::DoctorState; }));
+    Wait(0.1f);
+    EXPECT_FALSE(bar->IsActive());
+    Do("until Success 20");
+    EXPECT_FALSE(bar->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(, BossFight,

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
+#include "presentation/effects/health_bar.h"
 #include "presentation/ui/gui_manager.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/camera_manager.h"
@@ -68,6 +69,7 @@ void NunuZombieComponent::OnSetUp() {
 void NunuZombieComponent::SetActivate(bool active) {
     activateMonster = active;
     zombieAnimator->SetEnabled(active);
+    if (active) SetBool("WalkBool", true);
 }
 
 void NunuZombieComponent::ZombieSmile(int count) {
@@ -248,8 +250,10 @@ void NunuZombieComponent::NunuStepEvent() {
 void NunuZombieComponent::OnDeath(bool targetHead, float damage, const Hit& hit) {
     MarkInCollection();
     HideWarning();
+    summonMonster = false;
     Enter(DeathState, 0);
     for (SetThrowBall& set : SetThrowBallData) set.SummonZombieData.Disband();
+    for (const char* flag : {"ThrowBallBool", "AttackBool"}) SetBool(flag, false);
     SetTrigger("DeathTrigger");
     // A ball still in flight can fell him after the batter has fallen; the stage stays lost.
     escaped_ = MainRoot::CurrentGame() == GameReason::Failed;
@@ -264,6 +268,8 @@ void NunuZombieComponent::BlinkUpdate() {
 void NunuZombieComponent::OnDoctorEvent() {
     PlaySound("boss_down");
     patternState = DoctorState;
+    // The camera leaves him for the doctor, and he never leaves the street: his spent bar would hang over the chase.
+    if (const Ref<HealthBar> bar = GetComponentInChildren<HealthBar>()) bar->GetObject()->SetActive(false);
 }
 
 void NunuZombieComponent::OnCreateDieObject() {
