@@ -88,8 +88,9 @@ void AirborneBossZombieComponent::OnFightStarted() {
 }
 
 void AirborneBossZombieComponent::OnBatterDefeated() {
-    SetBool("IdleBool", false);
+    for (const char* flag : {"TalkBool", "IdleBool"}) SetBool(flag, false);
     SetBool("LaughBool", true);
+    SetBool("Stop", true);
 }
 
 void AirborneBossZombieComponent::BeginWave(int wave, int leastIdleDelay) {
@@ -135,7 +136,10 @@ void AirborneBossZombieComponent::SetGrenadeSkill(float damage, float radius, Ve
 void AirborneBossZombieComponent::OnDeath(bool targetHead, float damage, const Hit& hit) {
     MarkInCollection();
     patternState = DeathState;
+    summonMonster = false;
+    spawnDelaySec.reset();
     if (!ZombieList.empty()) ZombieList[currentSummonCount].Disband();
+    for (const char* flag : {"TalkBool", "LaughBool", "IdleBool"}) SetBool(flag, false);
     SetTrigger("DeathTrigger0");
 }
 

@@ -3,6 +3,7 @@
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/scene/schema.h"
@@ -107,7 +108,8 @@ void MikeZombieComponent::Bat(BaseballController& ball, float degree, bool mayCa
     body.SetMask(BaseballController::kThrownMask);
 
     Vec2 direction = glm::normalize(Vec2(body.Position().x - Position().x, degree));
-    if (std::atan2(direction.y, -direction.x) >= kPopUpRadians) {
+    const float angle = std::atan2(direction.y, -direction.x);
+    if (angle >= kPopUpRadians) {
         direction = kPopUpDirection;
         if (mayCarryZombie) ball.SpawnZombieID = kBoxedMonsterID;
     }
@@ -127,6 +129,7 @@ void MikeZombieComponent::Bat(BaseballController& ball, float degree, bool mayCa
     body.ResetMotion();
     ball.BaseballImpulse = direction * kImpulse * (ball.isPowerShot ? 2.0f : 1.0f);
     ball.updateLinearImpulse = true;
+    if (!mayCarryZombie) Log::Info("counter : {} {} {}", angle, ball.BaseballImpulse.x, ball.BaseballImpulse.y);
     ball.SetBaseballHit(true);
 }
 
@@ -155,6 +158,7 @@ void MikeZombieComponent::OnHeadHit(SKillParameters& skillParam, Vec3 baseballPo
     SetFireDealSkill(skillParam);
     SetPoisonDealSkill(skillParam);
     SetCureSkill(skillParam, damage);
+    Log::Info("head : {}", damage);
     damage = RoundToInt(damage);
     zombieHealth -= damage;
 
