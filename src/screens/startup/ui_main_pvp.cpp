@@ -14,11 +14,13 @@ public:
     void Describe(Schema& schema) override {
         DESCRIBE_FIELDS(animCurve, vsParticle);
         DESCRIBE_METHOD(OnBackClick);
+        DESCRIBE_METHOD(SetLightning);
     }
 
     void Initialize() override {
         Dispose();
         GetPart("PvpBottom")->SetActive(false);
+        GetLabel("LoadingLabel")->SetText("");
         ParticleSystem::StopIn(vsParticle);
         for (const Slide& side : kSides) Start(side, kSideSeconds).Easing(animCurve);
         for (const Slide& card : kCards) GetPart(card.part)->SetLocalXY(card.from);
@@ -44,6 +46,9 @@ public:
         PlaySound("menu_back");
         CloseSelf();
     }
+
+    /// Bindable, and does nothing: the opening itself strikes every bolt.
+    void SetLightning() {}
 
 private:
     struct Slide {
@@ -96,8 +101,8 @@ private:
 
     Routine Searching() {
         for (int loadingIndex = 0;; loadingIndex = (loadingIndex + 1) % kMostDots) {
-            GetLabel("LoadingLabel")->SetText("searching for opponent" + std::string(loadingIndex + 1, '.'));
             co_await Seconds(kDotSeconds);
+            GetLabel("LoadingLabel")->SetText("searching for opponent" + std::string(loadingIndex + 1, '.'));
         }
     }
 

@@ -21,9 +21,16 @@ struct PetCry {
 };
 constexpr PetCry kPetCries[] = {
     {"PET_1", "saru", "우키키!"}, {"PET_2", "jack", "플레이 볼!"}, {"PET_3", "yang", "렛츠 고!"}};
+/// A pet with no cry of its own still takes its turn, silently, under the batter's face.
+constexpr PetCry kNoCry = {"", "mike_01", ""};
+
+const PetCry& CryOf(const std::string& petId) {
+    const auto cry = std::ranges::find_if(kPetCries, [&](const PetCry& cry) { return petId.starts_with(cry.id); });
+    return cry == std::end(kPetCries) ? kNoCry : *cry;
+}
 
 std::string Translated(const std::string& korean) {
-    return StringDataSettings::instance->GetString(korean);
+    return korean.empty() ? korean : StringDataSettings::instance->GetString(korean);
 }
 
 }  // namespace
@@ -44,10 +51,8 @@ Routine UINunuCinema::Scene() {
     PlayerManager::instance->OnSmileTrigger();
     co_await Say(false, HeroPortrait(), Translated(kAnswer));
 
-    for (const PetCry& cry : kPetCries) {
-        if (ClientDataSettings::CurrentPetID().starts_with(cry.id))
-            co_await Say(false, cry.portrait, Translated(cry.text));
-    }
+    const PetCry& cry = CryOf(ClientDataSettings::CurrentPetID());
+    co_await Say(false, cry.portrait, Translated(cry.text));
     OnSkip();
 }
 

@@ -141,11 +141,23 @@ TEST_F(StageChoice, ABallNotOwnedOffersTheShop) {
 }
 
 TEST_F(StageChoice, TheSearchForAnOpponentLastsUntilThePlayerLeaves) {
-    Do("open UIMainPvp; wait 0.2; close UIMainPvp; open UIMainPvp; wait 20");
-    EXPECT_TRUE(GUIManager::instance->GetGameUI("UIMainPvp")
-                    ->GetLabel("LoadingLabel")
-                    ->Text()
-                    .starts_with("searching for opponent."));
+    const auto dots = [] {
+        const std::string line = GUIManager::instance->GetGameUI("UIMainPvp")->GetLabel("LoadingLabel")->Text();
+        return line.empty() ? -1 : static_cast<int>(line.size() - std::string_view("searching for opponent").size());
+    };
+    // Once the bolts have met, a dot more every 0.15 s, round from one to three; a second opening starts afresh.
+    for (const float firstLook : {0.68f, 0.2f}) {
+        Do("open UIMainPvp; wait {}", firstLook);
+        EXPECT_EQ(dots(), -1);
+        Wait(0.82f - firstLook);
+        for (const int expected : {1, 2, 3, 1, 2}) {
+            EXPECT_EQ(dots(), expected) << firstLook;
+            Wait(0.15f);
+        }
+        Do("close UIMainPvp");
+    }
+    Do("open UIMainPvp; wait 20");
+    EXPECT_GT(dots(), 0);
     Do("tap UIMainPvp/Back");
     EXPECT_FALSE(IsOpen("UIMainPvp"));
 }
