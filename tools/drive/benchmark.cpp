@@ -34,6 +34,7 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
     Json stats = Run(driver, "stats");
     answer["data_loading_ms"] = stats["tick_ms"]["max"];
     answer["start_menu_mib"] = stats["rss_mib"];
+    answer["start_menu_peak_mib"] = stats["peak_mib"];
 
     Run(driver, fmt::format("stage {}", stage));
     Run(driver, "until StartGame");

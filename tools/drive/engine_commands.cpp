@@ -29,6 +29,15 @@ double ResidentMiB() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// The most that the process has held resident since it started.
+double PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024;
+    }
+    return 0;
+}
+
 const Command kWait("wait", [](Driver& driver, Words& words, Json&) { driver.Wait(words.Next<float>()); });
 
 const Command kQuit("quit", [](Driver& driver, Words&, Json&) { driver.Quit(); });
@@ -58,6 +67,7 @@ const Command kStats("stats", [](Driver& driver, Words&, Json& answer) {
     answer["tick_ms"] = {{"median", quantile(0.5)}, {"p99", quantile(0.99)}, {"max", quantile(1)}};
     answer["draw_calls"] = Graphics::Get().DrawCalls();
     answer["rss_mib"] = ResidentMiB();
+    answer["peak_mib"] = PeakResidentMiB();
 });
 
 const Command kSpawn("spawn", [](Driver&, Words& words, Json&) {
