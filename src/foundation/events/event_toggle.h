@@ -12,7 +12,8 @@ public:
     void Invoke(bool value) const { (*this)({.number = value ? 1.0 : 0.0}); }
 };
 
-/// Two such events on one switch, for things that show while others hide.
+/// Two such events on one switch, for things that show while others hide. Its holder describes it as an element of
+/// its own, `<Toggle enabled="…" disabled="…"/>`, since `enabled` on the holder's element is the holder's switch.
 struct EventToggle {
     void Describe(Schema& schema);
 

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/content.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
+#include "foundation/components/text_mesh_outline.h"
+#include "foundation/csv/csv_reader.h"
+#include "foundation/events/event_toggle.h"
+#include "foundation/extensions/rect_extensions.h"
+#include "foundation/extensions/transform_extension.h"
+#include "foundation/pool/pool_particle.h"
+#include "foundation/routine/detached_routine.h"
+
+namespace {
+
+using namespace Kestrix;
+
+/// Writes down what reaches it, for the templates below to bind.
+struct Notebook : Component {
+    void Describe(Schema& schema) override {
+        schema.Elements("Toggle", [&](Schema& element) { toggle.Describe(element); });
+        DESCRIBE_METHOD(Shown);
+        DESCRIBE_METHOD(Hidden);
+        DESCRIBE_METHOD(Clicked);
+    }
+    void Shown(bool on) { notes.push_back(on ? "shown" : "not shown"); }
+    void Hidden(bool on) { notes.push_back(on ? "hidden" : "not hidden"); }
+    void Clicked() { notes.emplace_back("clicked"); }
+
+    EventToggle toggle;
+    std::vector<std::string> notes;
+};
+
+/// A pool of one puff of dust, whose particles live half a second.
+struct PuffPool : ObjectPool<PoolParticle> {
+    PuffPool() {
+        isRegistered = true;
+        m_szPoolName = "puffs";
+        m_iPoolSize = 1;
+        m_templateObject = Template::FromText(R"(<Object name="Puff"><PoolParticle/>
+            <ParticleSystem name="Dust" burst="3" life="0.5" duration="0.1"/></Object>)");
+    }
+};
+
+struct Host : Component {};
+
+}  // namespace
+
+REGISTER_COMPONENT(Notebook);
+
+namespace {
+
+struct SceneParts : testing::Test {
+    Engine engine;
+};
+
+Routine SleepLong() {
+    co_await Seconds(100);
+}
+
+Routine EndAtOnce() {
+    co_return;
+}
+
+TEST_F(SceneParts, APooledEffectGoesBackByItselfOnceItsParticlesHaveDied) {
+    const Ref<PuffPool> pool = Object::Create("pool")->AddComponent<PuffPool>();
+    engine.Tick();
+    ASSERT_EQ(pool->inactiveCount(), 1);
+
+    const Ref<PoolParticle> puff = pool->PopInstance();
+    const Ref<ParticleSystem> dust = puff->GetComponentInChildren<ParticleSystem>();
+    engine.Tick();
+    EXPECT_EQ(dust->ParticleCount(), 3);
+    engine.Run(0.4f);
+    EXPECT_EQ(pool->activeCount(), 1);
+    engine.Run(0.2f);
+    EXPECT_EQ(pool->activeCount(), 0);
+    EXPECT_EQ(pool->inactiveCount(), 1);
+    EXPECT_FALSE(puff->IsActive());
+
+    // Taken back early, it is stopped and emptied, and handed out again it plays from the start.
+    EXPECT_EQ(pool->PopInstance(), puff);
+    engine.Tick();
+    EXPECT_EQ(dust->ParticleCount(), 3);
+    pool->PushInstance(puff);
+    EXPECT_EQ(dust->ParticleCount(), 0);
+    EXPECT_FALSE(dust->IsPlaying());
+    EXPECT_EQ(pool->PopInstance(), puff);
+    engine.Tick();
+    EXPECT_EQ(dust->ParticleCount(), 3);
+}
+
+TEST_F(SceneParts, ADetachedRoutineRunsOnTheBehaviourItIsGivenAndAlwaysReportsAStop) {
+    DetachedRoutine routine;
+    const Ref<Host> host = Object::Create("host")->AddComponent<Host>();
+    int finished = 0;
+    const Callback count = [&] { ++finished; };
+
+    EXPECT_FALSE(routine.StartRoutine(nullptr, SleepLong(), count).IsRunning());
+    EXPECT_FALSE(routine.isRunning());
+    EXPECT_FALSE(routine.StartRoutine(host, EndAtOnce(), count).IsRunning());
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(routine.isRunning());
+
+    // A wait of half a second on the game clock, which stands still at time scale 0.
+    EXPECT_TRUE(routine.StartRoutine(host, DetachedRoutine::CoWaitForSeconds(0.5f), count).IsRunning());
+    {
+        Log::Capture log;
+        EXPECT_FALSE(routine.StartRoutine(host, SleepLong(), count).IsRunning());
+        EXPECT_TRUE(log.Contains("is still running"));
+    }
+    Clock::SetTimeScale(0);
+    engine.Run(1);
+    Clock::SetTimeScale(1);
+    engine.Run(0.4f);
+    EXPECT_TRUE(routine.isRunning());
+    engine.Run(0.2f);
+    EXPECT_FALSE(routine.isRunning());
+    EXPECT_EQ(finished, 2);
+
+    // Unlike a holder's, a stop always reports, but only once.
+    routine.StartRoutine(host, SleepLong(), count);
+    routine.StopRoutine(nullptr);
+    EXPECT_TRUE(routine.isRunning());
+    routine.StopRoutine(host);
+    routine.StopRoutine(host);
+    EXPECT_FALSE(routine.isRunning());
+    EXPECT_EQ(finished, 3);
+
+    // Switching the behaviour's object off ends the routine silently and frees the slot.
+    routine.StartRoutine(host, SleepLong(), count);
+    host->SetActive(false);
+    engine.Tick();
+    EXPECT_FALSE(routine.isRunning());
+    host->SetActive(true);
+    EXPECT_TRUE(routine.StartRoutine(host, SleepLong(), count).IsRunning());
+    EXPECT_EQ(finished, 3);
+}
+
+TEST_F(SceneParts, AToggleRaisesItsTwoEventsFromOneSwitch) {
+    const Ref<Notebook> notebook =
+        Template::FromText(R"(<Object><Notebook><Toggle enabled="Shown" disabled="Hidden"/></Notebook></Object>)")
+            .Instantiate()
+            ->GetComponent<Notebook>();
+    const struct {
+        void (EventToggle::*call)(bool) const;
+        bool on;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {&EventToggle::Set, true, {"shown", "not hidden"}},
+        {&EventToggle::Set, false, {"not shown", "hidden"}},
+        {&EventToggle::SetEnables, false, {"not shown"}},
+        {&EventToggle::SetDisables, true, {"hidden"}},
+    };
+    for (const auto& c : cases) {
+        notebook->notes.clear();
+        (notebook->toggle.*c.call)(c.on);
+        EXPECT_EQ(notebook->notes, c.notes) << c.on;
+    }
+}
+
+TEST_F(SceneParts, AnInstantiaterMakesSomeChildrenAtOnceAndTheRestOnItsFirstFrame) {
+    const Ref<Object> maker = Template::FromText(R"(<Object position="5 0">
+        <ObjectInstantiater m_objAwakes="EffectKit/Poof" m_objStarts="EffectKit/Splash, EffectKit/Impact"/>
+        </Object>)")
+                                  .Instantiate();
+    ASSERT_EQ(maker->ChildCount(), 1);
+    EXPECT_EQ(maker->Child(0)->Name(), "Poof");
+    engine.Tick();
+    ASSERT_EQ(maker->ChildCount(), 3);
+    EXPECT_EQ(maker->Child(1)->Name(), "Splash");
+    EXPECT_EQ(maker->Child(2)->Name(), "Impact");
+    // Each keeps its own place, now under the maker.
+    EXPECT_EQ(maker->Child(2)->LocalPosition(), Vec3(0));
+    EXPECT_EQ(maker->Child(2)->Position(), Vec3(5, 0, 0));
+}
+
+TEST_F(SceneParts, ALookAreaTakesTheTouchesFromWhatLiesUnderIt) {
+    const Ref<Object> root = Template::FromText(R"(<Object><UIRoot/><Notebook/>
+        <Widget name="Under" size="400 400" onClick="Clicked"/>
+        <Widget name="Look" size="400 400"><ScreenLook/></Widget></Object>)")
+                                 .Instantiate();
+    const Ref<Notebook> notebook = root->GetComponent<Notebook>();
+    const auto click = [&] {
+        Input::Press(UIRoot::ToWindow(Vec2(0)));
+        engine.Tick();
+        Input::Release();
+        engine.Tick();
+    };
+    click();
+    EXPECT_TRUE(notebook->notes.empty());
+    root->Child(1)->SetActive(false);
+    click();
+    EXPECT_EQ(notebook->notes, std::vector<std::string>{"clicked"});
+}
+
+TEST_F(SceneParts, AReaderComponentPrintsTheTableWithoutItsEmptyEdge) {
+    const CSVReader::LineFirstGrid lines = CSVReader::SplitCsvGrid2("a\nb,\"c,d\"");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], (std::vector<std::optional<std::string>>{"a", std::nullopt}));
+    EXPECT_EQ(lines[1], (std::vector<std::optional<std::string>>{"b", "c,d"}));
+
+    {
+        Log::Capture log;
+        CSVReader::DebugOutputGrid(CSVReader::SplitCsvGrid("ID,Name\r\n1,\"Bo\"\"b\"\r\n"));
+        EXPECT_TRUE(log.Contains("ID|Name|\n1|Bo\"b|\n")) << log.lines.front();
+    }
+
+    Log::Capture log;
+    Template::FromText(R"(<Object><CSVReader csvFile="texts/strings.csv"/></Object>)").Instantiate();
+    engine.Tick();
+    const CSVGrid table(*Content::Read("texts/strings.csv"));
+    EXPECT_GE(table.Width(), 12);
+    EXPECT_TRUE(log.Contains(fmt::format("size = {},{}", table.Width(), table.Height())));
+    EXPECT_TRUE(log.Contains("ID|Korean|English|"));
+}
+
+TEST_F(SceneParts, RectanglesAreBuiltMeasuredAndGrown) {
+    using namespace RectExtensions;
+    const struct {
+        Rect rect, expected;
+    } cases[] = {
+        {GetRect(Vec3(4, 1, 9), Vec3(0, 3, -2)), {0, 1, 4, 2}},
+        {GetRect(Vec3(0, 3, 0), Vec3(4, 1, 0)), {0, 1, 4, 2}},
+        {GetRect(Vec3(1, 1, 0), 4), {-1, -1, 4, 4}},
+        {Extends(Rect{0, 0, 2, 2}, Rect{5, -1, 1, 1}), {0, -1, 6, 3}},
+        {Extends(Rect{0, 0, 10, 10}, 1), {-1, -1, 11, 11}},
+        {Extends(Rect{0, 0, 10, 10}, Vec2(2, 3)), {-2, -3, 12, 13}},
+        {GetWorldRect(nullptr), {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.rect, c.expected) << c.expected.x << " " << c.expected.y << " " << c.expected.width;
+    }
+
+    const Ref<Widget> widget = Template::FromText(R"(<Object position="2 1" scale="0.5">
+        <Widget size="4 2" pivot="bottomLeft"/></Object>)")
+                                   .Instantiate()
+                                   ->GetComponent<Widget>();
+    EXPECT_EQ(GetWorldRect(widget), (Rect{2, 1, 2, 1}));
+}
+
+TEST_F(SceneParts, AWidgetIsResizedOverTimeAndLeftAloneOnceGone) {
+    using TransformExtension::CoSizingFor;
+    const Ref<Widget> widget = Object::Create("panel")->AddComponent<Widget>();
+    widget->SetSize({100, 100});
+    widget->StartRoutine(CoSizingFor(widget, {300, 50, 9}, 1));
+    engine.Run(0.5f);
+    EXPECT_NEAR(widget->Size().x, 200, 3);
+    EXPECT_NEAR(widget->Size().y, 75, 1);
+    engine.Run(0.6f);
+    EXPECT_EQ(widget->Size(), Vec2(300, 50));
+
+    widget->StartRoutine(CoSizingFor(widget, {10, 10, 0}, 0));
+    EXPECT_EQ(widget->Size(), Vec2(10, 10));
+
+    // A routine run elsewhere ends quietly when its widget goes.
+    const Ref<Host> host = Object::Create("host")->AddComponent<Host>();
+    const RoutineHandle sizing = host->StartRoutine(CoSizingFor(widget, {90, 90, 0}, 1));
+    engine.Run(0.3f);
+    widget->GetObject()->Destroy();
+    engine.Tick();
+    engine.Tick();
+    EXPECT_FALSE(sizing.IsRunning());
+}
+
+TEST_F(SceneParts, AnOutlineWithoutATextMakesNothing) {
+    const Ref<TextMeshOutline> outline = Object::Create("bare")->AddComponent<TextMeshOutline>();
+    engine.Tick();
+    outline->UpdateText();
+    EXPECT_EQ(outline->GetObject()->ChildCount(), 0);
+}
+
+}  // namespace
