@@ -1,13 +1,9 @@
-#include <chrono>
 #include <csignal>
 #include <random>
-#include <thread>
-#include <utility>
 
 #include "app/game.h"
-#include "app/tick_pacer.h"
+#include "app/play_loop.h"
 #include "engine/core/log.h"
-#include "engine/input/event_pump.h"
 #include "engine/render/graphics.h"
 
 namespace {
@@ -21,34 +17,7 @@ Usage: plonkfield [--fullscreen] [--data DIR]
   --help        print this
 )";
 
-/// How often the window is looked after while the game is in the background.
-constexpr float kBackgroundWaitSeconds = 0.1f;
-/// Keeps the loop from spinning where presenting doesn't wait for the screen.
-constexpr std::chrono::microseconds kShortestFrame{4000};
-
 volatile std::sig_atomic_t endSignalled = 0;
-
-void Play(Engine& engine) {
-    using RealClock = std::chrono::steady_clock;
-    Graphics& graphics = Graphics::Get();
-    EventPump events;
-    TickPacer pacer;
-    engine.Tick();
-    for (auto last = RealClock::now(); !endSignalled && !events.CloseRequested() && !engine.QuitRequested();) {
-        const bool wasInForeground = events.InForeground();
-        events.Pump(wasInForeground ? 0 : kBackgroundWaitSeconds);
-        engine.SetForeground(events.InForeground());
-
-        const auto now = RealClock::now();
-        const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
-        if (wasInForeground && events.InForeground()) {
-            for (int due = pacer.Advance(elapsed.count()); due > 0 && !engine.QuitRequested(); --due) engine.Tick();
-        }
-        graphics.Draw(pacer.Fraction());
-        graphics.GetDisplay().Present();
-        std::this_thread::sleep_until(now + kShortestFrame);
-    }
-}
 
 }  // namespace
 
@@ -77,7 +46,7 @@ int main(int argc, char** argv) {
     try {
         Game game(options);
         Graphics::Get().Open(display);
-        Play(game.GetEngine());
+        PlayInWindow(game.GetEngine(), [] { return endSignalled != 0; });
         if (game.GetEngine().Aborted()) return 1;
     } catch (const std::exception& fault) {
         fmt::print(stderr, "plonkfield: {}\n", fault.what());

@@ -101,7 +101,17 @@ void Display::Present() {
     if (std::exchange(vSyncCount_, pacing.vSyncCount) != pacing.vSyncCount) SDL_GL_SetSwapInterval(vSyncCount_);
     if (vSyncCount_ == 0 && pacing.targetFrameRate > 0) {
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / pacing.targetFrameRate;
-        if (lastPresent_) std::this_thread::sleep_until(*lastPresent_ + interval);
+        // A picture is due an interval after the last one was due, not after it was shown, or every wait's
+        // oversleeping would add up and the rate fall short. Lagging by more than an interval starts afresh.
+        const auto now = std::chrono::steady_clock::now();
+        if (nextDue_ && *nextDue_ > now - interval) {
+            std::this_thread::sleep_until(*nextDue_);
+        } else {
+            nextDue_ = now;
+        }
+        *nextDue_ += interval;
+    } else {
+        nextDue_.reset();
     }
     const auto now = std::chrono::steady_clock::now();
     if (lastPresent_) pacing.frameSeconds = std::chrono::duration<float>(now - *lastPresent_).count();

@@ -62,4 +62,6 @@ private:
     /// What `FramePacing` last asked for; the options hold until that changes.
     int vSyncCount_ = 1;
     std::optional<std::chrono::steady_clock::time_point> lastPresent_;
+    /// When the next picture is due under a frame-rate limit.
+    std::optional<std::chrono::steady_clock::time_point> nextDue_;
 };
