@@ -54,6 +54,7 @@ void DataManager::Instance_ActiveSceneEventChanged(SceneReason reason) {
         CloudManager::AbortStartup(fault.what());
         return;
     }
+    ClientDataSettings::Release();
 
     PlayerDataSettings::instance->InitPlayerData();
     PetDataSettings::instance->InitPetData();

@@ -1,3 +1,4 @@
+#include "data/tables/skill_data_settings.h"
 #include "engine/core/clock.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/ingame/ui_main_game.h"
@@ -31,6 +32,16 @@ void ShowOnActors(BuffType type, bool on) {
     if (type == BuffType::POWER && guide) guide->GuidelinePowerEnable(on);
 }
 
+/// The skill whose first level a buff brings along.
+const char* SubSkillOf(BuffType type) {
+    switch (type) {
+        case BuffType::SIZEUP: return "KnockBack";
+        case BuffType::MAGNET: return "Magnet";
+        case BuffType::POWER: return "PowerShot";
+        default: return nullptr;
+    }
+}
+
 Ref<UIMainGame> Hud() {
     return GUIManager::instance->GetGameUI<UIMainGame>();
 }
@@ -55,7 +66,12 @@ void GamePlaySystem::AddBuffSkill(int slot, BuffType buffType) {
 
 void GamePlaySystem::RemoveBuffSkill(int slot) {
     if (Hud()) Hud()->ReleaseBuffIcon(slot);
-    ShowOnActors(std::exchange(arrBuffInfo.at(slot), {}).Type, false);
+    const BuffType type = std::exchange(arrBuffInfo.at(slot), {}).Type;
+    ShowOnActors(type, false);
+    if (const char* subSkill = SubSkillOf(type)) {
+        SkillManager::instance->RemoveSubSkillParameters(
+            SkillDataSettings::instance->DicMainSkillData[subSkill].DicMainSkillParameters[1]);
+    }
 }
 
 void GamePlaySystem::RemoveAllBuffs() {

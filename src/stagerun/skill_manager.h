@@ -48,6 +48,11 @@ public:
     /// Makes every ball that has uses left ready.
     void RewindEverySlot();
 
+    /// A ball or buff may bring a second skill along; none of ours does, so these do nothing.
+    void EquipSubSkill(const SKillParameters& skillParam) {}
+    void SetSubSkillParameters(const SKillParameters& skillParam, const std::map<int, EquipSkillData>& slots) {}
+    void RemoveSubSkillParameters(const SKillParameters& skillParam) {}
+
     /// `addDamageRatio` is the caller's term for the speed of the contact. May heal the batter.
     float CalculateBallDamage(SKillParameters& skillParam, float addDamageRatio, float zombieArmor, bool targetHead);
     float CalculateMeleeDamage(float zombieArmor);

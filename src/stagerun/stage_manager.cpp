@@ -5,12 +5,15 @@
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
+#include "engine/core/current.h"
 #include "engine/scene/schema.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/ingame/ui_result.h"
 #include "stagerun/game_play_system.h"
 
 REGISTER_COMPONENT(StageManager);
+
+int StageManager::TryProgressStageID = -1;
 
 namespace {
 
@@ -25,9 +28,11 @@ void UnlockShopBalls() {
     }
 }
 
-void Open(const StageInformation* stage) {
-    if (stage && stage->Progress().ClearType == StageClearType::NotClear)
-        stage->Progress().SetClearType(StageClearType::Try);
+/// True if the stage is now the one to try.
+bool Open(const StageInformation* stage) {
+    if (!stage) return false;
+    if (stage->Progress().ClearType == StageClearType::NotClear) stage->Progress().SetClearType(StageClearType::Try);
+    return stage->Progress().ClearType == StageClearType::Try;
 }
 
 /// Play leads no further than the last level but one, and the experience stops at its start: the last is bought.
@@ -62,6 +67,7 @@ bool StageManager::IsUnderground() {
 }
 
 void StageManager::InitStageSetting() {
+    AtShutdown([] { TryProgressStageID = -1; });
     for (const auto& [id, design] : LevelDesignDataSettings::instance->DicLevelDesignData) {
         dicStageInfo.Add(id, {id});
         const auto nation = static_cast<size_t>(design.NationIndex);
@@ -116,7 +122,15 @@ void StageManager::FindTryStage() {
         tryStageInfo =
             GetStageInfo(ClientDataSettings::TutorialNumber() >= 0 ? StageID::kTutorial : StageID::kFirstStory);
     }
-    Open(tryStageInfo);
+    if (Open(tryStageInfo) || ClientDataSettings::TutorialNumber() >= 0) return;
+
+    // The stage after the last cleared one is cleared too, or there is none: open the first gap in the story, unless
+    // a stage of it is open already.
+    const StageInformation* tried = TryProgressStageID == -1 ? nullptr : GetStageInfo(TryProgressStageID);
+    if (tried && tried->Progress().ClearType == ClearType::Try) return;
+    for (const StageInformation* stage = GetStageInfo(StageID::kFirstStory); stage; stage = GetNextStageInfo(stage)) {
+        if (stage->Progress().ClearType != ClearType::Clear) return stage->Progress().SetClearType(ClearType::Try);
+    }
 }
 
 void StageManager::SetSelectStage() {

@@ -154,6 +154,24 @@ TEST_F(RunTest, AClearOpensTheNextStageAlsoAfterAReplayAndARelaunch) {
     EXPECT_EQ(ClientDataSettings::TopClearedStageID(), 102);
 }
 
+TEST_F(RunTest, ThePlayerWhoClearedTheLastStageIsSentBackToAStageHeSkipped) {
+    StageManager& stages = *StageManager::instance;
+    for (const StageInformation* stage : stages.stageInfoList[1]) stage->Progress().ClearType = Clear;
+    ClientDataSettings::GetStageProgress(103).ClearType = NotClear;
+    ClientDataSettings::GetStageProgress(105).ClearType = NotClear;
+
+    // The stage being tried is kept while it is still open, though an earlier one is not.
+    ClientDataSettings::SetLastPlayedStageID(104);
+    ClientDataSettings::GetStageProgress(105).SetClearType(Try);
+    stages.FindTryStage();
+    EXPECT_EQ(State(103), NotClear);
+
+    Win(105);
+    EXPECT_EQ(State(103), Try);
+    EXPECT_EQ(StageManager::TryProgressStageID, 103);
+    EXPECT_EQ(stages.tryStageInfo->LevelDesignMapID, 105);
+}
+
 TEST_F(RunTest, ADungeonOpensTheNextAndLeavesTheStoryAlone) {
     Win(100);
     Win(20000);

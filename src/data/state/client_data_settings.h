@@ -92,6 +92,8 @@ public:
 
     /// Marks the end of a change. Every write has been stored already, so there is nothing left to do.
     static void SerializeJsonDataCommit() {}
+    /// Called once the tables are loaded. The saved values are loaded by the cloud manager, so there is nothing to do.
+    static void Release() {}
     /// Takes one fuel, if there is any.
     bool SetLeftHeart();
 
@@ -102,6 +104,8 @@ public:
     void LoadGameDataFile();
     void SavedGameDataFile() const;
     void LoadJsonData(const std::vector<uint8_t>& gameData);
+    /// `jsonGameData` is never filled: the save lives in the preferences.
+    void LoadJsonGameData() {}
     /// Entries of `jsonGameData`. A missing one is logged, and gives -1, the default or null.
     int64_t GetJsonDataInt64(const std::string& keyName) const;
     int GetJsonDataInt32(const std::string& keyName) const { return static_cast<int>(GetJsonDataInt64(keyName)); }

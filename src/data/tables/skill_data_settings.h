@@ -22,6 +22,8 @@ struct UtilizeSkillData {
 class SkillDataSettings : public Singleton<SkillDataSettings> {
 public:
     void Release() { DicMainSkillData.Clear(); }
+    /// Called once the skill table has been read; there is nothing about it worth logging.
+    void SkillLog() {}
 
     DataTable<std::string, MainSkillData> DicMainSkillData;
 };

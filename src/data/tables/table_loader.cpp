@@ -407,6 +407,7 @@ void TableLoader::Load(Node document) {
             LoadMap(element);
         }
     }
+    if (table == "SkillTable") SkillDataSettings::instance->SkillLog();
 }
 
 void TableLoader::CheckReferences() const {
