@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 
+#include <nlohmann/json.hpp>
 #include "data/persistence/cloud_manager.h"
 #include "data/state/client_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
@@ -7,6 +8,7 @@
 #include "data/tables/player_data_settings.h"
 #include "data/tables/string_data_settings.h"
 #include "data/tables/table_loader.h"
+
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/grayscale_effect.h"
@@ -17,7 +19,11 @@
 #include "presentation/ui/gui_manager.h"
 #include "screens/lobby/ui_collection.h"
 #include "screens/startup/ui_start_loading.h"
+#include "screens/startup/ui_start_menu.h"
 #include "screens/startup/ui_tutorial.h"
+#include "services/http/http_client.h"
+#include "services/services.h"
+#include "services/settings/settings.h"
 #include "stagerun/active_skill_manager.h"
 #include "stagerun/baseball_manager.h"
 #include "stagerun/camera_manager.h"
@@ -31,6 +37,13 @@
 
 REGISTER_COMPONENT(DataManager);
 
+namespace {
+
+constexpr const char* kXmlBundleName = "XmlDataBundle.assetBundle";
+constexpr HttpLimits kBundleLimits{.time = std::chrono::seconds(60), .bodyBytes = 16 << 20};
+
+}  // namespace
+
 void DataManager::Describe(Schema& schema) {
     DESCRIBE_FIELDS(PathList);
 }
@@ -40,10 +53,46 @@ void DataManager::OnStart() {
 }
 
 void DataManager::dataLoading() {
+    tablesLoaded = true;
     StringDataSettings::instance->LoadTable();
     TableLoader loader;
     for (const std::string& path : PathList) loader.LoadFile(path + ".xml");
     loader.CheckReferences();
+}
+
+Routine DataManager::XmlBundleDataDownload() {
+    const std::string folder = Services::Config().Text("BundleURL");
+    auto download = Services::Http().Get(folder.empty() ? "" : folder + "/" + kXmlBundleName, kBundleLimits);
+    while (!download->done) co_await NextFrame();
+    if (!download->Succeeded()) {
+        Log::Warning("no table package: {}", download->error.empty() ? "no address" : download->error);
+        co_return;
+    }
+    // The package is a JSON object of texts by name.
+    nlohmann::json package = nlohmann::json::parse(download->body, nullptr, false);
+    if (!package.is_object()) {
+        Log::Warning("the table package {} is not a set of texts", kXmlBundleName);
+        co_return;
+    }
+    for (const auto& [name, text] : package.items()) {
+        if (text.is_string()) bundlePathList.emplace_back(name, text.get<std::string>());
+    }
+    package = {};
+
+    // Every key of a second load would be a repeat.
+    if (tablesLoaded) {
+        Log::Info("the tables are loaded already, so the package's {} texts are only kept", bundlePathList.size());
+    } else {
+        try {
+            dataLoading();
+        } catch (const TableError& fault) {
+            CloudManager::AbortStartup(fault.what());
+            co_return;
+        }
+    }
+    download.reset();
+    if (!GUIManager::instance) co_return;
+    if (const Ref<UIStartMenu> menu = GUIManager::instance->GetGameUI<UIStartMenu>()) menu->SetProgressValue();
 }
 
 void DataManager::Instance_ActiveSceneEventChanged(SceneReason reason) {

@@ -14,6 +14,8 @@
 #include "data_run.h"
 #include "engine/core/content.h"
 #include "services/cloud/cloud_service.h"
+#include "services/http/http_client.h"
+#include "support/local_server.h"
 
 namespace {
 
@@ -120,6 +122,20 @@ TEST(SkillParameters, PoisonIsClonedAndReleasedButHitListsStay) {
     EXPECT_EQ(ball.PoisonDeal, 0);
     EXPECT_EQ(ball.MineDetonatorRadius, 3);
     EXPECT_EQ(ball.LastHitBlockObjectList.size(), 2u);
+}
+
+TEST(TablePackage, LoadsTheTablesThatAreNotLoadedYet) {
+    LocalServer server;
+    server.Answer("/XmlDataBundle.assetBundle", 200, R"({"tables/cars.xml": "<CarTable/>"})");
+    const TempFolder folder;
+    DataRun run(folder, {{"BundleURL", server.Address("")}});
+    DataManager::instance->StartRoutine(DataManager::instance->XmlBundleDataDownload());
+    for (int ticks = 0; ticks < 5000 && MonsterDataSettings::instance->DicMonsterData.size() == 0; ++ticks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        run.engine.Tick();
+    }
+    EXPECT_TRUE(MonsterDataSettings::instance->DicMonsterData.Contains(100));
+    EXPECT_EQ(DataManager::instance->bundlePathList.size(), 1u);
 }
 
 TEST(TableFaults, NameTheFileRowAndAttribute) {

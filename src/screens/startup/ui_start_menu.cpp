@@ -2,6 +2,7 @@
 
 #include "data/state/client_data_settings.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/sprite.h"
 #include "presentation/ui/gui_manager.h"
 #include "presentation/ui/ui_main_bg.h"
 #include "screens/startup/ui_tutorial.h"
@@ -18,6 +19,13 @@ void UIStartMenu::Describe(Schema& schema) {
 void UIStartMenu::Initialize() {
     GUIManager::instance->GetGameUI<UIMainBG>()->ChangeSprite("start_back", false);
     GetPart("StartMenuObject")->SetActive(true);
+    GetPart("PatchProcessObject")->SetActive(false);
+}
+
+void UIStartMenu::SetProgressValue() {
+    patchStep = std::min(patchStep + 1, kPatchSteps);
+    GetPart("PatchProcessObject")->SetActive(true);
+    GetSprite("PatchProgess")->SetFillAmount(static_cast<float>(patchStep) / kPatchSteps);
 }
 
 void UIStartMenu::OnStoryModeClick() {

@@ -11,4 +11,12 @@ public:
     void OnStoryModeClick();
     void OnNewsClick();
     void OnOptionClick();
+
+    /// Moves the bar of the table download on by one of its steps, and shows it.
+    void SetProgressValue();
+
+    static constexpr int kPatchSteps = 14;
+
+private:
+    int patchStep = 0;
 };

@@ -1,7 +1,12 @@
 #include <thread>
 
+#include "data/data_manager.h"
+#include "data/tables/monster_data_settings.h"
 #include "engine/core/content.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/sprite.h"
+#include "presentation/ui/gui_manager.h"
+#include "screens/startup/ui_start_menu.h"
 #include "services/http/http_client.h"
 #include "services/storage/files.h"
 #include "support/game_test.h"
@@ -67,6 +72,39 @@ TEST_F(NewsTest, ShowsTheServersTextAndSurvivesARefusalAndAStall) {
     CloseNews();
     Wait(0.1f);
     EXPECT_FALSE(Services::Http().IsBusy());
+}
+
+struct TablePackageTest : LocalServer, GameTest {
+    TablePackageTest() : GameTest({.scene = "QuickStart", .settings = {{"BundleURL", Address("/bundles")}}}) {}
+};
+
+TEST_F(TablePackageTest, IsKeptWithoutLoadingTheTablesTwiceAndMovesTheStartMenuOn) {
+    DataManager& data = *DataManager::instance;
+    const std::size_t monsters = MonsterDataSettings::instance->DicMonsterData.size();
+    const Ref<UIStartMenu> menu = GUIManager::instance->GetGameUI<UIStartMenu>();
+    const struct {
+        int status;
+        const char* body;
+        std::size_t texts;
+        int steps;
+    } cases[] = {
+        {404, R"({"a": "x"})", 0, 0},
+        {200, "<MonsterTable/>", 0, 0},
+        {200, R"({"tables/monsters.xml": "<MonsterTable><a ID='1'/></MonsterTable>", "odd": 3})", 1, 1},
+        {200, R"({"a": "1", "b": "2"})", 3, 2},
+    };
+    for (const auto& c : cases) {
+        LocalServer::Answer("/bundles/XmlDataBundle.assetBundle", c.status, c.body);
+        data.StartRoutine(data.XmlBundleDataDownload());
+        Tick();
+        for (; Services::Http().IsBusy(); Tick()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Wait(0.1f);
+        EXPECT_EQ(data.bundlePathList.size(), c.texts) << c.body;
+        EXPECT_EQ(menu->GetPart("PatchProcessObject")->IsActiveSelf(), c.steps > 0) << c.body;
+        EXPECT_FLOAT_EQ(menu->GetSprite("PatchProgess")->FillAmount(), c.steps / 14.0f) << c.body;
+    }
+    EXPECT_EQ(data.bundlePathList.front().first, "tables/monsters.xml");
+    EXPECT_EQ(MonsterDataSettings::instance->DicMonsterData.size(), monsters);
 }
 
 }  // namespace
