@@ -70,7 +70,7 @@ void UIMainGame::Initialize() {
     currentBrain = originBrain = ClientDataSettings::TotalBrain();
     GetLabel("BrainLabel")->SetText(std::to_string(ClientDataSettings::TotalBrain()));
 
-    waveStart = waveFlag = false;
+    isStart = waveStart = waveFlag = false;
     waveDelay = 0;
     ShowWaveNumbers();
     ShowWaveDisplay();
@@ -294,12 +294,18 @@ Routine UIMainGame::CountDown() {
     co_await Seconds(0.5f);
     const Ref<Sprite> sign = GetSprite("StartSprite");
     for (int count = 3; count >= 0; --count) {
-        co_await Until([count] { return GamePlaySystem::instance->startDealyGameSec <= count; });
+        // Only the first of two countdowns shows "start"; the other then gives way.
+        co_await Until([this, &count] { return isStart || GamePlaySystem::instance->startDealyGameSec <= count; });
+        if (isStart) co_return;
         sign->SetActive(true);
         sign->SetSprite(count > 0 ? fmt::format("start_{}", count) : "start");
-        TweenAlpha::Begin(sign, 0.5f, 1).From(0).SetEase(Ease::OutBack);
         TweenScale& unfold = TweenScale::Begin(sign, 0.5f, Vec3(1)).From({1, 0, 1}).SetEase(Ease::OutBack);
-        if (count == 0) unfold.OnFinished([sign] { sign->SetActive(false); });
+        if (count > 0) {
+            TweenAlpha::Begin(sign, 0.5f, 1).From(0).SetEase(Ease::OutBack);
+        } else {
+            isStart = true;
+            unfold.OnFinished([sign] { sign->SetActive(false); });
+        }
     }
 }
 

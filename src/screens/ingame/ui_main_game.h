@@ -148,6 +148,8 @@ private:
     float updateBrainTime = 0;
 
     MissionBoard missions_{*this};
+    /// The countdown has shown "start".
+    bool isStart = false;
     bool waveStart = false;
     bool waveFlag = false;
     float waveDelay = 0;

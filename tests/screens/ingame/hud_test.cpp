@@ -1,8 +1,10 @@
 #include "data/state/client_data_settings.h"
 #include "data/tables/active_skill_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
+#include "engine/ui/sprite.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/ui/gui_manager.h"
+#include "screens/ingame/ui_main_game.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
 #include "stagerun/skill_manager.h"
@@ -106,6 +108,26 @@ TEST_F(Hud, APriceDoublesTwiceAndStartsAgainInTheNextRun) {
     }
     Do("tap UIMainGame/PauseButton; wait 0.5; tap UIMainMenu/RestartButton; wait 0.5; tap UISelectLevel/Play");
     Do("until StartGame; expect UIMainGame/ActivePriceLabel1 {}", Price("AirborneTNT"));
+}
+
+TEST_F(Hud, TheCountdownShowsOneSignAFrameAndOnlyOnceARun) {
+    UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
+    const Ref<Sprite> sign = hud.GetSprite("StartSprite");
+    ASSERT_EQ(GamePlaySystem::instance->startDealyGameSec, 0);
+    hud.SetStartCount();
+    Wait(0.45f);
+    EXPECT_FALSE(sign->GetObject()->IsActiveSelf()) << "it waits half a second";
+    ASSERT_TRUE(WaitUntil([&] { return sign->GetObject()->IsActiveSelf(); }, 0.1f));
+    std::vector<std::string> signs{sign->SpriteName()};
+    for (int frame = 0; frame < 3; ++frame) {
+        Tick();
+        signs.push_back(sign->SpriteName());
+    }
+    EXPECT_EQ(signs, (std::vector<std::string>{"start_3", "start_2", "start_1", "start"}));
+    EXPECT_TRUE(WaitUntil([&] { return !sign->GetObject()->IsActiveSelf(); }, 0.6f));
+
+    hud.SetStartCount();
+    EXPECT_FALSE(WaitUntil([&] { return sign->GetObject()->IsActiveSelf(); }, 2)) << "until the next run";
 }
 
 TEST_F(Hud, ThePauseMenuSetsTheVolumeAndResumes) {
