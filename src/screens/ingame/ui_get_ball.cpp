@@ -33,6 +33,7 @@ void UIGetBall::Describe(Schema& schema) {
 
 void UIGetBall::Initialize() {
     Dispose();
+    Log::Info("New ball: {}", baseballName);
     const BaseballData* ball = BaseballDataSettings::instance->DicBaseballData.Find(baseballName);
     if (!ball) {
         Log::Warning("There is no ball '{}' to reveal", baseballName);

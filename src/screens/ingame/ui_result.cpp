@@ -194,7 +194,7 @@ Routine UIResult::Celebrate() {
     co_await CountUp();
     for (int star = 1; star <= std::min(Run().ResultStar, kStars); ++star) {
         ShowStar(star);
-        TweenScale::Begin(GetPart("Star", star), kStarSeconds, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBack);
+        TweenScale::Begin(GetPart("Star", star), kStarSeconds, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBounce);
         PlaySound(fmt::format("star{}", star));
         co_await Seconds(kStarSeconds);
     }
