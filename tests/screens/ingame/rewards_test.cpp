@@ -1,0 +1,62 @@
+#include "presentation/ui/gui_manager.h"
+#include "screens/ingame/treasure_box.h"
+#include "screens/ingame/ui_get_ball.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Rewards : public GameTest {};
+
+TEST_F(Rewards, AChestsDrawGivesItsGrade) {
+    using enum ItemGrade;
+    const struct {
+        int type, draw;
+        ItemGrade grade;
+    } cases[] = {{TreasureBox::kSilver, 0, LEGENDARY},
+                 {TreasureBox::kSilver, 1, EPIC},
+                 {TreasureBox::kSilver, 8, EPIC},
+                 {TreasureBox::kSilver, 9, RARE},
+                 {TreasureBox::kSilver, 30, UNCOMMON},
+                 {TreasureBox::kSilver, 59, UNCOMMON},
+                 {TreasureBox::kSilver, 60, COMMON},
+                 {TreasureBox::kSilver, 999, COMMON},
+                 {TreasureBox::kGolden, 9, LEGENDARY},
+                 {TreasureBox::kGolden, 10, EPIC},
+                 {TreasureBox::kGolden, 50, RARE},
+                 {TreasureBox::kGolden, 499, RARE},
+                 {TreasureBox::kGolden, 500, UNCOMMON},
+                 {TreasureBox::kGolden, 999, UNCOMMON},
+                 {2, 0, COMMON},
+                 {-1, 500, COMMON}};
+    for (const auto& [type, draw, grade] : cases)
+        EXPECT_EQ(TreasureBox::GradeOf(type, draw), grade) << type << " " << draw;
+}
+
+TEST_F(Rewards, AReopenedRevealShowsOnlyTheNewBallAndClosesOnTime) {
+    UIGetBall& screen = *GUIManager::instance->GetGameUI<UIGetBall>();
+    UIGetBall::Reveal("BaseballFire");
+    Wait(1.2f);
+    UIGetBall::Reveal("BaseballIce");
+    Wait(0.45f);
+    EXPECT_FALSE(screen.particle->IsActiveSelf()) << "the sparkle waits until the ball grows";
+    EXPECT_FALSE(screen.GetPart("BackSprite")->IsActiveSelf()) << "the band of the first reveal is put back";
+    Wait(0.1f);
+    EXPECT_TRUE(screen.particle->IsActiveSelf());
+    ASSERT_EQ(screen.BaseballObject->ChildCount(), 1);
+    EXPECT_EQ(screen.BaseballObject->Children().front()->Name(), "Ice Ball");
+
+    // 0.5 s of waiting, 0.5 s of bounce, 0.3 s of the band, 1.5 s of the caption: the first timer must not cut it.
+    Wait(2.1f);
+    EXPECT_TRUE(GUIManager::instance->IsOpen("UIGetBall"));
+    EXPECT_TRUE(WaitUntil([] { return !GUIManager::instance->IsOpen("UIGetBall"); }, 0.3f));
+    Tick();
+    EXPECT_EQ(screen.BaseballObject->ChildCount(), 0);
+}
+
+TEST_F(Rewards, AnUnknownBallIsNotRevealed) {
+    UIGetBall::Reveal("NoSuchBall");
+    Tick();
+    EXPECT_FALSE(GUIManager::instance->IsOpen("UIGetBall"));
+}
+
+}  // namespace
