@@ -5,16 +5,19 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
+#include "foundation/components/frame_rate_manager.h"
 #include "foundation/components/text_mesh_outline.h"
 #include "foundation/csv/csv_reader.h"
 #include "foundation/events/event_toggle.h"
 #include "foundation/extensions/rect_extensions.h"
 #include "foundation/extensions/transform_extension.h"
 #include "foundation/pool/pool_particle.h"
+#include "foundation/routine/destroy_timer.h"
 #include "foundation/routine/detached_routine.h"
 
 namespace {
@@ -274,6 +277,53 @@ TEST_F(SceneParts, AnOutlineWithoutATextMakesNothing) {
     engine.Tick();
     outline->UpdateText();
     EXPECT_EQ(outline->GetObject()->ChildCount(), 0);
+}
+
+TEST_F(SceneParts, ATimerThatSwitchesOffIsArmedAgainByEachEnabling) {
+    const Ref<Object> lamp =
+        Template::FromText("<Object><DestroyTimer m_fTime='1' m_bDisable='true'/></Object>").Instantiate();
+    for (int enabling = 0; enabling < 2; ++enabling) {
+        engine.Run(0.9f);
+        EXPECT_TRUE(lamp->IsActive()) << enabling;
+        engine.Run(0.2f);
+        EXPECT_FALSE(lamp->IsActive()) << enabling;
+        engine.Run(2);
+        lamp->SetActive(true);
+    }
+    EXPECT_TRUE(lamp);
+}
+
+TEST_F(SceneParts, TheFrameRateManagerAppliesAndLogsOnlyRealChanges) {
+    Log::Capture log;
+    const auto changes = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : std::exchange(log.lines, {})) {
+            if (line.find("FrameRateManager.") != std::string::npos)
+                lines.push_back(line.substr(line.find("FrameRateManager.")));
+        }
+        return lines;
+    };
+    Template::FromText("<Object><FrameRateManager m_iVSyncCount='2'/></Object>").Instantiate();
+    EXPECT_EQ(FramePacing::Get().vSyncCount, 2);
+    EXPECT_EQ(FramePacing::Get().targetFrameRate, -1);
+    EXPECT_EQ(changes(), std::vector<std::string>{"FrameRateManager.ApplyVSyncCount(2) : previous vSyncCount = 1"});
+
+    Template::FromText("<Object><FrameRateManager/></Object>").Instantiate();
+    FrameRateManager::SetManualFrameRate(30);
+    FrameRateManager::RestoreFrameRate();
+    FrameRateManager::RestoreFrameRate();
+    EXPECT_EQ(changes(), (std::vector<std::string>{
+                             "FrameRateManager.ApplyVSyncCount(0) : previous vSyncCount = 2",
+                             "FrameRateManager.ApplyFrameRate(60) : previous targetFrameRate = -1",
+                             "FrameRateManager.ApplyFrameRate(30) : previous targetFrameRate = 60",
+                             "FrameRateManager.ApplyFrameRate(60) : previous targetFrameRate = 30",
+                         }));
+
+    // A request that repeats the one held changes nothing.
+    Template::FromText("<Object><FrameRateManager/></Object>").Instantiate();
+    FrameRateManager::currentVSyncCount().SetValue(2);
+    EXPECT_EQ(FramePacing::Get().vSyncCount, 0);
+    EXPECT_TRUE(changes().empty());
 }
 
 }  // namespace
