@@ -15,6 +15,12 @@ public:
             MainRoot::instance->ActiveMainGameEventChanged.Add({this, &CheerZombieComponent::OnMainGameEventChanged});
     }
 
+    void OnDestroy() override {
+        if (MainRoot::instance)
+            MainRoot::instance->ActiveMainGameEventChanged.Remove(
+                {this, &CheerZombieComponent::OnMainGameEventChanged});
+    }
+
     void OnFrame() override {
         if (fail || !PlayerManager::instance || !PlayerManager::instance->Invincible) return;
         fail = true;

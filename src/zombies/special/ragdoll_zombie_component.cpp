@@ -104,6 +104,10 @@ void RagdollZombieComponent::SetGrenadeSkill(float damage, float radius, Vec2 ba
     PlaySound(CurrentMonsterData.DeathSoundName);
 }
 
+void RagdollZombieComponent::FlyDeathEvent(Vec2 vel, bool left) {
+    StartRoutine(ZombieBodyScript->ActiveExplosion(vel, 1));
+}
+
 void RagdollZombieComponent::splitZombie(Vec2 baseballPos) {
     if (destroyEvent) return;
     Split(kDrillJointSeconds);

@@ -23,6 +23,11 @@ public:
     void EffectDeath() override {}
 
     void DeathEvent(bool, float, const Hit&) override { splitZombie(); }
+    /// Only a throw: its blasts never kill, and its kill waits for the pieces to come down.
+    void FlyDeathEvent(Vec2 vel, bool left) override;
+    void OnAttackEvent(int) override {}
+    void OnAttack() override {}
+    void OnFly(bool) override {}
     void OnKnockb() override {}
     void OnKnockf() override {}
     void OnHitBody(float, const Hit&) override {}
