@@ -262,6 +262,56 @@ TEST_F(SpecialZombies, OnlyAPoppedBalloonCountsForMissions) {
     EXPECT_EQ(Player().ResultScore, 2 * Row(kBalloon).Score);
 }
 
+TEST_F(SpecialZombies, BlastsOnTheFlyingAndExplosiveKindsAreNotedInTheDeveloperLog) {
+    const struct {
+        int id;
+        float y;
+        bool noted;
+    } cases[] = {
+        {kAirborne, 20, true}, {kBalloon, -2, true},  {kBomb, -8, true},
+        {kBarrel, -8, true},   {kManhole, -8, false}, {kGold, -8, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("monster {}", c.id));
+        const auto zombie = Release(c.id, 40, c.y);
+        Do("wait 0.3");
+        zombie->zombieHealth = 1000;
+        const Log::Capture log;
+        Blast(*zombie, 30);
+        EXPECT_EQ(log.Contains("폭탄 대미지 : 30"), c.noted);
+    }
+
+    // The exploding ball's own blast on a barrel is not noted.
+    const auto barrel = Release(kBarrel, 30);
+    const Log::Capture log;
+    barrel->SetGrenadeHit(30, 5, Vec2(barrel->Position()) - Vec2(3, 0));
+    EXPECT_TRUE(barrel->explosion);
+    EXPECT_FALSE(log.Contains("대미지"));
+}
+
+TEST_F(SpecialZombies, AMineRoundsItsDamageBeforeAnAirborneZombiesArmourAndNotesIt) {
+    const auto zombie = Release(kAirborne, 40, 20);
+    Do("wait 0.3");
+    zombie->zombieArmor = 0.2f;
+    const float health = zombie->zombieHealth;
+    const Log::Capture log;
+    SKillParameters mine{.MainType = "BaseballMine", .Damage = 2.5f, .Limits = 1, .PickMine = true};
+    zombie->SetMineSkill(mine);
+    EXPECT_NEAR(health - zombie->zombieHealth, 1.6f, 1e-4);
+    EXPECT_TRUE(log.Contains("mine : 1.6"));
+}
+
+TEST_F(SpecialZombies, EveryThrownSkullIsNotedWithItsSpeed) {
+    const auto zombie = Release(kPropeller, 40, 2);
+    zombie->stopPosition = stopX + 30;
+    const Log::Capture log;
+    ASSERT_TRUE(Within(6, [&] { return log.Contains("skull thrown at (-"); }));
+    const auto skull = std::ranges::find_if(BaseballManager::instance->ActiveBaseballList(),
+                                            [](const auto& ball) { return ball->createMonster; });
+    ASSERT_NE(skull, BaseballManager::instance->ActiveBaseballList().end());
+    EXPECT_TRUE(log.Contains(fmt::format("skull thrown at ({:.2f}, 0)", (*skull)->BaseballBody()->Velocity().x)));
+}
+
 TEST_F(SpecialZombies, BarrelsRollAfterThreeHitsAndSetEachOtherOff) {
     const auto first = Release<BarrelZombieComponent>(kBarrel, 40),
                second = Release<BarrelZombieComponent>(kBarrel, 46);

@@ -3,6 +3,7 @@
 #include "data/tables/skill_parameters.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/effects/object_particle_manager.h"
@@ -118,7 +119,12 @@ void AirborneZombieComponent::StandOnStreet() {
 }
 
 void AirborneZombieComponent::Cut(Vec2 push) {
-    DropBalloon();
+    if (BallonScript) {
+        DropBalloon();
+    } else {
+        // Landed, its pieces went through everything; now they must fall on the street.
+        for (const auto& piece : DisabledBodys) piece->SetSensor(false);
+    }
     HoldTrunkUpright();
     ShowEffect("ragdollzombie_death", CutObjectMesh.front()->Position());
     Hide(DefaultMesh);
@@ -139,7 +145,10 @@ void AirborneZombieComponent::OnDeath(bool targetHead, float damage, const Hit& 
 void AirborneZombieComponent::FlyDeathEvent(Vec2 vel, bool left) {
     if (destroy) return;
     for (const auto& joint : RevoluteJoints) joint->Remove();
-    for (const auto& piece : DisabledBodys) piece->SetType(BodyType::Static);
+    for (const auto& piece : DisabledBodys) {
+        piece->SetType(BodyType::Static);
+        piece->SetSensor(true);
+    }
     SpecialZombieComponent::FlyDeathEvent(vel, left);
 }
 
@@ -169,6 +178,7 @@ void AirborneZombieComponent::SetMineSkill(SKillParameters& skillParam) {
     if (destroy || !IsPlantedMine(skillParam)) return;
     SkillManager::instance->GetBaseballLinearDamage(skillParam, this, nullptr);
     const float damage = static_cast<float>(RoundToInt(skillParam.Damage)) * (1 - zombieArmor);
+    Log::Info("mine : {}", damage);
     zombieHealth -= damage;
     if (zombieHealth > 0) {
         ShowHit(Part::Body);
@@ -183,6 +193,7 @@ void AirborneZombieComponent::SetMineSkill(SKillParameters& skillParam) {
 void AirborneZombieComponent::SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) {
     // Before its release its bodies are still where it was parked.
     if (!activateMonster || !TakeBareBlastDamage(damage)) return;
+    LogBlastDamage(damage);
     if (!isAirborne) return KnockOrThrow(baseballPos);
     if (zombieHealth > 0) return;
     Perish();

@@ -47,6 +47,8 @@ void BalloonZombieComponent::OnBalloonHit() {
     }
     if (destroy) return;
     RetireParts();
+    // The head falls with the rest, and must not catch on anything as it goes.
+    ZombieHeadScript->ZombieHeadBody()->SetSensor(true);
     SetTrigger("DeathTrigger0");
     zombieHealth = zombieHeadHealth = 0;
 }
@@ -57,7 +59,8 @@ void BalloonZombieComponent::LandingZombie() {
     ShowEffect("ragdollzombie_death", {Trunk().Position(), 0});
     RopeRevoluteJoints.back()->Remove();
     SetTrigger("LandingTrigger");
-    Behead({ZombieHeadScript->ZombieHeadBody()->FirstFixture(), Trunk().FirstFixture()});
+    if (Behead({ZombieHeadScript->ZombieHeadBody()->FirstFixture(), Trunk().FirstFixture()}))
+        ZombieHeadScript->ZombieHeadBody()->SetSensor(true);
     BecomeCorpse();
     PayOnce(false, 0);
 }
@@ -83,7 +86,9 @@ void BalloonZombieComponent::OnDeath(bool targetHead, float damage, const Hit& h
 }
 
 void BalloonZombieComponent::SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) {
-    if (!TakeBareBlastDamage(damage) || zombieHealth > 0) return;
+    if (!TakeBareBlastDamage(damage)) return;
+    LogBlastDamage(damage);
+    if (zombieHealth > 0) return;
     Perish();
     grenadeForceVector = PushFrom(baseballPos, kBlastImpulse);
     DeathEvent(false, damage, {});

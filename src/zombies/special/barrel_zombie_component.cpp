@@ -134,17 +134,23 @@ float BarrelZombieComponent::GetPercent(float distance, float radius) {
 void BarrelZombieComponent::SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) {
     if (destroy || explosion) return;
     FlashHitColor();
+    LogBlastDamage(damage);
+    TakeBlast(radius, baseballPos);
+}
+
+void BarrelZombieComponent::SetGrenadeHit(float damage, float radius, Vec2 baseballPos) {
+    if (destroy || explosion) return;
+    FlashHitColor();
+    zombieHealth = 0;
+    TakeBlast(radius, baseballPos);
+}
+
+void BarrelZombieComponent::TakeBlast(float radius, Vec2 baseballPos) {
     if (rolling) return SetOff();
     if (!destroyBoomEvent) BoomEvent();
     const float share = GetPercent(glm::distance(Trunk().Position(), baseballPos), 2 * radius);
     const Vec2 push = PushFrom(baseballPos, std::min(share * kThrowImpulse, kMostThrowImpulse));
     FlyDeathEvent({push.x, std::abs(push.y)}, false);
-}
-
-void BarrelZombieComponent::SetGrenadeHit(float damage, float radius, Vec2 baseballPos) {
-    if (destroy || explosion) return;
-    zombieHealth = 0;
-    SetGrenadeSkill(damage, radius, baseballPos);
 }
 
 void BarrelZombieComponent::DeathEvent(bool targetHead, float damage, const Hit& hit) {

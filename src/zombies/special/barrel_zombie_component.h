@@ -54,6 +54,8 @@ private:
     void BoomUpdate();
     void Boom();
     void SetOff();
+    /// What a blast does once it has been felt: sets a rolling barrel off, and throws any other with a lit fuse.
+    void TakeBlast(float radius, Vec2 baseballPos);
     void OnBarrelDieEvent() { DeathEvent(false, 0, {}); }
     static float GetPercent(float distance, float radius);
 

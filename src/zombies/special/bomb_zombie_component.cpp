@@ -54,7 +54,9 @@ void BombZombieComponent::OnBatHit() {
 }
 
 void BombZombieComponent::SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) {
-    if (TakeBareBlastDamage(damage)) KnockOrThrow(baseballPos);
+    if (!TakeBareBlastDamage(damage)) return;
+    LogBlastDamage(damage);
+    KnockOrThrow(baseballPos);
 }
 
 bool BombZombieComponent::LoseBomb() {

@@ -1,5 +1,6 @@
 #include "zombies/special/propeller_zombie_component.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
@@ -67,6 +68,7 @@ void PropellerZombieComponent::OnAttackEvent(int param) {
     Hide(ZombieSkullRenderer);
     skull->BaseballBody()->SetGravityScale(ballTime);
     skull->BaseballBody()->SetVelocity({-speed, 0});
+    Log::Info("skull thrown at ({:.2f}, 0)", -speed);
 }
 
 void PropellerZombieComponent::OnBallHit(Part part, SKillParameters& skillParam, Vec3 baseballPos, const Hit& hit) {

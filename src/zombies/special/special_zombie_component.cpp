@@ -2,6 +2,7 @@
 
 #include "data/tables/skill_parameters.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "stagerun/ball_kind.h"
@@ -76,6 +77,10 @@ bool SpecialZombieComponent::TakeBareBlastDamage(float damage) {
     FlashHitColor();
     zombieHealth -= damage;
     return true;
+}
+
+void SpecialZombieComponent::LogBlastDamage(float damage) {
+    Log::Info("폭탄 대미지 : {}", damage);
 }
 
 void SpecialZombieComponent::Perish() {

@@ -32,6 +32,8 @@ protected:
 
     /// The flash and the full damage of a blast, whatever its armour; false if it is past being hurt.
     bool TakeBareBlastDamage(float damage);
+    /// Notes a blast's damage in the developer log.
+    static void LogBlastDamage(float damage);
     /// The cry, and the end of both its pools.
     void Perish();
     /// What a blast there does to one on its feet: a knock, or a flight almost straight up.
