@@ -61,7 +61,7 @@ SoundContext SoundManager::PlaySound(std::string_view SelectClipName, bool loop,
 
 void SoundManager::PauseSound(bool pause) {
     for (SoundSlot& slot : soundContextList) {
-        if (!slot.ignorePause) slot.Pause(pause);
+        if (!pause || !slot.ignorePause) slot.Pause(pause);
     }
 }
 

@@ -15,6 +15,8 @@ public:
     void DisableTrans() override;
 
     void SetParticle(Vec3 position, int value, TextType type, bool isObject);
+    /// Numbers float straight up: a hit gives them no push of their own.
+    void SetImpulse(Vec3 position, float damage) {}
 
     Ref<TextMesh> textMesh;
     TextMesh::Font damageFont = TextMesh::Font::Damage;
