@@ -57,6 +57,11 @@ bool IsReady(int slot) {
     return IsSlotEnabled(slot) && SkillManager::instance->IsSlotActive(slot);
 }
 
+/// Whatever a paid skill needs besides its slot and its price.
+bool HasWhatItDrops(int skill) {
+    return skill != kTnt || Template(std::string("DesignObject/") + kTntDesign);
+}
+
 void Resume() {
     MainRoot::instance->OnActiveMainGameEventChanged(MainRoot::instance->PrevMainGameEventReason);
 }
@@ -88,7 +93,7 @@ void UIMainGame::SetUpSkills() {
     GetPart("SpecialCannotSprite")->SetActive(!IsSlotEnabled(SkillSlot::kSpecial));
 
     for (int skill = 1; skill <= kPaidSkills; ++skill) {
-        const bool enabled = IsSlotEnabled(Paid(skill).slot) && PriceOf(skill);
+        const bool enabled = IsSlotEnabled(Paid(skill).slot) && PriceOf(skill) && HasWhatItDrops(skill);
         GetPart("ActiveSkill", skill)->SetLocalScale(1);
         GetPart("ActiveCooldownSprite", skill)->SetActive(false);
         GetPart("ActiveCooldownLabel", skill)->SetActive(false);
@@ -152,7 +157,7 @@ void UIMainGame::TapPaidSkill(int skill) {
         return;
     }
     if (MainRoot::CurrentGame() != GameReason::StartGame || !SkillManager::instance->Find(Paid(skill).slot)) return;
-    if (!IsReady(Paid(skill).slot) || (skill == kTnt && !Template(std::string("DesignObject/") + kTntDesign))) {
+    if (!IsReady(Paid(skill).slot) || !HasWhatItDrops(skill)) {
         PlaySound("skillbutton_fail");
     } else if (CanAfford(skill)) {
         MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
