@@ -8,6 +8,7 @@
 #include "engine/render/frame_pacing.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "foundation/components/frame_rate_manager.h"
@@ -15,7 +16,9 @@
 #include "foundation/csv/csv_reader.h"
 #include "foundation/events/event_toggle.h"
 #include "foundation/extensions/rect_extensions.h"
+#include "foundation/extensions/scene_object_extensions.h"
 #include "foundation/extensions/transform_extension.h"
+#include "foundation/input/virtual_pad.h"
 #include "foundation/pool/pool_particle.h"
 #include "foundation/routine/destroy_timer.h"
 #include "foundation/routine/detached_routine.h"
@@ -324,6 +327,50 @@ TEST_F(SceneParts, TheFrameRateManagerAppliesAndLogsOnlyRealChanges) {
     FrameRateManager::currentVSyncCount().SetValue(2);
     EXPECT_EQ(FramePacing::Get().vSyncCount, 0);
     EXPECT_TRUE(changes().empty());
+}
+
+TEST_F(SceneParts, ThePadsStickTravelsAThirdOfTheAreaAndComesBack) {
+    const Ref<Object> root = Template::FromText(R"(<Object><UIRoot/>
+        <Widget name="Pad" size="300 300" pivot="bottomLeft"><VirtualPad m_tranStick="@Stick"/>
+          <Widget name="Stick" size="60 60" position="150 150"/></Widget></Object>)")
+                                 .Instantiate();
+    const Ref<VirtualPad> pad = root->GetComponentInChildren<VirtualPad>();
+    const Ref<Object> stick = root->Child(0)->Child(0);
+    const auto at = [](float x, float y) { return UIRoot::ToWindow(Vec2(x, y) / UIRoot::kUnitsPerWorld); };
+    engine.Tick();
+    Input::Press(at(150, 150));
+    engine.Tick();
+    EXPECT_LT(glm::length(pad->input()), 0.01f);
+    Input::Move(at(299.5f, 150));
+    engine.Tick();
+    EXPECT_NEAR(pad->input().x, 1, 0.01f);
+    EXPECT_NEAR(pad->input().y, 0, 0.01f);
+    EXPECT_NEAR(stick->LocalPosition().x, 250, 0.5f);
+    EXPECT_NEAR(stick->LocalPosition().y, 150, 0.5f);
+    Input::Release();
+    engine.Tick();
+    EXPECT_EQ(pad->input(), Vec3(0));
+    EXPECT_EQ(Vec2(stick->LocalPosition()), Vec2(150, 150));
+}
+
+TEST_F(SceneParts, ObjectsAreSwitchedAndLabelledInGroupsSkippingTheAbsent) {
+    using namespace SceneObjectExtensions;
+    std::vector<Ref<Object>> objects{Object::Create("a"), {}, Object::Create("c")};
+    const struct {
+        int index;
+        bool a, c;
+    } cases[] = {{0, true, false}, {2, false, true}, {-1, false, false}, {3, false, false}};
+    for (const auto& c : cases) {
+        SetActiveIndex(objects, c.index);
+        EXPECT_EQ(objects[0]->IsActiveSelf(), c.a) << c.index;
+        EXPECT_EQ(objects[2]->IsActiveSelf(), c.c) << c.index;
+    }
+    SetActiveAll(objects, true);
+    EXPECT_TRUE(objects[0]->IsActive() && objects[2]->IsActive());
+
+    std::vector<Ref<Label>> labels{objects[0]->AddComponent<Label>(), {}};
+    SetTextAll(labels, "ready");
+    EXPECT_EQ(labels[0]->Text(), "ready");
 }
 
 }  // namespace
