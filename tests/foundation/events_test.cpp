@@ -86,6 +86,11 @@ TEST(Observables, ConversionsAndCountingAreDefinedAtTheEdges) {
     EXPECT_EQ(static_cast<std::uint32_t>(ObDouble(1e20)), UINT32_MAX);
     EXPECT_EQ(static_cast<std::uint64_t>(ObInt(-1)), UINT64_MAX);
     EXPECT_EQ((++ObEncInt(INT32_MAX)).Value(), INT32_MIN);
+    // Only the kinds that the cloud values hold may start without a value, and it is zero, as is the one before.
+    static_assert(std::is_default_constructible_v<ObEncBool> && std::is_default_constructible_v<ObEncDouble>);
+    static_assert(!std::is_default_constructible_v<ObInt> && !std::is_default_constructible_v<ObEncByte>);
+    EXPECT_EQ(ObEncLong().Value(), 0);
+    EXPECT_EQ(ObEncInt(7).PreValue(), 0);
 
     ObEncDecimal decimal(Kestrix::Decimal(10, 1));
     decimal.SetValue(Kestrix::Decimal(100, 2));

@@ -34,7 +34,7 @@ private:
     float m_fCooltime;
     bool m_bValidateTime;
     float m_fPointGenRemainTime = std::numeric_limits<float>::max();
-    ObservableType::ObInt m_iPointGenRemainTime;
+    ObservableType::ObInt m_iPointGenRemainTime{0};
 };
 
 }  // namespace Kestrix::CloudSave

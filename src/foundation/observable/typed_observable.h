@@ -10,9 +10,14 @@ template <class T, bool Obscured>
 class TypedObservable final
     : public ObservableType<T, std::conditional_t<Obscured, ObscuredCell<T>, Cell<T>>, TypedObservable<T, Obscured>> {
     static constexpr bool kCounts = !std::same_as<T, bool>;
+    /// Only the obscured kinds that the cloud values hold start at zero without being told.
+    static constexpr bool kStartsAtZero =
+        Obscured && (std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, std::int64_t> ||
+                     std::same_as<T, float> || std::same_as<T, double>);
 
 public:
-    explicit TypedObservable(T initValue = {}) : TypedObservable::ObservableType(initValue) {}
+    TypedObservable() requires kStartsAtZero : TypedObservable::ObservableType(T{}) {}
+    explicit TypedObservable(T initValue) : TypedObservable::ObservableType(initValue) {}
 
     template <ValueRules::Number To>
     explicit operator To() const requires(kCounts && !std::same_as<To, T>) {
