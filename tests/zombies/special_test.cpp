@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
+#include "stagerun/main_root.h"
 #include "stagerun/skill_manager.h"
 #include "waves/balloon_component.h"
 #include "waves/block_object_component.h"
@@ -58,6 +59,20 @@ protected:
     bool Within(float seconds, const std::function<bool()>& condition) {
         for (int ticks = RoundToInt(seconds * 60); ticks > 0 && !condition(); --ticks) Tick();
         return condition();
+    }
+
+    /// Ticks until the condition holds, with a second's pause a little way in, which must not count.
+    int TicksWithAPause(const std::function<bool()>& condition) {
+        int ticks = 0;
+        for (; !condition() && ticks < 600; ++ticks) {
+            if (ticks == 20) {
+                MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
+                Wait(1);
+                MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartGame);
+            }
+            Tick();
+        }
+        return ticks;
     }
 
     /// A real ball, flying level at that point from a little way off.
@@ -153,6 +168,64 @@ TEST_F(SpecialZombies, AThornKillsTheCitizen) {
     Template("Block/Thorn").Instantiate({stopX + 24, -8, 0});
     Release(kCitizen, 30)->StartGameEvent();
     Do("until Failed 8");
+}
+
+TEST_F(SpecialZombies, TheStageFailsOneSecondOfPlayAfterTheCitizenIsStruck) {
+    const auto citizen = Release<CitizenComponent>(kCitizen, 20);
+    citizen->StartGameEvent();
+    Do("wait 0.5");
+    const int kills = Player().CurrentZombieKill;
+    citizen->OnBatHit();
+    citizen->OnBatHit();
+    EXPECT_NEAR(TicksWithAPause([] { return MainRoot::CurrentGame() == GameReason::Failed; }), 60, 1);
+    EXPECT_EQ(Player().CurrentZombieKill - kills, 1);
+    EXPECT_EQ(Player().ResultScore, 0);
+}
+
+TEST_F(SpecialZombies, TheCitizenIsSafeTwoSecondsOfPlayAfterReachingTheStopLine) {
+    const auto citizen = Release<CitizenComponent>(kCitizen, 2);
+    citizen->StartGameEvent();
+    ASSERT_TRUE(Within(5, [&] { return citizen->saveCitizen; }));
+    EXPECT_TRUE(citizen->balloonThanks->IsActive());
+    EXPECT_NEAR(TicksWithAPause([&] { return Referee().SaveCitizenCount == 1; }), 120, 1);
+}
+
+TEST_F(SpecialZombies, OnlyAHardDrillBallSplitsARagdollThatItDoesNotKill) {
+    const struct {
+        const char* ball;
+        float speed;
+        bool splits;
+    } cases[] = {
+        {"BaseballPenetration", 40, true},
+        {"BaseballPenetration", 30, false},
+        {"BaseballDefault", 200, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", c.ball, c.speed));
+        const auto zombie = Spawn(kRagdoll, 15).As<RagdollZombieComponent>();
+        zombie->zombieHealth = 1e6f;
+        Strike(*zombie, Part::Body, Ball(c.ball), c.speed);
+        EXPECT_GT(zombie->zombieHealth, 0);
+        EXPECT_EQ(zombie->destroyEvent, c.splits);
+        EXPECT_EQ(Shows(*zombie, "CutTorso"), c.splits);
+        zombie->Remove();
+        Tick();
+    }
+}
+
+TEST_F(SpecialZombies, AMineKillsAnAirborneZombieWholeOnTheStreet) {
+    const auto zombie = Release<AirborneZombieComponent>(kAirborne, 10, 20);
+    Do("wait 1");
+    ASSERT_GT(zombie->Position().y, 10);
+    zombie->zombieHealth = 1;
+    SKillParameters mine{.MainType = "BaseballMine", .Damage = 50, .Limits = 1, .PickMine = true};
+    zombie->SetMineSkill(mine);
+    EXPECT_TRUE(zombie->destroy);
+    EXPECT_FALSE(zombie->isAirborne);
+    Do("wait 0.5");
+    EXPECT_NEAR(zombie->Position().y, ZombieController::kStreetY, 0.01);
+    EXPECT_FALSE(Shows(*zombie, "CutTorso"));
+    EXPECT_FALSE(zombie->BallonScript);
 }
 
 TEST_F(SpecialZombies, TheGoldZombiePaysByTenthsKeepsToTheStreetAndEscapes) {
