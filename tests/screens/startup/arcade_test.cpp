@@ -48,7 +48,8 @@ TEST_F(ArcadeTest, RightWinsOverLeftAndTheRunCoastsToAStop) {
     Wait(0.8f);
     EXPECT_GT(Velocity().x, 0);
     Wait(0.3f);
-    EXPECT_EQ(Velocity().x, 0);
+    // The feet's bodies, welded to his, leave a trace of speed.
+    EXPECT_NEAR(Velocity().x, 0, 1e-4f);
 }
 
 TEST_F(ArcadeTest, TheCourseCanBeRunToItsEndAndBack) {
@@ -63,17 +64,22 @@ TEST_F(ArcadeTest, TheCourseCanBeRunToItsEndAndBack) {
     EXPECT_TRUE(run(Key::Left, [] { return Place().x < CameraX() - 18; })) << Place().x;
 }
 
-TEST_F(ArcadeTest, AWeightedFootKeepsToItsFirstFoothold) {
-    const Ref<Object> held = Runner()->FootLeftTrans, free = Runner()->FootRightTrans;
+TEST_F(ArcadeTest, AWeightedFootKeepsToTheFirstGroundFoundUnderIt) {
+    const Ref<Object> figure = Runner()->GetObject();
+    const Ref<Object> held = figure->Find("FarFoot"), free = figure->Find("NearFoot");
+    const Ref<Object> target = Runner()->FootLeftTrans;
+    const Vec2 foothold = target->Position();
+    EXPECT_NEAR(foothold.y, Place().y + 0.5f, 0.05f) << "the ground he landed on";
+    EXPECT_NEAR(Runner()->FootRightTrans->Position().y, foothold.y, 0.05f);
     Runner()->WeightFootLeft = 1;
     Tick();
-    const Vec2 foothold = held->Position();
+    EXPECT_NEAR(held->Position().x, foothold.x, 0.1f);
     const float freeX = free->Position().x;
-    EXPECT_NEAR(foothold.y, Place().y + 0.5f, 0.1f);
 
     const Ref<Body> body = Runner()->ArcadePlayerBody->PlayerBody();
     body->SetPosition(body->Position() + Vec2(-0.3f, 0));
     Wait(0.1f);
+    EXPECT_EQ(Vec2(target->Position()), foothold) << "it is put only once";
     EXPECT_NEAR(held->Position().x, foothold.x, 0.1f);
     EXPECT_NEAR(free->Position().x, freeX - 0.3f, 0.1f);
 }

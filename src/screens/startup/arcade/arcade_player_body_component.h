@@ -2,9 +2,11 @@
 
 #include "engine/scene/component.h"
 
+class ArcadeFootBodyComponent;
 class Body;
 
-/// The arcade batter's body, which runs and jumps upright; the figure follows it.
+/// The arcade batter's body, which runs and jumps upright; the figure follows it. Each foot has a small body of its
+/// own that rides on it.
 class ArcadePlayerBodyComponent : public Component {
 public:
     void Describe(Schema& schema) override;
@@ -14,7 +16,9 @@ public:
     Ref<Body> PlayerBody() const { return playerBody; }
 
     Ref<Object> ArcadePlayerObject;
+    Ref<ArcadeFootBodyComponent> LeftFootBody, RightFootBody;
 
 private:
     Ref<Body> playerBody;
+    bool initialized = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "screens/startup/arcade/arcade_foot_body_component.h"
 #include "screens/startup/arcade/arcade_player_body_component.h"
 #include "stagerun/game_play_system.h"
 
@@ -147,23 +148,41 @@ bool ArcadePlayerController::OnCollisionEvent(Fixture own, Fixture other, const 
     return true;
 }
 
+std::optional<RayHit> ArcadePlayerController::GroundUnder(const ArcadeFootBodyComponent& foot) {
+    const Vec2 from = foot.FootPhysicsBody()->Position();
+    for (const RayHit& hit : Physics::RayCastAll(from, from - Vec2(0, kFootRayLength))) {
+        if (IsTerrain(hit.fixture)) return hit;
+    }
+    return {};
+}
+
 void ArcadePlayerController::FindFootholds() {
-    for (auto [foot, hold] : {std::pair(FootLeftTrans, &leftFoothold_), std::pair(FootRightTrans, &rightFoothold_)}) {
-        if (!foot || *hold) continue;
-        const Vec2 ankle = foot->Position();
-        *hold = Physics::RayCast(ankle, ankle - Vec2(0, kFootRayLength));
+    const ArcadePlayerBodyComponent& body = *ArcadePlayerBody;
+    if (!testin1) {
+        if (const auto hit = GroundUnder(*body.RightFootBody)) {
+            FootRightTrans->SetPosition({hit->point + kAnkleHeight, body.RightFootBody->FootObject->Position().z});
+            testin1 = true;
+        }
+    }
+    if (!testin) {
+        if (const auto hit = GroundUnder(*body.LeftFootBody)) {
+            hitNormal = hit->normal;
+            const Vec3 foot = body.LeftFootBody->FootObject->Position();
+            FootLeftTrans->SetPosition({foot.x, hit->point.y + kAnkleHeight.y, foot.z});
+            FootLeftTrans->SetAngle(std::atan2(-hitNormal.x, hitNormal.y) * kRadToDeg);
+            testin = true;
+        }
     }
 }
 
 void ArcadePlayerController::PlaceFeet() {
-    if (leftFoothold_) {
-        const float slope = std::atan2(-leftFoothold_->normal.x, leftFoothold_->normal.y) * kRadToDeg;
-        playerAnimator->Goal(Animator::Foot::Left) = {leftFoothold_->point + kAnkleHeight, slope, WeightFootLeft,
-                                                      WeightFootLeft};
+    if (testin) {
+        playerAnimator->Goal(Animator::Foot::Left) = {Vec2(FootLeftTrans->Position()), FootLeftTrans->Angle(),
+                                                      WeightFootLeft, WeightFootLeft};
     }
-    if (rightFoothold_) {
+    if (testin1) {
         Animator::FootGoal& goal = playerAnimator->Goal(Animator::Foot::Right);
-        goal = {rightFoothold_->point + kAnkleHeight, goal.angle, WeightFootRight, WeightFootRight};
+        goal = {Vec2(FootRightTrans->Position()), goal.angle, WeightFootRight, WeightFootRight};
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "stagerun/bat_player_controller.h"
 
+class ArcadeFootBodyComponent;
 class ArcadePlayerBodyComponent;
 
 /// The batter of an arcade stage: the arrow keys run, space jumps, and the camera follows. Nothing hurts him.
@@ -30,7 +31,8 @@ public:
     bool IsOnGround() const { return jumpActive; }
 
     Ref<ArcadePlayerBodyComponent> ArcadePlayerBody;
-    /// The feet's bones, and how far each is drawn to the first ground found under it.
+    /// Where the feet are drawn to, and how strongly. Each target is put once, on the first ground found under its
+    /// foot.
     Ref<Object> FootLeftTrans;
     Ref<Object> FootRightTrans;
     float WeightFootLeft = 0;
@@ -43,6 +45,8 @@ private:
     void SetThrottle(float value);
     void EndJumpPush();
     void LeaveGround();
+    /// The first ground within reach below that foot's body.
+    static std::optional<RayHit> GroundUnder(const ArcadeFootBodyComponent& foot);
     void FindFootholds();
     void PlaceFeet();
     bool OnCollisionEvent(Fixture own, Fixture other, const Contact& contact);
@@ -66,6 +70,8 @@ private:
     bool moveDirectionFreezing = false;
     /// Seconds without a contact before he counts as falling.
     float dropPlayerDelaySec = 0;
-    std::optional<RayHit> leftFoothold_;
-    std::optional<RayHit> rightFoothold_;
+    /// The left and the right foot's targets have been put.
+    bool testin = false, testin1 = false;
+    /// The ground's normal under the left foot.
+    Vec2 hitNormal{0, 1};
 };
