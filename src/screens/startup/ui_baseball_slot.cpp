@@ -35,6 +35,7 @@ void UIBaseballSlot::SetBaseballState() {
     const bool owned = slotBaseballData->Owned() == 1;
     const Ref<Sprite> ball = GetSprite("BallSprite");
     ball->SetSprite(slotBaseballData->SpriteName);
+    for (const char* unused : {"BuySprite", "NewSprite"}) GetSprite(unused)->SetEnabled(false);
     for (const char* lock : {"LockSprite", "LockSprite2", "LockTextSprite"}) GetSprite(lock)->SetEnabled(!owned);
     GetSprite("CheckSprite")->SetEnabled(owned);
     if (!owned) return ball->SetColor(Color::Hex(0x000000));
