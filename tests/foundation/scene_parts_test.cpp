@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/clip_player.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/engine.h"
@@ -22,6 +23,7 @@
 #include "foundation/pool/pool_particle.h"
 #include "foundation/routine/destroy_timer.h"
 #include "foundation/routine/detached_routine.h"
+#include "foundation/routine/routine_holder.h"
 
 namespace {
 
@@ -371,6 +373,34 @@ TEST_F(SceneParts, ObjectsAreSwitchedAndLabelledInGroupsSkippingTheAbsent) {
     std::vector<Ref<Label>> labels{objects[0]->AddComponent<Label>(), {}};
     SetTextAll(labels, "ready");
     EXPECT_EQ(labels[0]->Text(), "ready");
+}
+
+TEST_F(SceneParts, AMoveAtASpeedTakesNoFrameMoreThanItsDistanceNeeds) {
+    using TransformExtension::CoMoveTo;
+    const Ref<RoutineHolder> holder = Object::Create("runner")->AddComponent<RoutineHolder>();
+    const Ref<Object> runner = holder->GetObject();
+    EXPECT_FALSE(holder->StartCo(CoMoveTo(runner, {3, 4, 0}, 0)).IsRunning());
+    EXPECT_EQ(runner->Position(), Vec3(3, 4, 0));
+
+    // Five units at ten a second: half a second, which is thirty ticks.
+    holder->StartCo(CoMoveTo(runner, {3, 9, 0}, 10));
+    engine.Run(0.25f);
+    EXPECT_NEAR(runner->Position().y, 6.5f, 0.01f);
+    for (int tick = 0; tick < 15; ++tick) engine.Tick();
+    EXPECT_EQ(runner->Position(), Vec3(3, 9, 0));
+    EXPECT_FALSE(holder->isRunning());
+}
+
+TEST_F(SceneParts, AnAnimationHeldBackOnRealTimeStartsWhileTheGameStandsStill) {
+    const Ref<Object> object =
+        Template::FromText("<Object><RandomAniPlayer m_delayMin='1' m_delayMax='1' m_unscaledTime='true'/></Object>")
+            .Instantiate();
+    const Ref<ClipPlayer> player = object->AddComponent<ClipPlayer>();
+    Clock::SetTimeScale(0);
+    engine.Run(0.9f);
+    EXPECT_FALSE(player->IsEnabled());
+    engine.Run(0.2f);
+    EXPECT_TRUE(player->IsEnabled());
 }
 
 }  // namespace
