@@ -228,6 +228,40 @@ TEST_F(SpecialZombies, AMineKillsAnAirborneZombieWholeOnTheStreet) {
     EXPECT_FALSE(zombie->BallonScript);
 }
 
+TEST_F(SpecialZombies, TheCrowdCheersOutOfStepFreezesInAPauseAndDespairsAtTheWin) {
+    const auto fan = [](int cheer, float start) {
+        return Template::FromText(
+                   fmt::format(R"(<Object extends="Scenery/CheerZombie" with.cheer="{}" with.start="{}"/>)", cheer,
+                               start))
+            .Instantiate({0, -8, 0})
+            ->GetComponent<Animator>();
+    };
+    const auto early = fan(1, 0), late = fan(3, 0.5f);
+    const auto roamer = Template("Scenery/RoamingZombie").Instantiate({-30, -8, 0});
+    Tick();
+    EXPECT_TRUE(early->IsInState("Cheer 1") && late->IsInState("Cheer 3"));
+    EXPECT_NEAR(late->NormalizedTime() - early->NormalizedTime() * 0.6f / 1.1f, 0.5f, 0.05f);
+
+    // The roamer keeps walking through a pause, and turns at once, being past its turning point.
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
+    const float cheered = early->NormalizedTime(), x = roamer->Position().x;
+    Wait(1);
+    EXPECT_EQ(early->NormalizedTime(), cheered);
+    EXPECT_GT(roamer->Position().x, x + 0.5f);
+    EXPECT_LT(roamer->LocalScale().x, 0);
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartWave);
+    Wait(0.2f);
+    EXPECT_EQ(early->NormalizedTime(), cheered);
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartGame);
+    Wait(0.2f);
+    EXPECT_GT(early->NormalizedTime(), cheered);
+
+    PlayerManager::instance->Invincible = true;
+    const auto latecomer = fan(2, 0);
+    Wait(0.5f);
+    EXPECT_TRUE(early->IsInState("Sulk") && late->IsInState("Swoon") && latecomer->IsInState("Wail"));
+}
+
 TEST_F(SpecialZombies, TheGoldZombiePaysByTenthsKeepsToTheStreetAndEscapes) {
     const auto zombie = Release<GoldZombieComponent>(kGold, 45);
     const int gold = ClientDataSettings::TotalGold(), tenth = Row(kGold).DropGold / 10;

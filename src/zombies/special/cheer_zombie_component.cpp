@@ -10,7 +10,7 @@ public:
 
     void OnStart() override {
         zombieAnimator = GetComponent<Animator>();
-        zombieAnimator->Play(fmt::format("Cheer {}", cheer), 0, cheerStartFrame);
+        if (zombieAnimator) zombieAnimator->Play(fmt::format("Cheer {}", cheer), 0, cheerStartFrame);
         if (MainRoot::instance)
             MainRoot::instance->ActiveMainGameEventChanged.Add({this, &CheerZombieComponent::OnMainGameEventChanged});
     }
@@ -24,11 +24,13 @@ public:
     void OnFrame() override {
         if (fail || !PlayerManager::instance || !PlayerManager::instance->Invincible) return;
         fail = true;
-        zombieAnimator->SetTrigger(fmt::format("FailTrigger{}", cheer));
+        if (zombieAnimator) zombieAnimator->SetTrigger(fmt::format("FailTrigger{}", cheer));
     }
 
 private:
     void OnMainGameEventChanged(GameReason reason) {
+        // A figure without an animator is only a picture.
+        if (!zombieAnimator) return;
         if (reason == GameReason::PauseGame) zombieAnimator->SetSpeed(0);
         if (reason == GameReason::StartWait || reason == GameReason::StartGame) zombieAnimator->SetSpeed(1);
     }
