@@ -1,6 +1,7 @@
 #include "data/state/client_data_settings.h"
 #include "data/tables/active_skill_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/ui/gui_manager.h"
@@ -44,6 +45,28 @@ TEST_F(Hud, ButtonsAndKeysPitchButALockedSlotDoesNot) {
         Do("{0}3; wait 1.5; {0}2; wait 1.5", control);
         EXPECT_FALSE(IsReady(2)) << control;
         EXPECT_TRUE(IsReady(3)) << control;
+    }
+}
+
+TEST_F(Hud, ABallButtonCountsDownItsUsesAndEmptiesWhenTheLastIsSpent) {
+    UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
+    const auto isShown = [&](std::string_view part, int button) { return hud.GetPart(part, button)->IsActiveSelf(); };
+    SkillManager::instance->Find(2)->CurrentCount = 2;
+    hud.SetEquipBaseballState();
+    ASSERT_TRUE(isShown("AmountLabel", 2));
+    for (const int left : {1, 0}) {
+        ASSERT_TRUE(WaitUntil([] { return IsReady(2); }));
+        Do("tap UIMainGame/Button2; wait 0.5");
+        if (left == 0) break;
+        EXPECT_EQ(hud.GetLabel("AmountLabel", 2)->Text(), std::to_string(left));
+        EXPECT_TRUE(isShown("CooldownLabel", 2));
+        EXPECT_GT(hud.GetSprite("CooldownSprite", 2)->FillAmount(), 0.5f);
+    }
+    EXPECT_FALSE(SkillManager::instance->Find(2)) << "a spent slot goes";
+    for (const char* part : {"BaseballSprite", "AmountLabel", "CooldownLabel"}) EXPECT_FALSE(isShown(part, 2)) << part;
+    for (int locked = 3; locked <= 5; ++locked) {
+        EXPECT_TRUE(isShown("CannotSprite", locked));
+        EXPECT_FALSE(isShown("BaseballSprite", locked) || isShown("CooldownLabel", locked));
     }
 }
 
