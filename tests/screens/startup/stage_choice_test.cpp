@@ -95,6 +95,40 @@ TEST_F(StageChoice, AStageOffThePathParksTheBusAtTheLastOnePlayed) {
     }
 }
 
+TEST_F(StageChoice, ThePopupNamesTheLevelByTheKindOfStage) {
+    StageManager::instance->ClearStage(101, 2, 1234);
+    LevelDesignDataSettings& tables = *LevelDesignDataSettings::instance;
+    const auto& waves = tables.DicInfiniteData[StageID::kFirstDungeon].WaveDesignDataList;
+    ClientDataSettings::SetCurrentDungeonID(StageID::kFirstDungeon);
+    ClientDataSettings::SetCurrentDungeonWave(1);
+    // The wave's own missions are shown, not the level's.
+    auto& waveMissions = tables.DicLevelDesignData[waves[1].WaveMapID].MissionDesignList;
+    waveMissions.push_back(waveMissions.front());
+    const auto missionsOf = [&](int stage) { return tables.DicLevelDesignData[stage].MissionDesignList.size(); };
+    const struct {
+        int stage;
+        std::string level, picture;
+        int stars;
+        size_t missions;
+    } cases[] = {
+        {101, "2", "level_text", 2, missionsOf(101)},
+        {StageID::kFirstEmergency, "0", "level_text", 0, missionsOf(StageID::kFirstEmergency)},
+        {StageID::kFirstDungeon, fmt::format("wave 2/{}", waves.size()), "level_b1", 0, missionsOf(waves[1].WaveMapID)},
+    };
+    const auto popup = GUIManager::instance->GetGameUI("UISelectLevel");
+    for (const auto& c : cases) {
+        StageManager::instance->selectedStage = c.stage;
+        Do("close UISelectLevel; open UISelectLevel; wait 0.3; expect UISelectLevel/LevelLabel \"{}\"", c.level);
+        Do("expect UISelectLevel/LevelSprite {}", c.picture);
+        for (int star = 1; star <= 3; ++star)
+            EXPECT_EQ(Execute(fmt::format("expect UISelectLevel/Star{} icon_star", star)).ok, star <= c.stars)
+                << c.stage;
+        for (size_t row = 1; row <= 3; ++row)
+            EXPECT_EQ(popup->GetPart("StageMissionBackSprite", static_cast<int>(row))->IsActive(), row <= c.missions)
+                << c.stage;
+    }
+}
+
 TEST_F(StageChoice, MissionGoalsReadByTheirKind) {
     LevelDesignDataSettings::instance->DicLevelDesignData[100].MissionDesignList = {
         {MissionKind::Kill, "", 6}, {MissionKind::Time, "", 75}, {MissionKind::Time, "", 45}};
