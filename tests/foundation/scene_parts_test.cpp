@@ -277,11 +277,24 @@ TEST_F(SceneParts, AWidgetIsResizedOverTimeAndLeftAloneOnceGone) {
     EXPECT_FALSE(sizing.IsRunning());
 }
 
-TEST_F(SceneParts, AnOutlineWithoutATextMakesNothing) {
-    const Ref<TextMeshOutline> outline = Object::Create("bare")->AddComponent<TextMeshOutline>();
+TEST_F(SceneParts, AnOutlineSurroundsItsTextBehindItAndNeedsOne) {
+    const Ref<TextMesh> text = Template::FromText("<Object><TextMesh/><TextMeshOutline pixelSize='2'/></Object>")
+                                   .Instantiate()
+                                   ->GetComponent<TextMesh>();
     engine.Tick();
-    outline->UpdateText();
-    EXPECT_EQ(outline->GetObject()->ChildCount(), 0);
+    const Ref<Object> object = text->GetObject();
+    ASSERT_EQ(object->ChildCount(), 8);
+    const Vec3 expected[] = {{0, 2, 0.05f},  {2, 2, 0.05f},   {2, 0, 0.05f},  {0, -2, 0.05f},
+                             {2, -2, 0.05f}, {-2, -2, 0.05f}, {-2, 0, 0.05f}, {-2, 2, 0.05f}};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(object->Child(i)->Name(), "outline");
+        EXPECT_EQ(object->Child(i)->LocalPosition(), expected[i]) << i;
+    }
+
+    const Ref<TextMeshOutline> bare = Object::Create("bare")->AddComponent<TextMeshOutline>();
+    engine.Tick();
+    bare->UpdateText();
+    EXPECT_EQ(bare->GetObject()->ChildCount(), 0);
 }
 
 TEST_F(SceneParts, ATimerThatSwitchesOffIsArmedAgainByEachEnabling) {
