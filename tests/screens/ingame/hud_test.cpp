@@ -8,6 +8,7 @@
 #include "screens/ingame/ui_main_game.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
+#include "stagerun/player_manager.h"
 #include "stagerun/skill_manager.h"
 #include "support/game_test.h"
 
@@ -68,6 +69,43 @@ TEST_F(Hud, ABallButtonCountsDownItsUsesAndEmptiesWhenTheLastIsSpent) {
         EXPECT_TRUE(isShown("CannotSprite", locked));
         EXPECT_FALSE(isShown("BaseballSprite", locked) || isShown("CooldownLabel", locked));
     }
+}
+
+TEST_F(Hud, TheCountersRunUpToTheirTotalsAndTheWarningStays) {
+    UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
+    const auto shown = [&](std::string_view label) { return std::stoi(hud.GetLabel(label)->Text()); };
+    const auto coinSounds = [] { return std::ranges::count(SoundManager::instance->PlayingSounds(), "coinup_ingame"); };
+
+    // Brains: a few are counted one by one, many in about a second, and never more than were earned.
+    const int brains = shown("BrainLabel");
+    for (const auto& [earned, halfway] : {std::pair{5, 0.09f}, std::pair{45, 0.5f}}) {
+        ClientDataSettings::instance->EarnBrain = earned;
+        hud.UpdateBrain();
+        Wait(halfway);
+        EXPECT_GT(shown("BrainLabel"), brains + earned / 5) << earned;
+        EXPECT_LT(shown("BrainLabel"), brains + earned) << earned;
+        Wait(halfway * 1.4f);
+        EXPECT_EQ(shown("BrainLabel"), brains + earned) << earned;
+    }
+
+    // Gold: two gains in one count-up ring the coins once.
+    const int gold = ClientDataSettings::TotalGold();
+    for (int gain = 1; gain <= 2; ++gain) {
+        ClientDataSettings::SetTotalGold(gold + 100 * gain);
+        hud.UpdateGold();
+        Wait(0.1f);
+        EXPECT_EQ(coinSounds(), 1);
+    }
+    Wait(0.3f);
+    EXPECT_EQ(shown("GoldLabel"), gold + 200);
+
+    const float health = PlayerManager::instance->GetPlayerMaxHealth();
+    PlayerManager::instance->SetAddPlayerHealth(-0.6f * health);
+    Wait(0.1f);
+    EXPECT_TRUE(hud.GetPart("Warning")->IsActiveSelf());
+    PlayerManager::instance->SetAddPlayerHealth(0.5f * health);
+    Wait(0.1f);
+    EXPECT_TRUE(hud.GetPart("Warning")->IsActiveSelf()) << "it stays for the run";
 }
 
 TEST_F(Hud, OneThumbHoldsABallButtonWhileTheOtherSwings) {

@@ -2,6 +2,7 @@
 #include "data/tables/mission_data_settings.h"
 #include "engine/ui/label.h"
 #include "screens/ingame/ui_main_game.h"
+#include "stagerun/stage_manager.h"
 #include "support/quiet_stage_test.h"
 #include "zombies/zombie_controller.h"
 
@@ -80,6 +81,22 @@ TEST_F(Missions, AKillIsCheckedAndStampedAndAClockStillRunningDrainsAtTheWin) {
     EXPECT_FALSE(IsShown("MissionComplete", 2));
     EXPECT_TRUE(WaitUntil([] { return IsShown("MissionComplete", 2); }, 0.6f));
     EXPECT_EQ(GamePlaySystem::instance->playGameSec, won);
+}
+
+using WaveDisplay = QuietStageTest;
+
+TEST_F(WaveDisplay, ADungeonShowsTheWaveItGoesOnFromAndItsTotal) {
+    LevelDesignDataSettings& designs = *LevelDesignDataSettings::instance;
+    const int waves =
+        static_cast<int>(designs.DicInfiniteData[designs.DicLevelDesignData[StageID::kFirstDungeon].InfiniteDesignID]
+                             .WaveDesignDataList.size());
+    ASSERT_GE(waves, 3);
+    ClientDataSettings::SetCurrentDungeonID(StageID::kFirstDungeon);
+    ClientDataSettings::SetCurrentDungeonWave(2);
+    Do("stage {}; until StartWave", StageID::kFirstDungeon);
+    UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
+    EXPECT_EQ(hud.GetLabel("WaveCurrentCountLabel")->Text(), "3");
+    EXPECT_EQ(hud.GetLabel("WaveTotalCountLabel")->Text(), fmt::format("/{}", waves));
 }
 
 }  // namespace
