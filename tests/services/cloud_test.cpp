@@ -145,6 +145,14 @@ TEST_F(FolderCloudTest, AchievementsAndScoresWaitForASignInAndOnlyRise) {
     EXPECT_EQ(other.cloud.BestScore("kills"), 40);
     EXPECT_FALSE(other.cloud.IsAchievementUnlocked(0));
     EXPECT_TRUE(other.cloud.IsAchievementUnlocked(1));
+
+    // A damaged list is set aside before this machine's standings take its place.
+    const Log::Capture log;
+    const std::string damaged = R"({"score/kills": 9)";
+    Files::WriteAtomically(shared / "drive/cloud/standings.json", damaged);
+    ASSERT_TRUE(other.SignIn());
+    EXPECT_EQ(Files::Read(shared / "drive/cloud/standings.json.damaged"), damaged);
+    EXPECT_EQ(other.cloud.BestScore("kills"), 40);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,4 +35,40 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+/// Makes a file or folder refuse every change while this lives, as a read-only disk does. The superuser, whom
+/// permissions don't stop, is stopped by the file system's immutable flag.
+class ReadOnly {
+public:
+    explicit ReadOnly(std::filesystem::path path) : path_(std::move(path)) {
+        permissions_ = std::filesystem::status(path_).permissions();
+        using enum std::filesystem::perms;
+        std::filesystem::permissions(path_, owner_write | group_write | others_write,
+                                     std::filesystem::perm_options::remove);
+        if (geteuid() == 0) SetImmutable(true);
+    }
+    ~ReadOnly() {
+        if (geteuid() == 0) SetImmutable(false);
+        std::filesystem::permissions(path_, permissions_);
+    }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+
+    /// False on a file system without the flag, where a test of it proves nothing.
+    bool Holds() const { return access(path_.c_str(), W_OK) != 0; }
+
+private:
+    void SetImmutable(bool immutable) const {
+        const int descriptor = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int flags = 0;
+        if (descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    std::filesystem::path path_;
+    std::filesystem::perms permissions_{};
 };

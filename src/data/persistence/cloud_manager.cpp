@@ -7,8 +7,10 @@
 #include "engine/scene/schema.h"
 #include "presentation/ui/gui_manager.h"
 #include "services/cloud/cloud_service.h"
+#include "services/preferences/preferences.h"
 #include "services/services.h"
 #include "services/startup_error.h"
+#include "stagerun/main_root.h"
 
 REGISTER_COMPONENT(CloudManager);
 
@@ -28,6 +30,8 @@ constexpr const char* CLOUD_LOAD_SUCCESS_MESSAGE = "Restored with data from the 
 constexpr const char* CLOUD_SUCCESS_SIGNED_IN_MESSAGE = "Sign-in succeeded";
 constexpr const char* RESTART_GAME_MESSAGE = "Relaunch the app.";
 constexpr const char* CHECK_NETWORK_CONNECTION_MESSAGE = "Please check your internet connection.";
+constexpr const char* SAVE_REFUSED_MESSAGE =
+    "Your progress can't be saved: the disk refuses it. The game keeps trying.";
 
 struct Shared {
     bool isDataLoaded = false;
@@ -141,6 +145,15 @@ void CloudManager::OnStart() {
 
     // Without the automatic sign-in, the automatic load would never come.
     if (!autoCloudLoad || !autoSignIn) LoadLocal();
+}
+
+void CloudManager::OnFrame() {
+    if (!Services::Prefs().IsFailing()) {
+        toldOfRefusedSave = false;
+    } else if (!toldOfRefusedSave && GUIManager::instance && MainRoot::CurrentScene() >= SceneReason::MainLobbyScene) {
+        toldOfRefusedSave = true;
+        Tell(SAVE_REFUSED_MESSAGE);
+    }
 }
 
 void CloudManager::OnApplicationQuit() {

@@ -16,6 +16,8 @@ public:
 
     void Describe(Schema& schema) override;
     void OnStart() override;
+    /// Tells the player when the disk refuses his progress.
+    void OnFrame() override;
     void OnApplicationQuit() override;
 
     static void SignedInCloudSync(bool showResultpopup);
@@ -53,4 +55,6 @@ private:
     void OnSignInFailed();
     void OnCloudSaveComplete(bool success);
     void OnCloudLoadComplete(bool success);
+
+    bool toldOfRefusedSave = false;
 };

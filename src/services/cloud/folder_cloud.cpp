@@ -35,13 +35,14 @@ std::string ScoreKey(const std::string& leaderboardId) {
     return "score/" + leaderboardId;
 }
 
-/// Whatever is not a whole number under a name is passed over.
-void MergeStandings(std::map<std::string, std::int64_t>& standings, const std::string& text) {
+/// Whatever is not a whole number under a name is passed over. False if the text is no set of standings at all.
+bool MergeStandings(std::map<std::string, std::int64_t>& standings, const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return;
+    if (!json.is_object()) return text.empty();
     for (const auto& [key, value] : json.items()) {
         if (value.is_number_integer()) standings[key] = std::max(standings[key], value.get<std::int64_t>());
     }
+    return true;
 }
 
 }  // namespace
@@ -182,7 +183,13 @@ void FolderCloud::SyncStandings() {
     if (!signedIn_) return;
     const fs::path file = folder_ / kStandingsName;
     const std::string stored = Files::Read(file).value_or("");
-    MergeStandings(standings_, stored);
+    if (!MergeStandings(standings_, stored)) {
+        // Other machines' achievements may be in there, for whoever can mend it.
+        std::error_code error;
+        const fs::path aside = Files::UnusedName(file, "damaged");
+        fs::rename(file, aside, error);
+        Log::Warning("{} is damaged; it has been set aside as {}", file.string(), aside.filename().string());
+    }
     if (standings_.empty()) return;
     StoreStandings();
     const std::string merged = nlohmann::json(standings_).dump(1) + '\n';

@@ -1,5 +1,6 @@
 #include "services/preferences/preference_database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "services/storage/files.h"
@@ -48,11 +49,29 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file)
+    : PreferenceDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+
+PreferenceDatabase::PreferenceDatabase(const std::string& name, int flags) : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open(file.c_str(), &connection);
+    const int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     connection_.reset(connection);
     Check(code);
+}
+
+std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForReading(const std::filesystem::path& file,
+                                                                   bool ignoringJournal) {
+    constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    if (!ignoringJournal) return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(file.string(), kFlags));
+    std::string name = "file:";
+    for (const char letter : file.string()) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            name += fmt::format("%{:02x}", letter);
+        } else {
+            name += letter;
+        }
+    }
+    return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(name + "?immutable=1", kFlags));
 }
 
 void PreferenceDatabase::Check(int code) const {

@@ -20,6 +20,10 @@ public:
     /// Creates an empty file if there is none.
     explicit PreferenceDatabase(const std::filesystem::path& file);
 
+    /// Opens the file to be read without writing anything beside it, as a folder that refuses writes requires.
+    /// A journal still to be folded in is read as well; `ignoringJournal` reads the file alone.
+    static std::unique_ptr<PreferenceDatabase> ForReading(const std::filesystem::path& file, bool ignoringJournal);
+
     /// Adds every row to `entries`, then verifies the file. On a failure, `entries` has the rows that could be read.
     void ReadInto(Preferences::Entries& entries);
     /// In one transaction, stores the entries of these keys and deletes the keys that have none.
@@ -32,6 +36,8 @@ public:
 
 private:
     class Statement;
+
+    PreferenceDatabase(const std::string& name, int flags);
 
     void Execute(const char* sql);
     void Salvage(Preferences::Entries& entries);

@@ -1,8 +1,11 @@
 #include "services/preferences/preferences.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "services/preferences/preference_database.h"
@@ -16,6 +19,7 @@ namespace {
 constexpr const char* kDatabaseName = "preferences.db";
 constexpr const char* kLastGoodName = "preferences.good.db";
 constexpr const char* kUnreadableName = "unreadable.txt";
+constexpr const char* kUnsavedName = "preferences.unsaved.db";
 /// Ticks between attempts while the disk refuses commits.
 constexpr int kRetryTicks = 60;
 /// Ticks between renewals of the last good copy, which wait for the disk.
@@ -25,6 +29,10 @@ constexpr int kCopyTicks = 60 * 60;
 bool IsAbsent(const fs::path& file) {
     std::error_code error;
     return fs::status(file, error).type() == fs::file_type::not_found;
+}
+
+bool IsWritable(const fs::path& file) {
+    return access(file.c_str(), W_OK) == 0;
 }
 
 /// Keeps a copy of a database under a name of its own, and moves its journal there with it.
@@ -51,25 +59,75 @@ Preferences::Preferences(fs::path folder) : folder_(std::move(folder)), ticksUnt
 }
 
 Preferences::~Preferences() {
-    if (!Save()) Log::Error("{} changed preferences could not be saved before quitting", pendingKeys_.size());
+    if (!Save()) {
+        // Kept beside the save, which the next run brings up to date once the disk allows it.
+        const bool kept = PreferenceDatabase::WriteWhole(folder_ / kUnsavedName, entries_);
+        Log::Error("{} changed preferences could not be saved before quitting{}", pendingKeys_.size(),
+                   kept ? fmt::format("; they are kept in {}", kUnsavedName) : "");
+    }
     if (copyIsStale_) WriteLastGoodCopy();
 }
 
 void Preferences::Load() {
     const fs::path file = folder_ / kDatabaseName;
     if (IsAbsent(file)) {
-        if (!IsAbsent(folder_ / kLastGoodName)) Recover("it is missing");
-        return;
+        if (!IsAbsent(folder_ / kLastGoodName)) return Recover("it is missing");
+        return TakeUnsavedChanges();
     }
     try {
+        if (!IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
         database_ = std::make_unique<PreferenceDatabase>(file);
         database_->ReadInto(entries_);
-        // The previous run may have been killed before it could renew the copy.
-        WriteLastGoodCopy();
     } catch (const PreferenceDatabase::Failure& failure) {
-        if (!failure.isDamage) throw StartupError(fmt::format("can't read {}: {}", file.string(), failure.what()));
-        Recover(failure.what());
+        database_.reset();
+        if (failure.isDamage) return Recover(failure.what());
+        // A full disk or a read-only folder refuses even the files that reading needs beside the save.
+        if (!ReadWithoutWriting(file)) {
+            throw StartupError(fmt::format("can't read {}: {}", file.string(), failure.what()));
+        }
     }
+    TakeUnsavedChanges();
+    // The previous run may have been killed before it could renew the copy.
+    WriteLastGoodCopy();
+}
+
+bool Preferences::ReadWithoutWriting(const fs::path& file) {
+    // Without changes waiting in the journal the file alone is the save, and reading it so leaves nothing beside it.
+    // Otherwise the journal must be read too: the file alone would look like an older save.
+    std::error_code error;
+    const bool journalHoldsChanges = fs::file_size(file.string() + "-wal", error) > 0 && !error;
+    try {
+        entries_.clear();
+        PreferenceDatabase::ForReading(file, !journalHoldsChanges)->ReadInto(entries_);
+    } catch (const PreferenceDatabase::Failure&) {
+        // Damage can't be mended where nothing can be written, so it is as unreadable as the rest.
+        return false;
+    }
+    Log::Warning("{} can only be read: the disk refuses to change it", file.string());
+    return true;
+}
+
+void Preferences::TakeUnsavedChanges() {
+    const fs::path unsaved = folder_ / kUnsavedName;
+    if (IsAbsent(unsaved)) return;
+    Entries whole;
+    try {
+        PreferenceDatabase::ForReading(unsaved, true)->ReadInto(whole);
+    } catch (const PreferenceDatabase::Failure& failure) {
+        Log::Error("{} can't be read ({}), so the changes that it held are lost", unsaved.string(), failure.what());
+        std::error_code error;
+        fs::rename(unsaved, Files::UnusedName(unsaved, "damaged"), error);
+        return;
+    }
+    // It holds the whole save as the last run left it, which is newer than the file it couldn't change.
+    std::vector<std::string> gone;
+    for (const auto& entry : entries_) {
+        if (!whole.contains(entry.first)) gone.push_back(entry.first);
+    }
+    for (const std::string& key : gone) DeleteKey(key);
+    for (auto& [key, value] : whole) Set(key, std::move(value));
+    unsavedIsPending_ = true;
+    Log::Info("{} changes that the last run could not save are back", pendingKeys_.size());
 }
 
 void Preferences::Recover(const std::string& reason) {
@@ -86,6 +144,7 @@ void Preferences::Recover(const std::string& reason) {
     Log::Error(
         "{} is damaged ({}) and has been set aside: {} entries were still readable, {} come from the last good copy",
         (folder_ / kDatabaseName).string(), reason, salvaged, entries_.size() - salvaged);
+    TakeUnsavedChanges();
     if (!Rebuild()) throw StartupError(fmt::format("can't repair the save in {}", folder_.string()));
 }
 
@@ -108,6 +167,8 @@ void Preferences::Commit() {
         if (IsAbsent(file) || (database_ && database_->HasMoved())) {
             throw PreferenceDatabase::Failure("the file can't be created", true);
         }
+        // SQLite would open it for reading only, and leave a journal beside it that only reading could use.
+        if (!database_ && !IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
         if (!database_) database_ = std::make_unique<PreferenceDatabase>(file);
         database_->Write(entries_, pendingKeys_);
     } catch (const PreferenceDatabase::Failure& failure) {
@@ -134,6 +195,10 @@ bool Preferences::Save() {
     if (failing_) Log::Info("saving works again, and nothing was lost");
     failing_ = false;
     pendingKeys_.clear();
+    if (std::exchange(unsavedIsPending_, false)) {
+        std::error_code error;
+        fs::remove(folder_ / kUnsavedName, error);
+    }
     return true;
 }
 

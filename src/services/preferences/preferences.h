@@ -15,7 +15,9 @@ class PreferenceDatabase;
 ///
 /// Reads and writes hit memory. Everything written in one tick reaches `preferences.db` as one transaction, so a
 /// purchase is all or nothing even if the process is killed. A damaged file is set aside, and whatever can still be
-/// read from it is laid over the last good copy. A commit that fails is reported once and retried until it works.
+/// read from it is laid over the last good copy. A commit that fails is reported once and retried until it works; what
+/// is still unsaved at the end is kept beside the save and taken up by the next run. A save that can only be read, as
+/// on a full disk, is played from all the same.
 class Preferences {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
@@ -41,6 +43,8 @@ public:
 
     /// Commits now rather than at the tick's end. False if the disk refused; the writes then stay pending.
     bool Save();
+    /// Whether the disk refuses the save, which is retried now and then until it works.
+    bool IsFailing() const { return failing_; }
     /// The commit at each tick's end, which after a failure tries again only now and then.
     void EndTick();
 
@@ -53,6 +57,8 @@ public:
 private:
     void Set(std::string_view key, Value value);
     void Load();
+    bool ReadWithoutWriting(const std::filesystem::path& file);
+    void TakeUnsavedChanges();
     void Recover(const std::string& reason);
     void Commit();
     bool Rebuild();
@@ -64,6 +70,7 @@ private:
     std::set<std::string, std::less<>> pendingKeys_;
     bool failing_ = false;
     bool copyIsStale_ = false;
+    bool unsavedIsPending_ = false;
     int ticksUntilRetry_ = 0;
     int ticksUntilCopy_ = 0;
 };

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "data/persistence/cloud_manager.h"
+#include "data/state/client_data_settings.h"
+#include "drive/driver.h"
+#include "engine/core/log.h"
+#include "services/storage/files.h"
+#include "stagerun/main_root.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Client = ClientDataSettings;
+
+/// The real game, from its logo to its start menu.
+struct Launch : Driver {
+    Launch(const TempFolder& home, const TempFolder& cloud)
+        : Driver({.dataFolder = home.Path(), .settings = {{"CloudFolder", cloud.Path()}}}) {
+        started = WaitUntil([] { return MainRoot::CurrentScene() == SceneReason::MainLobbyScene; }, 20);
+        Wait(2);
+    }
+
+    bool Shows(std::string_view text) { return Execute("dump widgets").json.find(text) != std::string::npos; }
+
+    bool started = false;
+};
+
+enum class Harm { Truncate, FlipBits, ReadOnly, Remove };
+
+/// Does that to a file or folder; a read-only one stays so while `lock` lives.
+void Apply(Harm harm, const fs::path& path, std::optional<ReadOnly>& lock) {
+    switch (harm) {
+        case Harm::Truncate: fs::resize_file(path, fs::file_size(path) / 2); break;
+        case Harm::FlipBits: {
+            // In a database, the kind of its second page; in the options, the setting.
+            std::string bytes = *Files::Read(path);
+            bytes[bytes.size() > 4096 ? 4096 : bytes.size() * 3 / 4] ^= 0xff;
+            Files::WriteAtomically(path, bytes);
+            break;
+        }
+        case Harm::ReadOnly: lock.emplace(path); break;
+        case Harm::Remove: fs::remove(path); break;
+    }
+}
+
+/// A data folder and a cloud folder that hold some progress.
+struct Player {
+    Player() {
+        Launch game(home, cloud);
+        Client::SetTotalGold(777);
+        CloudManager::SaveCloud();
+        game.Wait(0.1f);
+    }
+
+    TempFolder home, cloud;
+};
+
+TEST(DamagedFiles, TheGameStartsAndSaysWhatHappenedToItsSaveOrOptionsAndLosesNothing) {
+    const struct {
+        const char* file;
+        Harm harm;
+        const char* told;
+        /// What the next launch has, after the file has been mended.
+        int goldKept;
+    } cases[] = {
+        {"preferences.db", Harm::Truncate, "preferences.db is damaged", 888},
+        {"preferences.db", Harm::FlipBits, "preferences.db is damaged", 888},
+        {"preferences.db", Harm::ReadOnly, "can't be saved", 888},
+        {"preferences.db", Harm::Remove, "(it is missing)", 888},
+        // A full disk: nothing at all can be kept.
+        {"", Harm::ReadOnly, "can't be saved", 777},
+        {"plonkfield.xml", Harm::Truncate, "can't make sense of", 888},
+        {"plonkfield.xml", Harm::FlipBits, "can't make sense of", 888},
+        {"plonkfield.xml", Harm::ReadOnly, "", 888},
+        {"plonkfield.xml", Harm::Remove, "", 888},
+    };
+    for (const auto& c : cases) {
+        const std::string label = fmt::format("{} {}", c.file, static_cast<int>(c.harm));
+        const Player player;
+        const TempFolder &home = player.home, &cloud = player.cloud;
+        const fs::path path = home / c.file;
+        std::optional<ReadOnly> lock;
+        Apply(c.harm, path, lock);
+        if (lock && !lock->Holds()) GTEST_SKIP() << "this file system can't make a file read-only";
+        const std::optional<std::string> harmed = Files::Read(path);
+        {
+            const Log::Capture log;
+            Launch game(home, cloud);
+            ASSERT_TRUE(game.started) << label;
+            EXPECT_EQ(Client::TotalGold(), 777) << label;
+            EXPECT_TRUE(log.Contains(c.told) || game.Shows(c.told)) << label;
+            Client::SetTotalGold(888);
+            game.Wait(1);
+        }
+        // Whatever was damaged is still there, where it was or set aside.
+        if (harmed && !fs::is_directory(path)) {
+            EXPECT_TRUE(Files::Read(path) == harmed || Files::Read(path.string() + ".damaged") == harmed) << label;
+        }
+        lock.reset();
+        const Log::Capture log;
+        const Launch game(home, cloud);
+        EXPECT_EQ(Client::TotalGold(), c.goldKept) << label;
+        EXPECT_TRUE(fs::exists(home / "plonkfield.xml")) << label;
+    }
+}
+
+TEST(DamagedFiles, ADamagedOrLockedCloudFolderRestoresNothingAndIsOverwrittenOnlyWhenAsked) {
+    const struct {
+        const char* file;
+        Harm harm;
+        const char* told;
+    } cases[] = {
+        {"backup.save", Harm::Truncate, "is missing or damaged"},
+        {"backup.save", Harm::FlipBits, "is missing or damaged"},
+        {"", Harm::Remove, "is missing or damaged"},
+        {"", Harm::ReadOnly, "can't use the cloud folder"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = fmt::format("{} {}", c.file, static_cast<int>(c.harm));
+        const Player player;
+        const fs::path backup = player.cloud / "backup.save";
+        std::optional<ReadOnly> lock;
+        if (c.harm == Harm::Remove) {
+            fs::remove_all(player.cloud.Path());
+        } else {
+            Apply(c.harm, player.cloud / c.file, lock);
+        }
+        if (lock && !lock->Holds()) GTEST_SKIP() << "this file system can't make a folder read-only";
+        const std::optional<std::string> harmed = Files::Read(backup);
+
+        const Log::Capture log;
+        Launch game(player.home, player.cloud);
+        ASSERT_TRUE(game.started) << label;
+        CloudManager::LoadCloudSync();
+        game.Wait(1);
+        EXPECT_TRUE(log.Contains(c.told)) << label;
+        EXPECT_TRUE(game.Shows("Please check your internet connection.") || game.Shows("Would you like to sign in"))
+            << label;
+        EXPECT_EQ(Client::TotalGold(), 777) << label;
+        EXPECT_TRUE(game.IsRunning()) << label;
+
+        Client::SetTotalGold(888);
+        CloudManager::SaveCloudSync_NoPopup();
+        game.Wait(0.1f);
+        // A backup that is gone is simply made again; a damaged one is left alone.
+        if (harmed) {
+            EXPECT_TRUE(Files::Read(backup) == harmed) << label;
+        }
+
+        // Asked to, it keeps what it replaces.
+        std::optional<RESULT_CODE> result;
+        CloudManager::SaveCloud([&](RESULT_CODE code) { result = code; });
+        game.Wait(0.1f);
+        EXPECT_EQ(result, lock ? RESULT_CODE::ERROR_NOT_SIGNED_IN : RESULT_CODE::SUCCESS) << label;
+        if (harmed && !lock) {
+            EXPECT_TRUE(Files::Read(player.cloud / "backup.save.replaced") == harmed) << label;
+        }
+    }
+}
+
+}  // namespace
