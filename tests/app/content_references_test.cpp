@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/baseball_data_settings.h"
+#include "data/tables/car_data_settings.h"
+#include "data/tables/level_design_data_settings.h"
+#include "data/tables/monster_data_settings.h"
+#include "data/tables/pet_data_settings.h"
+#include "data/tables/player_data_settings.h"
 #include "data/tables/string_data_settings.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/content.h"
@@ -435,6 +441,53 @@ TEST_F(ContentReferences, EveryPartThatAScreenLooksUpIsInItsTemplate) {
                                              << lookup.lookup << " at " << lookup.where;
     }
     EXPECT_GT(checked, 200);
+}
+
+// The tables name models, stages and debris by a part of their paths, to which the code adds the rest.
+TEST_F(ContentReferences, EveryRowOfTheTablesHasItsModels) {
+    std::vector<std::pair<Template, std::string>> needed;
+    for (const auto& [id, player] : PlayerDataSettings::instance->DicPlayerData) {
+        needed.push_back({player.PlayerObject, id});
+        needed.push_back({player.LobbyPlayerObject, id});
+        needed.push_back({Template("Player/" + player.PrefabName + "_Arcade"), id});
+        for (const auto& [costume, look] : player.DicCostumeData) {
+            needed.push_back({look.PlayerObject, id});
+            needed.push_back({look.LobbyPlayerObject, id});
+        }
+    }
+    for (const auto& [id, pet] : PetDataSettings::instance->DicPetData) {
+        needed.push_back({pet.PetObject, id});
+        needed.push_back({pet.LobbyPetObject, id});
+        for (const auto& [costume, look] : pet.DicCostumeData) {
+            needed.push_back({look.PetObject, id});
+            needed.push_back({look.LobbyPetObject, id});
+        }
+    }
+    for (const auto& [id, bat] : PlayerDataSettings::instance->DicBatData) {
+        needed.push_back({bat.batObject, id});
+        needed.push_back({bat.lobbyBatObject, id});
+    }
+    for (const auto& [id, car] : CarDataSettings::instance->DicCarData) needed.push_back({car.CarObject, car.CarName});
+    for (const auto& [id, ball] : BaseballDataSettings::instance->DicBaseballData) {
+        // The zombies' own balls are never shown on their own.
+        if (!ball.ZombieBall) needed.push_back({Template("GUI/Baseball/" + ball.BallName), id});
+    }
+    for (const auto& [id, monster] : MonsterDataSettings::instance->DicMonsterData) {
+        needed.push_back({Template("Monster/" + monster.PrefabName), std::to_string(id)});
+        if (!monster.HeadTypeName.empty()) {
+            needed.push_back({Template("Debris/Head/" + monster.HeadTypeName), std::to_string(id)});
+        }
+        if (!monster.BodyTypeName.empty()) {
+            needed.push_back({Template("Debris/Body/" + monster.BodyTypeName), std::to_string(id)});
+        }
+    }
+    for (const auto& [id, stage] : LevelDesignDataSettings::instance->DicLevelDesignData) {
+        for (const std::string& block : stage.BlockList) {
+            needed.push_back({Template("DesignObject/" + block), std::to_string(id)});
+        }
+    }
+    EXPECT_GT(needed.size(), 200u);
+    for (const auto& [model, row] : needed) EXPECT_TRUE(model) << "no template " << model.Path() << " for row " << row;
 }
 
 TEST(ContentReferenceReading, NamesComeFromLiteralsChoicesAndFormats) {
