@@ -4,10 +4,12 @@
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/mission_data_settings.h"
+#include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "drive/bot.h"
 #include "drive/command.h"
 #include "drive/driver.h"
+#include "drive/shopper.h"
 #include "drive/widgets.h"
 #include "engine/core/clock.h"
 #include "presentation/ui/gui_manager.h"
@@ -48,39 +50,9 @@ bool IsOnOffer(std::string_view widget) {
     return found && found->tappable;
 }
 
-/// Pays the table's price for the next level of a bat or ball, if the purse allows.
-template <class Item>
-bool LevelUp(Item& item) {
-    const int price = item.CurrentParameters().UpgradeGold;
-    if (item.CurrentSkillLevel() >= std::ssize(item.DicSkillParameters) || price > ClientDataSettings::TotalGold())
-        return false;
-    ClientDataSettings::SetTotalGold(ClientDataSettings::TotalGold() - price);
-    item.SetCurrentSkillLevel(item.CurrentSkillLevel() + 1);
-    return true;
-}
-
-void BuyChest(Driver& driver) {
-    const int cash = ClientDataSettings::TotalCash();
-    Run(driver, "open UITreasurePopup");
-    driver.Wait(1);
-    Run(driver, "tap UITreasurePopup/Golden1/ButtonSprite");
-    TapThrough(driver, {"UIMessagePopup/MessageYesSprite", "UIMessagePopup/MessageOkSprite"},
-               [] { return !IsOpen(GUIPrefabName::UIMessagePopup); });
-    if (ClientDataSettings::TotalCash() < cash) {
-        TapThrough(driver, {"UITreasurePopup/TapArea"}, [] { return IsOnOffer("UITreasurePopup/ClaimButton"); });
-    }
-    Run(driver, "close UITreasurePopup");
-}
-
-/// A plain way to spend: a golden chest every fifth stage, then levels for the best bat and the balls in use.
-void Spend(Driver& driver, int stage) {
-    if (stage % 5 == 4) BuyChest(driver);
-    for (const auto& [id, bat] : PlayerDataSettings::instance->DicBatData) {
-        if (bat.Owned() && bat.Grade > PlayerDataSettings::CurrentBat().Grade) ClientDataSettings::SetCurrentBatID(id);
-    }
+/// Takes the best balls along, as many as the pitcher has slots for.
+void EquipBalls() {
     auto& balls = BaseballDataSettings::instance->DicBaseballData;
-    LevelUp(PlayerDataSettings::CurrentBat()) || LevelUp(balls[BaseballDataSettings::kStartingBall]);
-    PlayerManager::instance->EquipBat(ClientDataSettings::CurrentBatID());
     int slot = 1;
     for (const char* kind : kFavouriteBalls) {
         if (balls[kind].Owned() && slot < ClientDataSettings::instance->PlayerSlotCount)
@@ -98,8 +70,8 @@ void LeaveResult(Driver& driver) {
                    !IsOpen(GUIPrefabName::UIMainDungeonReward);
         });
     driver.Wait(2);
-    for (const char* screen : {"UIMainDungeon", "UIEmergencyPopup", "UISelectLevel"})
-        Run(driver, fmt::format("close {}", screen));
+    TapThrough(driver, {"UIEmergencyPopup/CloseButton", "UIMainDungeon/Back", "UISelectLevel/CloseButton"},
+               [] { return IsOnOffer("UIMainLobby/CharButton"); });
 }
 
 /// One attempt, through all of a dungeon's waves.
@@ -122,7 +94,8 @@ Json Attempt(Driver& driver, int stage, float slop) {
              {"score", ClientDataSettings::instance->ResultScore},
              {"health", RoundToInt(100 * PlayerManager::instance->GetPlayerHealth() /
                                    PlayerManager::instance->GetPlayerMaxHealth())},
-             {"level", PlayerDataSettings::CurrentPlayer().CurrentLevel()},
+             {"level", fmt::format("{} {}", ClientDataSettings::CurrentPlayerID(),
+                                   PlayerDataSettings::CurrentPlayer().CurrentLevel())},
              {"bat", fmt::format("{} {}", ClientDataSettings::CurrentBatID(),
                                  PlayerDataSettings::CurrentBat().CurrentSkillLevel())}};
     for (const MissionDesignData& mission : StageManager::CurrentDesign().MissionDesignList) {
@@ -131,19 +104,27 @@ Json Attempt(Driver& driver, int stage, float slop) {
     }
     LeaveResult(driver);
     row["gold"] = ClientDataSettings::TotalGold();
+    row["cash"] = ClientDataSettings::TotalCash();
+    row["pet"] = fmt::format("{} {}", ClientDataSettings::CurrentPetID(), PetDataSettings::CurrentPet().CurrentLevel());
     return row;
 }
 
 const Command kCampaign("campaign", [](Driver& driver, Words& words, Json& answer) {
     const float slop = words.Next<float>() / 1000;
     const int first = words.Next<int>(), last = words.NextOr(first);
+    // One purse and one plan of saving for the whole game, across the commands of a script.
+    static Shopper shopper(driver);
     for (int stage = first; stage <= last; ++stage) {
-        Json row;
+        Json row, lost = Json::array();
         for (int attempt = 1; attempt <= kMostAttempts && (attempt == 1 || !row["won"]); ++attempt) {
-            Spend(driver, attempt == 1 ? stage : 0);
+            if (attempt > 1) lost.push_back({{"seconds", row["seconds"]}, {"health", row["health"]}});
+            shopper.Visit();
+            EquipBalls();
             row = Attempt(driver, stage, slop);
+            shopper.Earned();
             row["attempts"] = attempt;
         }
+        row["lost"] = lost;
         answer["stages"].push_back(row);
     }
 });
