@@ -27,6 +27,8 @@ constexpr float kSwingLeadSeconds = 0.08f, kSwingSeconds = 0.35f, kPitchSeconds 
 /// Units right of the camera: the edge of the picture, and where a zombie is worth the special skill.
 constexpr float kSight = 32, kDanger = -8;
 constexpr float kUnbreakableHealth = 10000;
+/// Units either side of a citizen within which nothing is aimed at.
+constexpr float kCitizenBerth = 12;
 
 float CameraX() {
     return GamePlaySystem::instance->targetCameraPosition;
@@ -59,11 +61,24 @@ std::optional<Vec2> NearestZombie() {
     return Nearest(heads);
 }
 
+/// What a ball or a blast aimed near a citizen would knock her down with: all but the barrier she waits at.
+bool IsInCitizensWay(const BlockObjectComponent& block) {
+    return block.Name() != "Barrier";
+}
+
+/// A player soon learns not to aim at what stands near a citizen.
+bool IsNearCitizen(Vec2 point) {
+    return std::ranges::any_of(MonsterManager::instance->LiveZombies(), [&](const Ref<ZombieController>& zombie) {
+        return !zombie->destroy && IsCitizen(*zombie) && std::abs(zombie->Position().x - point.x) < kCitizenBerth;
+    });
+}
+
 std::optional<Vec2> NearestBlock() {
     std::vector<Vec2> middles;
     for (const auto& block : MonsterManager::instance->AllBlocks()) {
         const Ref<Body> body = block->GetComponentInChildren<Body>();
-        if (body && block->IsActive() && !block->destroy && block->Health < kUnbreakableHealth)
+        if (body && block->IsActive() && !block->destroy && block->Health < kUnbreakableHealth &&
+            !(IsInCitizensWay(*block) && IsNearCitizen(body->Position())))
             middles.push_back(body->Position());
     }
     return Nearest(middles);
