@@ -265,7 +265,9 @@ TEST_F(SpecialZombies, TheCrowdCheersOutOfStepFreezesInAPauseAndDespairsAtTheWin
 TEST_F(SpecialZombies, TheGoldZombiePaysByTenthsKeepsToTheStreetAndEscapes) {
     const auto zombie = Release<GoldZombieComponent>(kGold, 45);
     const int gold = ClientDataSettings::TotalGold(), tenth = Row(kGold).DropGold / 10;
-    const std::pair<float, int> shareAndTenthsPaid[] = {{0.05f, 0}, {0.1f, 1}, {0.6f, 2}, {0.1f, 2}};
+    // One tenth a hit, however many tenths the hit takes, until less than three tenths are left.
+    const std::pair<float, int> shareAndTenthsPaid[] = {{0.05f, 0}, {0.4f, 1},  {0.01f, 2}, {0.01f, 3},
+                                                        {0.01f, 4}, {0.01f, 4}, {0.3f, 5},  {0.1f, 5}};
     for (const auto& [share, tenths] : shareAndTenthsPaid) {
         Blast(*zombie, share * static_cast<float>(Row(kGold).Health));
         EXPECT_EQ(ClientDataSettings::TotalGold() - gold, tenths * tenth);
@@ -282,7 +284,7 @@ TEST_F(SpecialZombies, TheGoldZombiePaysByTenthsKeepsToTheStreetAndEscapes) {
     EXPECT_LT(rightmost, stopX + 53);
     EXPECT_GT(rightmost - leftmost, 15);
     ASSERT_TRUE(Within(10, [&] { return !zombie; }));
-    EXPECT_EQ(ClientDataSettings::TotalGold() - gold, 2 * tenth);
+    EXPECT_EQ(ClientDataSettings::TotalGold() - gold, 5 * tenth);
     EXPECT_EQ(Player().ResultScore, 0);
     EXPECT_EQ(Player().CurrentZombieKill, 1);
 }

@@ -16,8 +16,9 @@ REGISTER_COMPONENT(GoldZombieComponent);
 namespace {
 
 constexpr int kTenths = 10;
+constexpr float kInstalmentRate = 0.1f;
 /// The last three tenths of its health pay only with the kill.
-constexpr int kLastInstalment = 7;
+constexpr float kLastInstalmentRate = 0.7f;
 constexpr int kGoldPerCoin = 10;
 constexpr float kCoinSoundDelaySeconds = 0.25f;
 
@@ -41,6 +42,8 @@ void GoldZombieComponent::Describe(Schema& schema) {
 
 void GoldZombieComponent::OnSetUp() {
     SpecialZombieComponent::OnSetUp();
+    currentDropGold = 0;
+    goldDropHealthRate = kInstalmentRate;
     maxHealthValue = zombieHealth;
     spawnCoin = true;
     SetHeading(true);
@@ -52,14 +55,12 @@ bool GoldZombieComponent::Hurt(float damage) {
 }
 
 void GoldZombieComponent::PayInstalment(float healthBefore) {
-    const auto leftAfter = [this](int tenths) {
-        return maxHealthValue * static_cast<float>(kTenths - tenths) / kTenths;
-    };
-    if (healthBefore < leftAfter(kLastInstalment) || zombieHealth > leftAfter(tenthsToLose_)) return;
+    const auto leftAfter = [this](float rate) { return maxHealthValue * (1 - rate); };
+    if (healthBefore < leftAfter(kLastInstalmentRate) || zombieHealth > leftAfter(goldDropHealthRate)) return;
     const int instalment = CurrentMonsterData.DropGold / kTenths;
     // The last of the gold is the kill's to pay.
     if (currentDropGold + instalment >= CurrentMonsterData.DropGold) return;
-    tenthsToLose_ = std::min(tenthsToLose_ + 1, kLastInstalment);
+    goldDropHealthRate = std::min(goldDropHealthRate + kInstalmentRate, kLastInstalmentRate);
     Pay(instalment);
 }
 
@@ -214,7 +215,7 @@ void GoldZombieComponent::HitEvent() {
     if (destroy || !zombieAnimator || isHit || (isOver && isLeft)) return;
     isHit = true;
     turnDelayTime = kRestSeconds;
-    const int hitNum = isOver ? kLeavingHit : Random::Range(0, 2);
+    hitNum = isOver ? kLeavingHit : Random::Range(0, 2);
     zombieAnimator->SetInteger("HitNum", hitNum);
     SetBool("Left", isLeft);
     SetTrigger("HitBodyTrigger");

@@ -57,8 +57,10 @@ private:
     void SetHeading(bool left);
 
     float maxHealthValue = 0;
-    /// The tenths of its health that must be gone for the next instalment.
-    int tenthsToLose_ = 1;
+    /// The share of its health that must be gone for the next instalment.
+    float goldDropHealthRate = 0.1f;
+    /// The hit clip that was chosen last.
+    int hitNum = 0;
     bool isRun = false;
     bool isLeft = true;
     /// A hit reaction is playing; it ends when the run resumes.
