@@ -31,6 +31,7 @@ constexpr float kDropSeconds = 0.5f;
 constexpr float kLidSeconds = 0.65f;
 constexpr float kPopOutSeconds = 0.3f;
 constexpr float kPreviewScale = 48;
+constexpr float kPreviewExtraTurn = 30;
 
 /// The bats of that grade, or of the nearest one that has any, the lower first.
 std::vector<BatData*> BatsNear(ItemGrade grade) {
@@ -104,7 +105,8 @@ void TreasureBox::GrantBat(ItemGrade grade) {
     BatObject = bat.lobbyBatObject.Instantiate(BatRoot);
     if (!BatObject) return;
     BatObject->SetLocalScale(kPreviewScale);
-    BatObject->SetLocalEuler(bat.UIRot);
+    // Turned further than in the shop, so that it rocks about the upright.
+    BatObject->SetLocalEuler(bat.UIRot + Vec3(0, 0, kPreviewExtraTurn));
 }
 
 void TreasureBox::Appear(int num, int count) {
