@@ -235,6 +235,18 @@ void ReadCode(const fs::path& file, std::vector<Reference>& references) {
             }
         }
     }
+    // Lists of names, such as kBuffPictures.
+    static const std::regex list(R"re(\bk\w*(Pictures|Sprites|Sounds|Effects)\[\]\s*=\s*\{)re");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), list); match != std::sregex_iterator(); ++match) {
+        const std::string family = (*match)[1];
+        const Kind kind = family == "Sounds" ? Kind::Sound : family == "Effects" ? Kind::Effect : Kind::Picture;
+        const size_t open = static_cast<size_t>(match->position() + match->length() - 1);
+        for (const std::string_view entry : ArgumentsAt(text, open)) {
+            for (const std::string& name : NamesOf(entry)) {
+                references.push_back({kind, name, fmt::format("{}:{}", where, LineAt(text, open))});
+            }
+        }
+    }
     // Text ids are named numbers.
     const std::regex textId(R"(\bk\w*Text\w*\s*=\s*(\d{4,6})\b)");
     for (auto match = std::sregex_iterator(text.begin(), text.end(), textId); match != std::sregex_iterator();
