@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "app/play_loop.h"
 #include "engine/core/log.h"
+#include "engine/render/display.h"
 #include "engine/render/graphics.h"
 
 namespace {
@@ -47,9 +48,13 @@ int main(int argc, char** argv) {
         Game game(options);
         Graphics::Get().Open(display);
         PlayInWindow(game.GetEngine(), [] { return endSignalled != 0; });
-        if (game.GetEngine().Aborted()) return 1;
+        if (game.GetEngine().Aborted()) {
+            ShowStartupFault(display.title, fmt::format("Plonkfield can't start: {}", game.GetEngine().AbortReason()));
+            return 1;
+        }
     } catch (const std::exception& fault) {
         fmt::print(stderr, "plonkfield: {}\n", fault.what());
+        ShowStartupFault(display.title, fmt::format("Plonkfield can't start: {}", fault.what()));
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/clock.h"
 #include "engine/core/current.h"
@@ -34,8 +35,13 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     /// Asks to quit because the game can't go on, so that the program ends as a failure.
-    void Abort() { quitRequested_ = aborted_ = true; }
+    /// Ends the run at once, for a reason fit to show to the player.
+    void Abort(std::string reason) {
+        quitRequested_ = aborted_ = true;
+        abortReason_ = std::move(reason);
+    }
     bool Aborted() const { return aborted_; }
+    const std::string& AbortReason() const { return abortReason_; }
     /// The orderly quit: quit hooks, then the destruction of every object. Call it while the services still exist.
     void Shutdown();
 
@@ -50,5 +56,6 @@ private:
     bool foreground_ = true;
     bool quitRequested_ = false;
     bool aborted_ = false;
+    std::string abortReason_;
     bool shutDown_ = false;
 };

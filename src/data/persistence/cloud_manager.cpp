@@ -268,7 +268,7 @@ void CloudManager::QuitApplication() {
 void CloudManager::AbortStartup(const std::string& reason) {
     Log::Error("can't start: {}", reason);
     State().isDataLoaded = false;
-    Engine::Get().Abort();
+    Engine::Get().Abort(reason);
 }
 
 void CloudManager::ReloadScene() {

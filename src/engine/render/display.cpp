@@ -33,6 +33,10 @@ SDL_Window* OpenWindow(const DisplayOptions& options) {
 
 }  // namespace
 
+void ShowStartupFault(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Display::Video::Video(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

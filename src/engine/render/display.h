@@ -27,6 +27,10 @@ struct DisplayOptions {
     bool offscreen = false;  ///< No window and no need of a display: the pictures are only read back.
 };
 
+/// Puts a fault that keeps the game from starting in a window of its own, for a player who started it from a menu and
+/// sees no terminal. Does nothing where there is no display.
+void ShowStartupFault(const std::string& title, const std::string& text);
+
 /// A resizable window, or an offscreen surface, with its GL context. `Graphics` opens it and draws into it.
 class Display {
 public:
