@@ -268,7 +268,7 @@ const struct {
     {R"(.*(ParticleName|ParticlePrefabName|Effect)|HitPrefabName|SpawnPrefabName)", Kind::Effect},
     {R"(([A-Z]\w*)?(Sprite|SpriteName)|Image)", Kind::Picture},
     {R"(.*(Prefab|PrefabName))", Kind::TemplateName},
-    {R"(StringID|tooltip(Text|Name)ID|(with|param)\.(textId|titleId|roleId))", Kind::Text},
+    {R"(StringID|tooltip(Text|Name)ID|(with|param)\.(id|textId|titleId|roleId))", Kind::Text},
 };
 
 void ReadContent(const fs::path& file, std::vector<Reference>& references) {
