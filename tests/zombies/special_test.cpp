@@ -437,6 +437,38 @@ TEST_F(SpecialZombies, BarrelsRollAfterThreeHitsAndSetEachOtherOff) {
     EXPECT_EQ(Player().CurrentZombieKill, 2);
 }
 
+TEST_F(SpecialZombies, ABarrelsFuseBlinksFasterEachSecondAndARollingOneUntilItIsSetOff) {
+    // The blinks in each second, counted from the tint's changes, until it explodes.
+    const auto blinks = [&](const Ref<BarrelZombieComponent>& barrel, int seconds) {
+        std::vector<int> counts(seconds);
+        Color last = ColorOf(*barrel);
+        for (int tick = 0; tick < seconds * 60; ++tick) {
+            Tick();
+            if (!barrel || barrel->destroy) break;
+            if (ColorOf(*barrel) != last) ++counts[tick / 60];
+            last = ColorOf(*barrel);
+        }
+        return counts;
+    };
+    const auto enraged = Release<BarrelZombieComponent>(kBarrel, 40);
+    Strike(*enraged, Part::Body, Ball("BaseballFire"));
+    ASSERT_TRUE(enraged->rage && enraged->destroyBoomEvent);
+    const std::vector<int> fuse = blinks(enraged, 4);
+    EXPECT_TRUE(!enraged || enraged->destroy);
+    EXPECT_EQ(fuse[3], 0);
+    EXPECT_NEAR(fuse[0], 4, 1);
+    EXPECT_NEAR(fuse[1], 6, 1);
+    EXPECT_NEAR(fuse[2], 17, 3);
+
+    const auto rolling = Release<BarrelZombieComponent>(kBarrel, 45);
+    for (int hit = 0; hit < 3; ++hit) Strike(*rolling, Part::Body);
+    ASSERT_TRUE(rolling->rolling);
+    // Past the fade of the hits' tint.
+    Wait(0.2f);
+    for (const int count : blinks(rolling, 3)) EXPECT_NEAR(count, 5, 1);
+    EXPECT_FALSE(rolling->destroy);
+}
+
 TEST_F(SpecialZombies, WhatExplodesAtTheStopLineHurtsTheBatterOnceAndPaysNothing) {
     const struct {
         int id;

@@ -16,13 +16,11 @@ constexpr Color boomStartColor = Color::Grey(0.5f);
 constexpr Color boomEndColor{0.91f, 0.46f, 0.46f};
 constexpr float kBarrelRadius = 2;
 constexpr float kFuseSeconds = 3;
-constexpr float kRollingBlinkSeconds = 0.2f;
+/// The fuse blinks faster each second, and a rolling barrel blinks until something sets it off.
+constexpr float kBlinkSeconds[] = {0, 0.25f, 0.15f, 0.05f, 0.2f};
+constexpr int kLastFuseStage = 3, kRollingStage = 4;
 /// The impulse of a blast at its very place, and the most that it is given.
 constexpr float kThrowImpulse = 400, kMostThrowImpulse = 250;
-
-float BlinkSeconds(float fuseLeft) {
-    return fuseLeft < 1 ? 0.05f : fuseLeft < 2 ? 0.15f : 0.25f;
-}
 
 }  // namespace
 
@@ -68,12 +66,24 @@ void BarrelZombieComponent::BoomEvent() {
 }
 
 void BarrelZombieComponent::BoomUpdate() {
-    if (!rolling && (destroyBoomDelaySec -= Clock::Delta()) <= 0) return DeathEvent(false, 0, {});
+    destroyBoomDelaySec -= Clock::Delta();
+    if (destroyBoomCount < kLastFuseStage && destroyBoomDelaySec < kFuseSeconds - destroyBoomCount) {
+        SetFuseStage(destroyBoomCount + 1);
+    } else if (destroyBoomCount == kLastFuseStage && destroyBoomDelaySec <= 0) {
+        destroyBoomDelaySec = 0;
+        destroyBoomEvent = false;
+        return DeathEvent(false, 0, {});
+    }
     destroyBoomBlinkDelay += Clock::Delta();
-    if (destroyBoomBlinkDelay <= (rolling ? kRollingBlinkSeconds : BlinkSeconds(destroyBoomDelaySec))) return;
+    if (destroyBoomBlinkDelay <= destroyBoomCurrentDelay) return;
     destroyBoomBlinkDelay = 0;
     destroyBoomAni = !destroyBoomAni;
     Paint(destroyBoomAni ? boomEndColor : boomStartColor);
+}
+
+void BarrelZombieComponent::SetFuseStage(int stage) {
+    destroyBoomCount = stage;
+    destroyBoomCurrentDelay = kBlinkSeconds[stage];
 }
 
 void BarrelZombieComponent::Boom() {
@@ -109,8 +119,9 @@ void BarrelZombieComponent::OnBallHit(Part part, SKillParameters& skillParam, Ve
 void BarrelZombieComponent::OnHitBody(float damage, const Hit& hit) {
     if (rolling) return;
     if (HitCount <= 0) {
-        rolling = true;
+        rolling = die = true;
         BoomEvent();
+        SetFuseStage(kRollingStage);
         ZombieHeadScript->Retire();
     }
     SetTrigger("HitBodyTrigger");

@@ -52,6 +52,7 @@ private:
     /// Lights the fuse, or lights it again.
     void BoomEvent();
     void BoomUpdate();
+    void SetFuseStage(int stage);
     void Boom();
     void SetOff();
     /// What a blast does once it has been felt: sets a rolling barrel off, and throws any other with a lit fuse.
@@ -60,6 +61,9 @@ private:
     static float GetPercent(float distance, float radius);
 
     float destroyBoomDelaySec = 0;
+    /// 0 lit, 1 to 3 a second each, blinking faster, and 4 rolling, which never runs out.
+    int destroyBoomCount = 0;
+    float destroyBoomCurrentDelay = 0;
     float destroyBoomBlinkDelay = 0;
     bool destroyBoomAni = false;
     ParticleSystemData fireParticle;
