@@ -63,28 +63,34 @@ TEST(DamagedFiles, TheGameStartsAndSaysWhatHappenedToItsSaveOrOptionsAndLosesNot
         const char* file;
         Harm harm;
         const char* told;
-        /// What the next launch has, after the file has been mended.
+        /// What the next launch has, once the disk works again.
         int goldKept;
+        /// Where nothing at all can be written, nothing of this launch can be kept.
+        bool onAFullDisk = false;
     } cases[] = {
         {"preferences.db", Harm::Truncate, "preferences.db is damaged", 888},
         {"preferences.db", Harm::FlipBits, "preferences.db is damaged", 888},
         {"preferences.db", Harm::ReadOnly, "can't be saved", 888},
         {"preferences.db", Harm::Remove, "(it is missing)", 888},
-        // A full disk: nothing at all can be kept.
         {"", Harm::ReadOnly, "can't be saved", 777},
+        {"preferences.db", Harm::Truncate, "can't be saved", 777, true},
+        {"preferences.db", Harm::Remove, "can't be saved", 777, true},
         {"plonkfield.xml", Harm::Truncate, "can't make sense of", 888},
         {"plonkfield.xml", Harm::FlipBits, "can't make sense of", 888},
         {"plonkfield.xml", Harm::ReadOnly, "", 888},
         {"plonkfield.xml", Harm::Remove, "", 888},
     };
     for (const auto& c : cases) {
-        const std::string label = fmt::format("{} {}", c.file, static_cast<int>(c.harm));
+        const std::string label = fmt::format("{} {} {}", c.file, static_cast<int>(c.harm), c.onAFullDisk);
         const Player player;
         const TempFolder &home = player.home, &cloud = player.cloud;
         const fs::path path = home / c.file;
-        std::optional<ReadOnly> lock;
+        std::optional<ReadOnly> lock, fullDisk;
         Apply(c.harm, path, lock);
-        if (lock && !lock->Holds()) GTEST_SKIP() << "this file system can't make a file read-only";
+        if (c.onAFullDisk) fullDisk.emplace(home.Path());
+        if ((lock && !lock->Holds()) || (fullDisk && !fullDisk->Holds())) {
+            GTEST_SKIP() << "this file system can't make a file read-only";
+        }
         const std::optional<std::string> harmed = Files::Read(path);
         {
             const Log::Capture log;
@@ -100,6 +106,7 @@ TEST(DamagedFiles, TheGameStartsAndSaysWhatHappenedToItsSaveOrOptionsAndLosesNot
             EXPECT_TRUE(Files::Read(path) == harmed || Files::Read(path.string() + ".damaged") == harmed) << label;
         }
         lock.reset();
+        fullDisk.reset();
         const Log::Capture log;
         const Launch game(home, cloud);
         EXPECT_EQ(Client::TotalGold(), c.goldKept) << label;

@@ -99,9 +99,10 @@ bool Preferences::ReadWithoutWriting(const fs::path& file) {
     try {
         entries_.clear();
         PreferenceDatabase::ForReading(file, !journalHoldsChanges)->ReadInto(entries_);
-    } catch (const PreferenceDatabase::Failure&) {
-        // Damage can't be mended where nothing can be written, so it is as unreadable as the rest.
-        return false;
+    } catch (const PreferenceDatabase::Failure& failure) {
+        if (!failure.isDamage) return false;
+        Recover(failure.what());
+        return true;
     }
     Log::Warning("{} can only be read: the disk refuses to change it", file.string());
     return true;
@@ -145,7 +146,11 @@ void Preferences::Recover(const std::string& reason) {
         "{} is damaged ({}) and has been set aside: {} entries were still readable, {} come from the last good copy",
         (folder_ / kDatabaseName).string(), reason, salvaged, entries_.size() - salvaged);
     TakeUnsavedChanges();
-    if (!Rebuild()) throw StartupError(fmt::format("can't repair the save in {}", folder_.string()));
+    if (Rebuild()) return;
+    // Played from memory until the disk lets the repaired save replace the damaged one.
+    Log::Error("the repaired save can't be written to {} yet", folder_.string());
+    needsRebuild_ = true;
+    for (const auto& entry : entries_) pendingKeys_.insert(entry.first);
 }
 
 /// The damaged file stays in place until its replacement is whole, so a kill in between only repeats the recovery.
@@ -163,6 +168,11 @@ void Preferences::WriteLastGoodCopy() {
 
 void Preferences::Commit() {
     const fs::path file = folder_ / kDatabaseName;
+    if (needsRebuild_) {
+        if (!Rebuild()) throw PreferenceDatabase::Failure("the disk refuses to replace the damaged save", false);
+        needsRebuild_ = false;
+        return;
+    }
     try {
         if (IsAbsent(file) || (database_ && database_->HasMoved())) {
             throw PreferenceDatabase::Failure("the file can't be created", true);

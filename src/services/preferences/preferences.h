@@ -71,6 +71,7 @@ private:
     bool failing_ = false;
     bool copyIsStale_ = false;
     bool unsavedIsPending_ = false;
+    bool needsRebuild_ = false;
     int ticksUntilRetry_ = 0;
     int ticksUntilCopy_ = 0;
 };
