@@ -11,8 +11,9 @@ REGISTER_COMPONENT(BombParticleComponent);
 
 namespace {
 
-constexpr Vec2 kThrowVelocity(-9, -1.5f);
-constexpr float kThrowRadians = 925;
+/// Towards the batter and down; it leaves at a share of this.
+constexpr Vec2 kThrow(-30, -5);
+constexpr float kThrowShare = 0.3f;
 constexpr float kAutoDestroySeconds = 0.8f;
 /// From the camera.
 constexpr float kRightEdge = 40;
@@ -26,10 +27,17 @@ void BombParticleComponent::Describe(Schema& schema) {
 }
 
 void BombParticleComponent::CheckBombParticleGeneratingContacts(float x, float y) {
+    spawnBombParticle(x, y, kThrow, Vec2(0), kThrowShare);
+}
+
+void BombParticleComponent::spawnBombParticle(float x, float y, Vec2 velA, Vec2 velB, float intensity) {
     Start();
     activateMonster = true;
-    ParticleBody->SetPose({x, y}, kThrowRadians);
-    ParticleBody->SetVelocity(kThrowVelocity);
+    const Vec2 throwVelocity = velA + velB;
+    GetObject()->SetPosition({x, y, 0});
+    // Any spin will do, as long as it is the same every time.
+    ParticleBody->SetPose({x, y}, glm::dot(throwVelocity, throwVelocity));
+    ParticleBody->SetVelocity(intensity * throwVelocity);
 }
 
 void BombParticleComponent::CheckBombParticleGeneratingContacts(float x, float y, float velX, float velY) {

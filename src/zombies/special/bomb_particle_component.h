@@ -29,6 +29,8 @@ protected:
     void OnBallHit(Part part, SKillParameters& skillParam, Vec3 baseballPos, const Hit& hit) override;
 
 private:
+    void spawnBombParticle(float x, float y, Vec2 velA, Vec2 velB, float intensity);
+
     LitBomb bomb_;
     Ref<Body> ParticleBody;
     bool autoDestroy = false;
