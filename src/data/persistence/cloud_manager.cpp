@@ -147,10 +147,11 @@ void CloudManager::OnStart() {
     if (!autoCloudLoad || !autoSignIn) LoadLocal();
 }
 
+// Told outside the stages, so as not to hide the game from a player in mid-swing.
 void CloudManager::OnFrame() {
     if (!Services::Prefs().IsFailing()) {
         toldOfRefusedSave = false;
-    } else if (!toldOfRefusedSave && GUIManager::instance && MainRoot::CurrentScene() >= SceneReason::MainLobbyScene) {
+    } else if (!toldOfRefusedSave && GUIManager::instance && MainRoot::CurrentScene() == SceneReason::MainLobbyScene) {
         toldOfRefusedSave = true;
         Tell(SAVE_REFUSED_MESSAGE);
     }
