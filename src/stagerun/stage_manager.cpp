@@ -41,7 +41,9 @@ void AddExperience(TeamMemberData& row, int gain) {
     if (row.IsLevelMax(level)) return;
     const int topLevel = static_cast<int>(row.DicSkillParameters.size()) - 1;
     int exp = row.CurrentExp() + gain;
-    while (level < topLevel && row.NeedExp(level) < exp) ++level;
+    // A level without a threshold holds the experience at the one below.
+    const bool open = row.NeedExp(level) != 0;
+    while (open && level < topLevel && row.NeedExp(level) < exp) ++level;
     if (level == topLevel || row.NeedExp(level) == 0) exp = level > 1 ? row.NeedExp(level - 1) : row.CurrentExp();
     row.SetCurrentLevel(level);
     row.SetCurrentExp(exp);
@@ -107,7 +109,13 @@ void StageManager::FindLastClearedStage() {
     if (ClientDataSettings::TutorialNumber() >= 0) return;
     for (size_t nation = 1; nation < stageInfoList.size(); ++nation) {
         for (const StageInformation* stage : stageInfoList[nation]) {
-            if (stage->Progress().ClearType == ClearType::Clear) lastCleardStageInfo = stage;
+            if (stage->Progress().ClearType != ClearType::Clear) continue;
+            const LevelDesignData& design = stage->Design();
+            const LevelDesignData* furthest = lastCleardStageInfo ? &lastCleardStageInfo->Design() : nullptr;
+            const bool further =
+                !furthest || design.NationIndex > furthest->NationIndex ||
+                (design.NationIndex == furthest->NationIndex && design.StageIndex > furthest->StageIndex);
+            if (further) lastCleardStageInfo = stage;
         }
     }
 }
@@ -126,10 +134,17 @@ void StageManager::FindTryStage() {
 
     // The stage after the last cleared one is cleared too, or there is none: open the first gap in the story, unless
     // a stage of it is open already.
+    // Either way the stage to try is the one that is open.
     const StageInformation* tried = TryProgressStageID == -1 ? nullptr : GetStageInfo(TryProgressStageID);
-    if (tried && tried->Progress().ClearType == ClearType::Try) return;
+    if (tried && tried->LevelDesignMapID < StageID::kStoryEnd && tried->Progress().ClearType == ClearType::Try) {
+        tryStageInfo = tried;
+        return;
+    }
     for (const StageInformation* stage = GetStageInfo(StageID::kFirstStory); stage; stage = GetNextStageInfo(stage)) {
-        if (stage->Progress().ClearType != ClearType::Clear) return stage->Progress().SetClearType(ClearType::Try);
+        if (stage->Progress().ClearType == ClearType::Clear) continue;
+        stage->Progress().SetClearType(ClearType::Try);
+        tryStageInfo = stage;
+        return;
     }
 }
 

@@ -166,10 +166,14 @@ TEST_F(RunTest, ThePlayerWhoClearedTheLastStageIsSentBackToAStageHeSkipped) {
     stages.FindTryStage();
     EXPECT_EQ(State(103), NotClear);
 
+    // With nothing after the last stage, the gap becomes the stage to try, and clearing it counts as progress.
     Win(105);
     EXPECT_EQ(State(103), Try);
     EXPECT_EQ(StageManager::TryProgressStageID, 103);
-    EXPECT_EQ(stages.tryStageInfo->LevelDesignMapID, 105);
+    EXPECT_EQ(stages.tryStageInfo->LevelDesignMapID, 103);
+    Win(103);
+    EXPECT_EQ(ClientDataSettings::LastClearedStageID(), 103);
+    EXPECT_EQ(ClientDataSettings::LastPlayedStageID(), 103);
 }
 
 TEST_F(RunTest, ADungeonOpensTheNextAndLeavesTheStoryAlone) {
