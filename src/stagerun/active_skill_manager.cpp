@@ -35,11 +35,21 @@ constexpr int kSupplyTiltDegrees = 30;
 constexpr float kMachineOffset = 10, kBombOffset = -10;
 constexpr float kBombDepth = -100;
 
+/// The bombardment's crates are few, until the lobby counts them again.
+constexpr int kFirstTntCount = 10;
+
 template <class Actor>
 void Create(Ref<Actor>& actor, const ActiveSkillData& row) {
     if (actor) return;
     if (const auto object = Template(row.ResourcePath).Instantiate(kDebtorWaitingPlace))
         actor = object->GetComponent<Actor>();
+}
+
+/// The machine, the bomb and the crate wait out of play until they are called.
+template <class Actor>
+void Park(Ref<Actor>& actor, const ActiveSkillData& row) {
+    Create(actor, row);
+    if (actor) actor->SetActivate(false);
 }
 
 }  // namespace
@@ -53,10 +63,11 @@ void ActiveSkillManager::InitActiveSkillSetting() {
             if (type == parameters.MainType) SkillManager::instance->EquipSkill(slot, parameters);
         }
         if (parameters.MainType == "DebtorTolm") Create(debtorActiveSkillComponent, row);
-        if (parameters.MainType == "Pitching") Create(pitchingMachine, row);
-        if (parameters.MainType == "MiniBomb") Create(miniBombComponent, row);
-        if (parameters.MainType == "AirborneParachute") Create(parachuteComponent, row);
+        if (parameters.MainType == "Pitching") Park(pitchingMachine, row);
+        if (parameters.MainType == "MiniBomb") Park(miniBombComponent, row);
+        if (parameters.MainType == "AirborneParachute") Park(parachuteComponent, row);
     }
+    if (EquipSkillData* tnt = SkillManager::instance->Find(SkillSlot::kTnt)) tnt->CurrentCount = kFirstTntCount;
 }
 
 void ActiveSkillManager::OnSceneEventChanged(SceneReason reason) {

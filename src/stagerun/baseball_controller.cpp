@@ -167,6 +167,9 @@ void BaseballController::OnPhysicsStep() {
     if (dropBaseball) return Drop();
 
     if (updateLinearImpulse) ApplyLaunchImpulse();
+    // A boss that carries its ball along a path of its own turns it too.
+    if (!baseballBody->DrivesObject() && createMonster)
+        baseballBody->SetPose(Position(), GetObject()->Angle() * kDegToRad);
     if (Is(BallKind::kBomb) && isHit) UpdateBomb();
     if (IsPlantedMine()) UpdateMine();
     if (isMagnet) PullCoins();

@@ -51,8 +51,10 @@ void BaseballController::UpdateMine() {
     SKillParameters& mine = CurrentSkillParam;
     const Vec3 inFront(0, 0, -1);
     bool triggered = false;
+    const auto& struck = mine.LastHitZombieControllerList;
     for (const auto& zombie : MonsterManager::instance->LiveZombies()) {
         if (zombie->destroy || !zombie->ZombieBodyScript) continue;
+        if (std::ranges::count(struck, zombie.Get(), &Ref<ZombieController>::Get) > 0) continue;
         if (glm::distance(mine.PickMinePosition, Vec2(zombie->Position())) > mine.MineDetonatorRadius) continue;
         triggered = true;
         zombie->SetMineSkill(mine);
@@ -60,6 +62,9 @@ void BaseballController::UpdateMine() {
     }
     if (!triggered) return;
     mine.PickMine = false;
+    mine.DetonatorMine = 0;
+    mine.DetonatorDelaySec = 0;
+    mine.MineDetonatorRadius = SKillParameters().MineDetonatorRadius;
     destroyEvent = true;
     hitDestroyTime = 0;
     SetEffectParticle(Position() + inFront);

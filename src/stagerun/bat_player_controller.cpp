@@ -47,6 +47,7 @@ void BatPlayerController::Describe(Schema& schema) {
 
 void BatPlayerController::OnStart() {
     PrepareModel();
+    if (playerAnimator) playerAnimator->SetBool("Lobby", false);
     if (!StageManager::IsUnderground()) SetTrigger("ActTrigger");
 }
 

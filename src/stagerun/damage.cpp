@@ -33,9 +33,12 @@ void StealLife(float damage) {
     if (Bat().LifeStealRatio > 0) PlayerManager::instance->SetAddPlayerHealth(damage * Bat().LifeStealRatio);
 }
 
+/// A bat's own blow, which keeps only its first target.
+constexpr std::string_view kBatBlow = "BatPower";
+
 /// The machine's balls keep no record, and so may hit one target again and again.
 bool KeepsRecord(const SKillParameters& ball) {
-    return BallKind::IsKnown(ball.MainType) && ball.MainType != BallKind::kMachine;
+    return ball.MainType == kBatBlow || (BallKind::IsKnown(ball.MainType) && ball.MainType != BallKind::kMachine);
 }
 
 }  // namespace
@@ -67,19 +70,23 @@ float SkillManager::GetBaseballLinearDamage(SKillParameters& skillParam, ZombieC
                                             BlockObjectComponent* block) {
     const bool mine = skillParam.MainType == BallKind::kMine;
     if (!KeepsRecord(skillParam) || (mine && !skillParam.PickMine)) return 0;
+    if (skillParam.MainType == kBatBlow && (skillParam.LastHitZombieController || skillParam.LastHitBlockObject))
+        return 0;
     if (zombie) {
+        auto& struck = skillParam.LastHitZombieControllerList;
+        const bool known = std::ranges::count(struck, zombie, &Ref<ZombieController>::Get) > 0;
         skillParam.LastHitZombieController = zombie;
-        if (mine || skillParam.MainType == BallKind::kPenetration)
-            skillParam.LastHitZombieControllerList.push_back(zombie);
+        // A drill counts each pass; a mine each zombie once.
+        if (skillParam.MainType == BallKind::kPenetration || (mine && !known)) struck.push_back(zombie);
     }
     if (block && !mine) skillParam.LastHitBlockObject = block;
     return 0;
 }
 
 ZombieController* SkillManager::GetLastZombieController(const SKillParameters& skillParam) const {
-    return skillParam.LastHitZombieController;
+    return KeepsRecord(skillParam) ? skillParam.LastHitZombieController : nullptr;
 }
 
 BlockObjectComponent* SkillManager::GetLastBlockObject(const SKillParameters& skillParam) const {
-    return skillParam.LastHitBlockObject;
+    return KeepsRecord(skillParam) ? skillParam.LastHitBlockObject : nullptr;
 }

@@ -337,6 +337,11 @@ void GamePlaySystem::UpdateWaveCamera() {
         enter(WaitReadyGame, kWaveStepSeconds);
     } else {
         enter(None, 0);
+        if (GuideComponent) {
+            createBallPosition.x = GuideComponent->Position().x - 1;
+        } else {
+            Log::Warning("wave {} begins without a strike zone", waveCount + 1);
+        }
         if (Hud() && Hud()->IsActive()) Hud()->SetTweenNextWave();
         MonsterManager::instance->StartWaveGame();
         StartGame(0);
