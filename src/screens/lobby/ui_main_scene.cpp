@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget_tween.h"
 #include "presentation/ui/gui_manager.h"
+#include "screens/lobby/ui_tooltip_popup.h"
 
 REGISTER_COMPONENT(UIMainScene);
 
@@ -164,5 +165,7 @@ void UIMainScene::MendCutOffTweens() {
 
 bool UIMainScene::Click() {
     PlaySound("button");
+    // A purse's tooltip leaves the bar's buttons within reach; it has had its say once one is used.
+    GUIManager::instance->CloseGameUI<UITooltipPopup>();
     return !collide;
 }

@@ -3,9 +3,11 @@
 #include "data/state/client_data_settings.h"
 #include "data/tables/monster_data_settings.h"
 #include "data/tables/player_data_settings.h"
+#include "drive/widgets.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/ui/gui_manager.h"
 #include "presentation/ui/gui_object.h"
@@ -20,9 +22,11 @@
 #include "screens/lobby/ui_shop_slot.h"
 #include "screens/lobby/ui_treasure_popup.h"
 #include "screens/lobby/wheel_content.h"
+#include "screens/startup/ui_select_stage.h"
 #include "services/device/headless_device.h"
 #include "services/services.h"
 #include "stagerun/main_root.h"
+#include "stagerun/stage_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -87,6 +91,99 @@ TEST_F(Lobby, TheTopBarRecoversFromAKillAll) {
     Saved::SetTotalGold(5);
     Get<UIMainScene>()->UpdateGold();
     Do("wait 0.4; expect UIMainScene/Gold 5");
+}
+
+TEST_F(Lobby, TheTopBarCountsWithOneHeldSoundAndMarksOnlySpentBrains) {
+    const auto coinUps = [] { return std::ranges::count(SoundManager::instance->PlayingSounds(), "coinup_ingame"); };
+    UIMainScene& bar = *Get<UIMainScene>();
+    Saved::SetTotalGold(15000);
+    for (int call = 0; call < 3; ++call) {
+        bar.UpdateGold();
+        Wait(0.05f);
+    }
+    EXPECT_EQ(coinUps(), 1);
+    Do("wait 0.5; expect UIMainScene/Gold 15000");
+    EXPECT_EQ(coinUps(), 0);
+    Saved::SetTotalGold(100);
+    bar.UpdateGold();
+    Wait(0.1f);
+    EXPECT_EQ(coinUps(), 0);
+
+    const Ref<Object> marker = bar.GetPart("BrainConsume");
+    Saved::SetTotalBrain(30);
+    bar.UpdateBrain();
+    Wait(0.1f);
+    EXPECT_FALSE(marker->IsActive());
+    Do("wait 0.5");
+    Saved::SetTotalBrain(20);
+    bar.UpdateBrain();
+    EXPECT_TRUE(marker->IsActive());
+    Do("wait 1.6; expect UIMainScene/Brain 20");
+    EXPECT_FLOAT_EQ(marker->LocalPosition().y, -50);
+    EXPECT_FALSE(FindWidget("UIMainScene/BrainConsume")) << "it has faded out";
+
+    // While the bus drives along the path.
+    bar.collide = true;
+    Do("tap UIMainScene/OptionButton; tap UIMainScene/FuelButton; wait 1");
+    EXPECT_FALSE(GUIManager::instance->IsOpen("UIOption") || GUIManager::instance->IsOpen("UIFuelPopup"));
+    bar.collide = false;
+    Do("tap UIMainScene/OptionButton; until UIOption 1");
+}
+
+TEST_F(Lobby, ATapOnAnotherPurseMovesItsTooltipThere) {
+    const auto tooltipX = [] { return FindWidget("UITooltipPopup/TooltipSprite")->rect.x; };
+    Do("tap UIMainScene/GoldPurse; wait 0.3; expect UITooltipPopup/TooltipNameLabel Gold");
+    const float goldX = tooltipX();
+    Do("tap UIMainScene/CashPurse; wait 0.3; expect UITooltipPopup/TooltipNameLabel Gems");
+    EXPECT_GT(tooltipX(), goldX + 100);
+    Do("tap UIMainScene/OptionButton; wait 0.5; tap UIOption/CloseButton; wait 0.5");
+    EXPECT_FALSE(GUIManager::instance->IsOpen("UITooltipPopup"));
+    Do("tap UIMainScene/BrainPurse; wait 0.3; tap 640 500; wait 0.3");
+    EXPECT_FALSE(GUIManager::instance->IsOpen("UITooltipPopup"));
+    Do("tap UIMainLobby/WantedButton; until UICollection 1");
+}
+
+TEST_F(Lobby, AStageNodeShowsItsSavedProgressAndOnlyAnOpenOneCanBeChosen) {
+    // More than three stars can only come from a damaged save.
+    for (const auto& [id, stars] : {std::pair(100, 5), std::pair(101, 2)}) {
+        Saved::GetStageProgress(id).SetClearType(StageClearType::Clear);
+        Saved::GetStageProgress(id).StarCount = stars;
+    }
+    Saved::GetStageProgress(102).SetClearType(StageClearType::Try);
+    Saved::GetStageProgress(106).SetClearType(StageClearType::Try);
+    StageManager::instance->selectedStage = 100;
+    Do("close UIMainLobby; open UISelectStage; wait 0.5");
+    const auto part = [](int node, std::string_view name) {
+        return Get<UISelectStage>()->GetObject()->Find(fmt::format("Stage{}", node))->Find(name);
+    };
+    const auto shown = [&](int node, std::string_view name) {
+        const Ref<Object> object = part(node, name);
+        return object->IsActive() && object->GetComponent<Widget>()->IsEnabled();
+    };
+    const auto picture = [&](int node) { return part(node, "StageState")->GetComponent<Sprite>()->SpriteName(); };
+    const struct {
+        int node;
+        const char* picture;
+        int stars;
+    } nodes[] = {{1, "level_05", 3}, {2, "level_03", 2}, {3, "level_02", 0}, {4, "level_01", 0}, {7, "bonus02", 0}};
+    for (const auto& node : nodes) {
+        SCOPED_TRACE(node.node);
+        EXPECT_EQ(picture(node.node), node.picture);
+        for (int star = 1; star <= 3; ++star) {
+            EXPECT_EQ(shown(node.node, fmt::format("Star{}", star)), star <= node.stars) << star;
+        }
+    }
+    EXPECT_TRUE(shown(1, "Level"));
+    EXPECT_FALSE(shown(7, "Level")) << "a bonus stage has no number";
+    EXPECT_TRUE(shown(7, "StageMark"));
+    EXPECT_TRUE(part(3, "Glow")->IsActive());
+
+    Do("tap UISelectStage/Stage4; wait 0.1");
+    EXPECT_EQ(std::ranges::count(SoundManager::instance->PlayingSounds(), "menu_next"), 0);
+    EXPECT_EQ(StageManager::instance->selectedStage, 100);
+    Do("tap UISelectStage/Stage2; until UISelectLevel 3; close UISelectLevel");
+    EXPECT_EQ(picture(2), "level_05");
+    EXPECT_EQ(picture(1), "level_03");
 }
 
 TEST_F(Lobby, AClearWithinTheHourPaysOnceEvenIfTheJewelsAreCutOff) {
