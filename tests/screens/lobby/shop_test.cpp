@@ -4,7 +4,9 @@
 #include "data/tables/player_data_settings.h"
 #include "drive/widgets.h"
 #include "engine/particles/particle_system.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/lobby/random_taps.h"
 #include "screens/lobby/ui_main_shop.h"
@@ -151,6 +153,89 @@ TEST_F(Shop, ItOpensCentredOnTheChosenBallAndEveryBallIsDescribed) {
         const auto description = FindWidget("UIMainShop/" + (ball.Tooltip.empty() ? type : "SpecialLabel"));
         EXPECT_TRUE(description && !description->text.empty());
     }
+}
+
+TEST_F(Shop, TheItemViewOffersOnlyWhatCanBeChosenAndSaysWhatItCosts) {
+    const auto text = [](std::string_view label) { return Screen()->GetLabel(label)->Text(); };
+    const auto power = [](BatData& bat) { return static_cast<int>(bat.CurrentParameters().BatDamage); };
+    Bat(0).SetCurrentSkillLevel(3);
+    Bat(1).SetOwned(1);
+    Bat(2).SetOwned(1);
+    // Owned, and still out of reach.
+    Bat(2).Locked = true;
+    const int gap = power(Bat(0)) - power(Bat(1));
+    ASSERT_GT(gap, 0);
+    Do("close UIMainShop; open UIMainShop; wait 1; expect UIMainShop/SelectButton button_selected");
+    EXPECT_FALSE(FindWidget("UIMainShop/BatPowerDiffLabel")) << "the bat in hand is as strong as itself";
+    Tap("SelectNextButton");
+    Do("expect UIMainShop/SelectButton button_green");
+    EXPECT_EQ(text("BatPowerDiffLabel"), fmt::format("[FF0000]▼{}[-]", gap));
+    Tap("SelectNextButton");
+    Do("expect UIMainShop/SelectButton button_locked; expect UIMainShop/BatLevelUpButton button_gray");
+    EXPECT_FALSE(Screen()->GetSprite("BatLevelUpButton")->IsTouchable());
+    Tap("SelectButton");
+    EXPECT_EQ(Saved::CurrentBatID(), Bat(0).ID);
+
+    // The plain ball is carried without limit; a counted one says how many.
+    Tap("ButtonBall");
+    ASSERT_LT(Ball().CurrentParameters().Count, 1);
+    EXPECT_TRUE(FindWidget("UIMainShop/BallCarrySprite"));
+    EXPECT_FALSE(FindWidget("UIMainShop/BallCarryLabel"));
+    BaseballData* found = nullptr;
+    for (auto& [type, ball] : BaseballDataSettings::instance->DicBaseballData) {
+        if (!found && ball.ShopIndex > 0 && ball.CurrentParameters().Count >= 1) found = &ball;
+    }
+    ASSERT_TRUE(found);
+    BaseballData& counted = *found;
+    counted.SetOwned(1);
+    Screen()->currentBaseballPos = counted.ShopIndex - 1;
+    Do("close UIMainShop; open UIMainShop; wait 1");
+    Do("expect UIMainShop/BallNameLabel \"{}\"", counted.BallName);
+    EXPECT_EQ(text("BallCarryLabel"), fmt::format("[FFFFFF]{}[-]", counted.CurrentParameters().Count));
+    EXPECT_FALSE(FindWidget("UIMainShop/BallCarrySprite"));
+
+    // A costume is sold on its own, at its own price, to the owner of the batter.
+    for (const char* widget : {"ButtonHitter", "HitterCostume2"}) Tap(widget);
+    Do("expect UIMainShop/SelectButton button_green");
+    EXPECT_EQ(text("PriceLabel"), std::to_string(Batter("CHA_1_1").DicCostumeData[1].Price));
+    EXPECT_FALSE(FindWidget("UIMainShop/SelectSprite"));
+}
+
+TEST_F(Shop, TheAbilityWindowShowsWhatIsLockedAndAFullBarAtTheLastLevel) {
+    const auto x = [](std::string_view part) { return Screen()->GetPart(part)->LocalPosition().x; };
+    for (const char* widget : {"ButtonPitcher", "StatusArrow"}) Tap(widget);
+    const PetData& pet = Pet("PET_1_1");
+    ASSERT_EQ(pet.skillTooltipList.size(), 3u);
+    for (const auto& [icon, expected] : {std::pair(1, -80.0f), std::pair(2, 70.0f), std::pair(3, 220.0f)}) {
+        EXPECT_FLOAT_EQ(x(fmt::format("CharAbilitySprite{}", icon)), expected) << icon;
+    }
+    EXPECT_FALSE(FindWidget("UIMainShop/CharAbilitySprite4") || FindWidget("UIMainShop/CharAbilitySprite5"));
+    EXPECT_FALSE(Screen()->GetPart("SpecialSkill")->IsActive()) << "a pet has no special skill";
+    const SkillTooltipData& locked = pet.skillTooltipList[2];
+    ASSERT_LT(pet.CurrentLevel(), locked.UnlockLevel);
+    Do("expect UIMainShop/CharAbilitySprite3 {}_lock; tap UIMainShop/CharAbilitySprite3; wait 0.2", locked.image);
+    Do("expect UIMainShop/AbilityLockLabel \"unlock - lv.{}\"", locked.UnlockLevel);
+    Do("expect UIMainShop/AbilityDescLabel \"{}\"", locked.desc);
+    EXPECT_FLOAT_EQ(x("AbilityArrowSprite"), 220);
+
+    // A batter at his last level, and one not yet signed.
+    PlayerData& batter = Batter("CHA_1_1");
+    const int last = static_cast<int>(batter.DicSkillParameters.size());
+    batter.SetCurrentLevel(last);
+    batter.SetCurrentExp(batter.NeedExp(last));
+    for (const char* widget : {"CloseButton", "ButtonHitter", "StatusArrow"}) Tap(widget);
+    const int step = batter.NeedExp(last - 1) - batter.NeedExp(last - 2);
+    Do("expect UIMainShop/CharExpLabel ({0}/{0}); expect UIMainShop/CharLevelLabel {1}", step, last);
+    EXPECT_TRUE(Screen()->GetPart("SpecialSkill")->IsActive());
+    EXPECT_FALSE(Screen()->GetPart("CharGlow")->IsActive());
+    const int cash = Saved::TotalCash();
+    Tap("LevelUpButton");
+    EXPECT_EQ(batter.CurrentLevel(), last);
+    EXPECT_EQ(Saved::TotalCash(), cash);
+
+    for (const char* widget : {"CloseButton", "SelectNextButton", "StatusArrow"}) Tap(widget);
+    Do("expect UIMainShop/LevelUpButton button03_off");
+    EXPECT_FALSE(Screen()->GetSprite("LevelUpButton")->IsTouchable());
 }
 
 /// The purse plus what everything that is owned would cost. Trading leaves it as it is.

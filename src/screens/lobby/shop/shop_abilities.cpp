@@ -73,7 +73,8 @@ void UIMainShop::OpenAbility() {
     GetSprite("CharSprite")->SetSprite(row.SpriteName);
     GetSprite("CharNationSprite")->SetSprite(row.Nation + "flag");
     const auto* batter = dynamic_cast<const PlayerData*>(&row);
-    GetSprite("SpecialSkill")->SetSprite(batter ? batter->SkillSpriteName : "");
+    GetPart("SpecialSkill")->SetActive(batter != nullptr);
+    if (batter) GetSprite("SpecialSkill")->SetSprite(batter->SkillSpriteName);
     GetSprite("LevelUpButton")->SetSprite(row.Owned() == 1 ? "button03" : "button03_off");
     SetTouchable("LevelUpButton", row.Owned() == 1);
 

@@ -75,6 +75,7 @@ void UIMainShop::SelectItem(const std::string& selectedID, bool purchase) {
 }
 
 void UIMainShop::OnPurchaseItem() {
+    if (Selected().ItemID.empty()) return Log::Warning("아이템 이름 없음");
     GUIManager::instance->OpenGameUI(GUIPrefabName::UIConnect);
     // The connection's own object carries the routine: were the shop closed meanwhile, the cover would never lift.
     WebConnectManager::instance->StartRoutine(WebConnectManager::instance->BuyShopItem(Selected().ItemID));
