@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(SpecialZombies, EveryWayOfDyingPaysOnceAndEndsInRemoval) {
-    enum Way { BodyShot, HeadShot, Explosion, Fire, Mine };
+    enum Way { BodyShot, HeadShot, Explosion, Fire, Mine, Bat };
     const struct {
         int id;
         float y;
@@ -96,7 +96,7 @@ TEST_F(SpecialZombies, EveryWayOfDyingPaysOnceAndEndsInRemoval) {
         int kills;
         std::vector<Way> ways;
     } cases[] = {
-        {kGold, -8, 1, 1, {BodyShot, HeadShot, Explosion, Fire, Mine}},
+        {kGold, -8, 1, 1, {BodyShot, HeadShot, Explosion, Fire, Mine, Bat}},
         {kManhole, -8, 2, 1, {HeadShot, Explosion}},
         {kManhole, -8, 12, 1, {BodyShot, HeadShot, Explosion, Fire, Mine}},
         {kPropeller, 2, 1, 0, {BodyShot, HeadShot, Explosion, Fire}},
@@ -105,6 +105,7 @@ TEST_F(SpecialZombies, EveryWayOfDyingPaysOnceAndEndsInRemoval) {
         {kBalloon, -2, 1, 1, {BodyShot, HeadShot, Explosion, Fire}},
         {kBarrel, -8, 1, 1, {HeadShot, Explosion, Mine}},
         {kRagdoll, -8, 1, 0, {BodyShot, HeadShot, Explosion, Fire}},
+        {kBomb, -8, 1, 1, {BodyShot, HeadShot, Explosion, Fire, Bat}},
     };
     for (const auto& c : cases) {
         for (const Way way : c.ways) {
@@ -123,6 +124,7 @@ TEST_F(SpecialZombies, EveryWayOfDyingPaysOnceAndEndsInRemoval) {
                     zombie->SetFireDealSkill({.MainType = "BaseballFire", .FireDelaySec = 3, .FireDeal = 60});
                     break;
                 case Mine: zombie->SetMineSkill(mine); break;
+                case Bat: zombie->OnBatHit(); break;
             }
             ASSERT_TRUE(Within(9, [&] { return !zombie; }));
             EXPECT_EQ(ClientDataSettings::TotalGold() - gold, Row(c.id).DropGold);

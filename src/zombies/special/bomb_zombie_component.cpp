@@ -50,7 +50,13 @@ void BombZombieComponent::OnBatHit() {
     RetireParts();
     OnAttack();
     PlayDeath({});
+    CountKill();
     ZombieKillEvent(false, 0);
+}
+
+void BombZombieComponent::CountKill() {
+    // It is removed at once, and would otherwise be counted only if its own frame happened to come first.
+    if (!std::exchange(die, true)) EffectDeath();
 }
 
 void BombZombieComponent::SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) {
@@ -79,6 +85,7 @@ void BombZombieComponent::DeathEvent(bool targetHead, float damage, const Hit& h
     if (destroy) return;
     SpecialZombieComponent::DeathEvent(targetHead, damage, hit);
     destroyDealySec = 0;
+    CountKill();
 }
 
 void BombZombieComponent::FlyDeathEvent(Vec2 vel, bool left) {

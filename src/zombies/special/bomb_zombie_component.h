@@ -38,6 +38,8 @@ private:
     bool LoseBomb();
     void DropBomb();
     void Boom();
+    /// Counts a kill that is removed at the next poll.
+    void CountKill();
 
     LitBomb bomb_;
 };
