@@ -77,9 +77,12 @@ TEST(Preferences, AKilledWriterLeavesEveryTickWholeAndNoneLost) {
         while (readReport()) continue;
         close(pipeEnds[0]);
 
+        // As if it had been struck while renewing the last good copy.
+        folder.Write("preferences.good.db.new-Ab12Cd", "half a copy");
         const Preferences preferences(folder.Path());
         EXPECT_GE(preferences.GetInt("generation"), committed);
         EXPECT_EQ(CountOfGeneration(preferences, preferences.GetInt("generation")), kKeys);
+        EXPECT_FALSE(fs::exists(folder / "preferences.good.db.new-Ab12Cd"));
     }
 }
 

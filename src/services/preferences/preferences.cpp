@@ -55,7 +55,17 @@ const T* Find(const Preferences::Entries& entries, std::string_view key) {
 }  // namespace
 
 Preferences::Preferences(fs::path folder) : folder_(std::move(folder)), ticksUntilCopy_(kCopyTicks) {
+    RemoveHalfWrittenCopies();
     Load();
+}
+
+/// A kill while a copy was being written leaves its temporary file; this game alone uses the folder.
+void Preferences::RemoveHalfWrittenCopies() const {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("preferences.") && name.find(".db.new-") != std::string::npos) fs::remove(entry, error);
+    }
 }
 
 Preferences::~Preferences() {

@@ -56,6 +56,7 @@ public:
 
 private:
     void Set(std::string_view key, Value value);
+    void RemoveHalfWrittenCopies() const;
     void Load();
     bool ReadWithoutWriting(const std::filesystem::path& file);
     void TakeUnsavedChanges();
