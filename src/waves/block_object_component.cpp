@@ -99,8 +99,8 @@ void BlockObjectComponent::TakeDamage(float damage) {
     destroyEvent |= Health == 0;
 }
 
-void BlockObjectComponent::Knock(Fixture other) {
-    if (std::exchange(lastCollFixture, other) == other) return;
+void BlockObjectComponent::Knock(Fixture other, bool hurts) {
+    if (std::exchange(lastCollFixture, other) == other || !hurts) return;
     const float speed = glm::length(bodycom->Velocity()) + glm::length(other.GetBody()->Velocity());
     if (!destroyEvent && speed >= BlockDamageVelocity) TakeDamage(speed);
 }
@@ -143,6 +143,7 @@ void BlockObjectComponent::SetGrenadeSkill(float damage, float, Vec2 baseballPos
 void BlockObjectComponent::IgniteBarrel() {
     if (Name() != "BarrelPrefab" || destroyBoomEvent || destroy) return;
     Arm(kBarrelSeconds);
+    Paint(boomStartColor);
     fireParticle = ParticleSystemManager::instance->SpawnParticleSystem("barrel_fire", bodycom->GetObject(), Vec3(0),
                                                                         kBarrelSeconds, true, false);
 }
@@ -198,10 +199,13 @@ void BlockObjectComponent::BlinkUpdate() {
     for (const auto& renderer : boxRendererList) renderer->SetEnabled(!destroyBlinkAni);
 }
 
-void BlockObjectComponent::BoomUpdate() {
+float BlockObjectComponent::BoomPhaseSeconds() const {
     // The flashing quickens as the fuse burns down.
-    const float phaseSeconds = destroyDealySec < 1 ? 0.05f : destroyDealySec < 2 ? 0.15f : 0.25f;
-    if ((destroyBoomBlinkDelay += Clock::Delta()) <= phaseSeconds) return;
+    return destroyDealySec < 1 ? 0.05f : destroyDealySec < 2 ? 0.15f : 0.25f;
+}
+
+void BlockObjectComponent::BoomUpdate() {
+    if ((destroyBoomBlinkDelay += Clock::Delta()) <= BoomPhaseSeconds()) return;
     destroyBoomBlinkDelay = 0;
     Paint(std::exchange(destroyBoomAni, !destroyBoomAni) ? boomStartColor : boomEndColor);
 }
@@ -224,8 +228,10 @@ void BlockObjectComponent::Break() {
     const Vec2 position = bodycom->Position();
     const float x = position.x - GamePlaySystem::instance->targetCameraPosition;
     const GameReason reason = MainRoot::CurrentGame();
-    const bool playing = reason == GameReason::StartWait || reason == GameReason::StartGame;
-    if (playing && x >= kDropLeft && x <= kDropRight) {
+    // Once the stage is decided, or between waves, a block only pays.
+    const bool over = reason == GameReason::EndWait || reason == GameReason::StartWave ||
+                      reason == GameReason::Success || reason == GameReason::Failed;
+    if (!over && x >= kDropLeft && x <= kDropRight) {
         if (SpawnZombieID >= MonsterManager::kFirstMonsterID) {
             spawnZombie = true;
             spawnZombieDelaySec = MonsterManager::kUnboxingSeconds;
@@ -257,8 +263,12 @@ void BlockObjectComponent::AfterDestroy() {
 
 void BlockObjectComponent::PlayDestruction() const {
     PlayAnyOf(Row()->DestroySoundName);
-    ParticleSystemManager::instance->SpawnParticleSystem(Row()->ParticlePrefabName,
-                                                         {bodycom->Position(), Position().z - 3});
+    // A zombie's box bursts in front of the lane that he will walk in.
+    const float z =
+        SpawnZombieID >= MonsterManager::kFirstMonsterID
+            ? static_cast<float>(MonsterManager::instance->GetLastCreateLine()) * ZombieController::kLaneDepth - 6
+            : Position().z - 3;
+    ParticleSystemManager::instance->SpawnParticleSystem(Row()->ParticlePrefabName, {bodycom->Position(), z});
 }
 
 void BlockObjectComponent::PayOut() const {

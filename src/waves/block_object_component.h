@@ -68,8 +68,10 @@ protected:
     const BlockData* Row() const;
     bool IsExplosive() const;
     void TakeDamage(float damage);
-    /// Takes a knock's damage, unless the last knock came from the same shape.
-    void Knock(Fixture other);
+    /// Takes a knock's damage, unless the last knock came from the same shape. One that doesn't hurt is only noted.
+    void Knock(Fixture other, bool hurts = true);
+    /// How long each colour of the warning lasts.
+    virtual float BoomPhaseSeconds() const;
     void StartTimer(float seconds);
     /// Starts the timer with the warning blink.
     void Arm(float seconds);

@@ -100,7 +100,7 @@ void MonsterManager::TearDown() {
     ResetClock(false);
     cameraCinemaEvent = bossEnding_ = false;
     currentMaxZombieCount = SaveCitizenCount = 0;
-    startCreateSec = 0;
+    startCreateSec = currentCameraCinemaDealySec = 0;
     deadMonsterList.clear();
     bossZombieController = nullptr;
     for (const auto& zombie : LiveZombies()) zombie->Remove();
@@ -221,11 +221,13 @@ void MonsterManager::ReleaseWave() {
 void MonsterManager::StartWaveGame() {
     updateGame = true;
     allCreateMonster = enabledSirenSkill = false;
+    pauseDealySec = 0;
     PauseZombie(false);
 }
 
 void MonsterManager::HandOverWave() {
     startDelayWaveMode = false;
+    ClientDataSettings::SerializeJsonDataCommit();
     if (!StageID::IsDungeon(StageManager::instance->selectedStage)) {
         return MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartWave);
     }
@@ -280,7 +282,9 @@ void MonsterManager::OnBatHit() {
 }
 
 void MonsterManager::PauseZombie(bool pause) {
-    for (const auto& zombie : LiveZombies()) zombie->PauseGameState(pause);
+    for (const auto& zombie : LiveZombies()) {
+        if (!zombie->Destroy()) zombie->PauseGameState(pause);
+    }
 }
 
 void MonsterManager::SetSirenActiveSkill(float dealySec) {

@@ -40,7 +40,7 @@ void AdvanceDropTables() {
     }
 }
 
-/// One that is built into a design wears the helmet that it was made with.
+/// Only the scheduled monsters take their helmets from the table; every other one wears what it was made with.
 void FillButForHelmet(ZombieController& zombie, const MonsterData& row) {
     const int helmet = zombie.HelmetType;
     zombie.SetMonsterData(row);
@@ -87,7 +87,9 @@ void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template&
         GamePlaySystem::instance->BoxObjectBrainProb.at(ClientDataSettings::instance->SpawnBoxBrainPosition);
     const auto candidates = std::ssize(blocks);
     for (int i = 0; i < brains; ++i) {
+        Log::Info("spawn");
         if (!ragdolls.empty() && Random::Range(0, 2) == 1) {
+            Log::Info("spawnRagdoll");
             const auto ragdoll = TakeAny(ragdolls);
             const auto swapped = brainRagdoll.Instantiate(ragdoll->Position(), 0, ragdoll->GetObject()->Parent());
             if (!swapped) continue;
@@ -96,6 +98,7 @@ void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template&
             ragdoll->SetActive(false);
             ragdoll->GetObject()->Destroy();
         } else if (candidates > 0) {
+            Log::Info("spawnBox");
             if (i >= candidates) return;
             TakeAny(blocks)->SpawnBrain = 1;
         }
@@ -110,7 +113,7 @@ Ref<ZombieController> MonsterManager::CreateMonster(int monsterID) const {
     const Ref<Object> object = row ? Template("Monster/" + row->PrefabName).Instantiate(kParkingPlace) : Ref<Object>();
     if (!object) return {};
     const auto zombie = object->GetComponentInChildren<ZombieController>();
-    zombie->SetMonsterData(*row);
+    FillButForHelmet(*zombie, *row);
     zombie->stopPosition = CameraX() - GamePlaySystem::kZoneOffset;
     return zombie;
 }
@@ -233,6 +236,7 @@ void MonsterManager::Schedule(const LevelDesignData& design, float startSec) {
         const auto zombie = CreateMonster(pattern.MonsterID);
         if (!zombie) continue;
         zombie->currentLine = lastPatternCreateLine = pattern.CreateLine;
+        zombie->HelmetType = zombie->CurrentMonsterData.Helmet;
         zombie->stopPosition = CameraX() + pattern.StopPosition;
         Park(*zombie);
         preCreateMonsterList.push_back(
@@ -253,10 +257,12 @@ void MonsterManager::AddBrainZombies(const LevelDesignData& design) {
     if (!design.AppearBrain || design.Type != STAGETYPE::NORMAL) return;
     const int count =
         GamePlaySystem::instance->SpawnBrainZombieProb.at(ClientDataSettings::instance->SpawnBrainZombiePosition);
+    Log::Info("brain zombies : {}", count);
     for (int i = 0; i < count; ++i) {
         auto entry = CreateExtra(kBrainZombieID, kBrainZombieX, i);
         if (!entry) return;
         entry->CreateSec = Random::Range(kEarliestBrainSeconds, endCreateSec);
+        Log::Info("CreateBrainZombie : {}sec", entry->CreateSec);
         preCreateMonsterList.push_back(*entry);
         ++currentMaxZombieCount;
     }

@@ -130,6 +130,19 @@ TEST_F(BlocksTest, ABoxLetsItsZombieOutAndRaisesTheTarget) {
     EXPECT_LT(monsters.monsterList[0]->Position().x, CameraX() + 3);
 }
 
+TEST_F(BlocksTest, AZombieOutOfABoxWearsNoHelmetThoughHisKindMay) {
+    constexpr int kLinebacker = 105;
+    ASSERT_GT(MonsterDataSettings::instance->DicMonsterData[kLinebacker].Helmet, 0);
+    const Block box = Put("ZombieBox", 5);
+    box->SpawnZombieID = kLinebacker;
+    box->CreateSpawnZombie();
+    Ruin(box);
+    ASSERT_TRUE(WaitUntil([] { return !MonsterManager::instance->monsterList.empty(); }, 2));
+    const auto zombie = MonsterManager::instance->monsterList[0];
+    EXPECT_EQ(zombie->CurrentMonsterData.MonsterID, kLinebacker);
+    EXPECT_EQ(zombie->HelmetType, 0);
+}
+
 TEST_F(BlocksTest, AMysteryBoxGivesADropASecondAndLeavesWhenUsedUp) {
     const auto box = Put("MysteryBox", 5, 6).As<BoxObjectComponent>();
     MysteryBoxData row;
@@ -142,6 +155,7 @@ TEST_F(BlocksTest, AMysteryBoxGivesADropASecondAndLeavesWhenUsedUp) {
     const auto look = box->GetObject()->Find("Box")->GetComponent<Renderer>();
     EXPECT_FALSE(look->IsEnabled());
 
+    EXPECT_EQ(Effects("mysterybox_glow"), 1);
     Shoot(Centre(box));
     Shoot(Centre(box));
     EXPECT_TRUE(look->IsEnabled());
@@ -151,6 +165,8 @@ TEST_F(BlocksTest, AMysteryBoxGivesADropASecondAndLeavesWhenUsedUp) {
     Shoot(Centre(box));
     EXPECT_TRUE(WaitUntil([] { return Run().arrBuffInfo[0].Type == Buff::POWER; }, 5));
     Shoot(Centre(box));
+    Wait(1);
+    EXPECT_EQ(Effects("mysterybox_glow"), 0);
     EXPECT_TRUE(WaitUntil([&] { return !box; }, 4));
 }
 

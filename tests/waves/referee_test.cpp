@@ -1,5 +1,6 @@
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/mission_data_settings.h"
+#include "data/tables/monster_data_settings.h"
 #include "stagerun/stage_manager.h"
 #include "support/quiet_stage_test.h"
 #include "zombies/zombie_controller.h"
@@ -67,6 +68,14 @@ TEST_F(RefereeTest, TheStageIsWonExactlyWhenItsTargetIsMet) {
 
     Kill(*boxed);
     Do("until EndWait 0.1; until Success 3; until UIResult 2.2");
+}
+
+TEST_F(RefereeTest, AScheduledMonsterWearsTheHelmetOfItsRow) {
+    constexpr int kLinebacker = 105;
+    Rewrite(100, {1}).PatternList[0].MonsterID = kLinebacker;
+    Enter();
+    const auto zombie = Monsters().preCreateMonsterList.at(0).component;
+    EXPECT_EQ(zombie->HelmetType, MonsterDataSettings::instance->DicMonsterData[kLinebacker].Helmet);
 }
 
 TEST_F(RefereeTest, ThePoliceComeOnceWhenTimeIsUpAndCountForNothing) {

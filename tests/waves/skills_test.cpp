@@ -1,6 +1,8 @@
 #include "data/tables/active_skill_data_settings.h"
+#include "engine/animation/animator.h"
 #include "stagerun/active_skill_manager.h"
 #include "support/batting_test.h"
+#include "waves/skills/debtor_tolm_component.h"
 
 namespace {
 
@@ -79,6 +81,10 @@ TEST_F(SkillsTest, TheDebtorChargesDownTheWholeStreetEachTime) {
         EXPECT_GT(Wounds(near), 0);
         EXPECT_GT(Wounds(far), 0);
         EXPECT_EQ(Sounds("tolm_attack"), 0);
+        // Back above the street, idling until the next call.
+        const auto debtor = ActiveSkillManager::instance->debtorActiveSkillComponent;
+        EXPECT_GT(debtor->Position().y, 40);
+        EXPECT_TRUE(debtor->GetComponentInChildren<Animator>()->IsInState("Idle"));
     }
 }
 

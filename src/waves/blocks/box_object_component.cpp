@@ -19,7 +19,8 @@ namespace {
 constexpr float kHitSeconds = 1, kDropSeconds = 0.6f;
 /// A box that is used up stays this long, and blinks through the second half of it.
 constexpr float kLeaveSeconds = 3;
-constexpr Vec3 kDropPlace{0, 2, 0}, kEffectPlace{0, 3, -3};
+constexpr Vec3 kDropPlace{0, 2, 0}, kEffectPlace{0, 3, -3}, kGlowPlace{0, 0, 3};
+constexpr float kGlowSeconds = 3;
 
 }  // namespace
 
@@ -37,13 +38,23 @@ void BoxObjectComponent::Set(const MysteryBoxData& row) {
         drop->SetLocalPosition(kDropPlace);
         dropList.push_back(drop->GetComponent<DropParticleComponent>());
     }
+    boxGlowParticle.Release();
+    boxGlowParticle = ParticleSystemManager::instance->SpawnParticleSystem("mysterybox_glow", boxRenderer->GetObject(),
+                                                                           kGlowPlace, kGlowSeconds, true, true);
+    boxGlowParticle.HideTrans();
     ShowLook();
+}
+
+void BoxObjectComponent::OnDestroy() {
+    boxGlowParticle.Release();
+    BlockObjectComponent::OnDestroy();
 }
 
 void BoxObjectComponent::ShowLook() {
     boxRenderer->SetEnabled(!isInvisible);
     invRenderer->SetEnabled(isInvisible);
     boxGlow->SetActive(!isInvisible);
+    if (isInvisible) boxGlowParticle.HideTrans();
 }
 
 void BoxObjectComponent::SetSFX() {
@@ -63,6 +74,8 @@ bool BoxObjectComponent::OnBlockHit(SKillParameters& skillParam, const Hit&) {
 }
 
 void BoxObjectComponent::OnFrame() {
+    // The glow waits for the box itself to be seen, which the staged reveal may hold back.
+    if (boxRenderer->IsEnabled() && boxGlowParticle.Hidden()) boxGlowParticle.ShowTrans();
     if (destroyEvent) {
         BlinkUpdate();
         destroy = (destroyDealySec -= Clock::Delta()) <= 0;
@@ -75,6 +88,7 @@ void BoxObjectComponent::OnFrame() {
     SpawnDropData();
     if (hitcount < dropList.size()) return;
     boxGlow->SetActive(false);
+    boxGlowParticle.Release();
     boxRenderer->SetImage(disMaterial);
     destroyEvent = true;
     destroyDealySec = kLeaveSeconds;

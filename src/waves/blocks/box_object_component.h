@@ -10,6 +10,7 @@ class BoxObjectComponent : public BlockObjectComponent {
 public:
     void Describe(Schema& schema) override;
     void OnFrame() override;
+    void OnDestroy() override;
     bool OnBlockHit(SKillParameters& skillParam, const Hit& hit) override;
     void SetGrenadeSkill(float, float, Vec2) override {}
     void SetSFX() override;
@@ -32,4 +33,6 @@ private:
     std::string disMaterial;
     Ref<Renderer> boxRenderer, invRenderer;
     Ref<Object> boxGlow;
+    /// Twinkles behind a box that is in sight.
+    ParticleSystemData boxGlowParticle;
 };

@@ -1,3 +1,4 @@
+#include "data/tables/block_data_settings.h"
 #include "engine/scene/schema.h"
 #include "stagerun/ball_kind.h"
 #include "stagerun/baseball_controller.h"
@@ -22,6 +23,7 @@ public:
         return true;
     }
     void SetEffectParticle(Vec3 position) override {
+        if (!Row() || Row()->HitPrefabName.empty()) return;
         SetSFX();
         BlockObjectComponent::SetEffectParticle(position);
     }

@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    static constexpr float kFuseSeconds = 1, kFoldSeconds = 0.6f;
+    static constexpr float kFuseSeconds = 1, kFoldSeconds = 0.6f, kFlashSeconds = 0.1f;
 
     float LeftLimit() const override { return -GamePlaySystem::kZoneOffset - 1; }
 
@@ -51,9 +51,11 @@ private:
         if (other.Tag() != "block" && other.Tag() != "ground") return true;
         CutLoose(kFoldSeconds);
         Arm(kFuseSeconds);
-        if (std::exchange(falling, true)) Knock(other);
+        // The touchdown itself never hurts, nor does bouncing on what it touched down on.
+        Knock(other, std::exchange(falling, true));
         return true;
     }
+    float BoomPhaseSeconds() const override { return kFlashSeconds; }
 
     void Break() override {
         destroy = true;

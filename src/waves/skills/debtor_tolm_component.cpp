@@ -24,7 +24,7 @@ constexpr float kStrikeSeconds = 0.05f;
 /// From the stage's camera x.
 constexpr float kLastStrikeX = 44, kEndX = 50;
 constexpr int kMostBombSounds = 3;
-constexpr float kEffectPerSpeed = 0.2f, kLargestEffect = 5;
+constexpr float kEffectPerSpeed = 0.2f, kLargestEffect = 5, kSmallestEffect = 0.1f;
 constexpr float kSitSeconds = 4, kIdleSeconds = 5;
 
 }  // namespace
@@ -54,11 +54,17 @@ void DebtorTolmComponent::SetActiveSkill() {
 }
 
 void DebtorTolmComponent::WaitAt(Vec3 position) {
+    // A use cut short starts his animation afresh; one that has run its course has gone back to idling.
+    if (enabledSkill || attack) animator_->Restart();
+    EndCharge();
+    SetPosition(position);
+}
+
+void DebtorTolmComponent::EndCharge() {
     enabledSkill = attack = false;
     attackSound.Release();
+    AttackEffect->SetLocalScale(kSmallestEffect);
     AttackEffect->SetActive(false);
-    animator_->Restart();
-    SetPosition(position);
 }
 
 void DebtorTolmComponent::OnDropEvent() {
@@ -74,6 +80,7 @@ void DebtorTolmComponent::OnAttackEvent() {
     attackDelaySec = 0;
     currentSpeed = kStartSpeed;
     bombSoundCount = 0;
+    AttackEffect->SetLocalScale(kSmallestEffect);
     AttackEffect->SetActive(true);
 }
 
@@ -121,5 +128,8 @@ void DebtorTolmComponent::Charge() {
         if (x <= kLastStrikeX && Strike(Position(), CurrentSkillParam.Range) && bombSoundCount++ < kMostBombSounds)
             PlaySound("bomb_explode");
     }
-    if (x >= kEndX) ActiveSkillManager::instance->SetDebtorPosition();
+    if (x < kEndX) return;
+    EndCharge();
+    animator_->SetTrigger("AttackFinishTrigger");
+    ActiveSkillManager::instance->SetDebtorPosition();
 }

@@ -25,6 +25,7 @@ private:
     void OnAttackEvent();
     void Idle();
     void Charge();
+    void EndCharge();
     /// Hits whatever is within `reach` of the centre; a charge passes over the dead. True if it hit anything.
     bool Strike(Vec2 centre, float reach);
 

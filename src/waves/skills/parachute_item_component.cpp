@@ -24,8 +24,11 @@ void ParachuteItemComponent::SetParachuteType(ParachuteType type, Vec3 position)
     parachuteType = type;
     SetPosition(position);
     GetObject()->Child(static_cast<int>(type))->SetActive(true);
-    itemParticleData = ParticleSystemManager::instance->SpawnParticleSystem("Item_effect", GetObject(), kGlowPlace,
-                                                                            kHoverSeconds, true, true);
+    // Only a ball glows; a rewind comes plain.
+    if (type <= ParachuteType::Bombball) {
+        itemParticleData = ParticleSystemManager::instance->SpawnParticleSystem("Item_effect", GetObject(), kGlowPlace,
+                                                                                kHoverSeconds, true, true);
+    }
     journey_ = Tween::After(this, kHoverSeconds, {this, &ParachuteItemComponent::FlyToPet});
     // The crate opens even in a pause, which holds only the tweens that it found running.
     if (MainRoot::IsPaused()) journey_.Pause();
