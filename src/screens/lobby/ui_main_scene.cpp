@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kIconRestScale = 0.7f, kIconPopSeconds = 0.2f;
 constexpr float kCountSeconds = 0.3f;
-constexpr float kSpentSeconds = 1.5f;
+constexpr float kSpentSeconds = 1.5f, kSpentBumpScale = 1.2f;
 constexpr float kFlyingScale = 0.8f;
 constexpr float kStaggerSeconds = 0.05f, kFadeSeconds = 0.05f, kHopSeconds = 0.1f, kFlySeconds = 0.3f;
 
@@ -136,7 +136,13 @@ void UIMainScene::EndCount(Currency currency) {
 }
 
 void UIMainScene::ShowBrainsSpent() {
-    TweenScale::Begin(GetSprite("BrainSprite"), kCountSeconds, Vec3(1)).From({1.2f, 1.2f, 1}).SetEase(Ease::OutQuad);
+    // In place of the pop, and about the same resting size as the other icons, which it would otherwise outgrow.
+    Counter& counter = CounterOf(Currency::Brain);
+    counter.pop.Kill();
+    counter.popping = false;
+    TweenScale::Begin(GetSprite("BrainSprite"), kCountSeconds, Vec3(kIconRestScale, kIconRestScale, 1))
+        .From({kSpentBumpScale * kIconRestScale, kSpentBumpScale * kIconRestScale, 1})
+        .SetEase(Ease::OutQuad);
     const Ref<Sprite> marker = GetSprite("BrainConsume");
     marker->SetActive(true);
     TweenPosition::Begin(marker, kSpentSeconds, {8, -50, 0}).From({8, 0, 0});

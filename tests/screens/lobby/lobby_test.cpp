@@ -121,6 +121,8 @@ TEST_F(Lobby, TheTopBarCountsWithOneHeldSoundAndMarksOnlySpentBrains) {
     Do("wait 1.6; expect UIMainScene/Brain 20");
     EXPECT_FLOAT_EQ(marker->LocalPosition().y, -50);
     EXPECT_FALSE(FindWidget("UIMainScene/BrainConsume")) << "it has faded out";
+    EXPECT_NEAR(FindWidget("UIMainScene/BrainSprite")->rect.width, FindWidget("UIMainScene/GoldSprite")->rect.width,
+                0.5f);
 
     // While the bus drives along the path.
     bar.collide = true;
