@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -52,6 +53,38 @@ requires std::is_arithmetic_v<T> std::optional<T> DecryptAs(const auto& encrypte
         std::memcpy(&value, plain->data(), sizeof value);
         return value;
     }
+}
+
+// By type, each from a Base64 text or from its bytes. A character is a UTF-16 code unit.
+inline std::optional<bool> DecryptBool(const auto& encrypted) {
+    return DecryptAs<bool>(encrypted);
+}
+inline std::optional<char16_t> DecryptChar(const auto& encrypted) {
+    return DecryptAs<char16_t>(encrypted);
+}
+inline std::optional<std::int16_t> DecryptShort(const auto& encrypted) {
+    return DecryptAs<std::int16_t>(encrypted);
+}
+inline std::optional<std::uint16_t> DecryptUShort(const auto& encrypted) {
+    return DecryptAs<std::uint16_t>(encrypted);
+}
+inline std::optional<std::int32_t> DecryptInt(const auto& encrypted) {
+    return DecryptAs<std::int32_t>(encrypted);
+}
+inline std::optional<std::uint32_t> DecryptUInt(const auto& encrypted) {
+    return DecryptAs<std::uint32_t>(encrypted);
+}
+inline std::optional<std::int64_t> DecryptLong(const auto& encrypted) {
+    return DecryptAs<std::int64_t>(encrypted);
+}
+inline std::optional<std::uint64_t> DecryptULong(const auto& encrypted) {
+    return DecryptAs<std::uint64_t>(encrypted);
+}
+inline std::optional<float> DecryptFloat(const auto& encrypted) {
+    return DecryptAs<float>(encrypted);
+}
+inline std::optional<double> DecryptDouble(const auto& encrypted) {
+    return DecryptAs<double>(encrypted);
 }
 
 }  // namespace Kestrix::AesEncryptor

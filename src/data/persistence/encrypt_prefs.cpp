@@ -16,13 +16,13 @@ constexpr const char* ENCRYPTPREFS_SETTING_FILE = "encryptprefs";
 
 template <class T>
 constexpr std::string_view PostfixOf() {
-    if (std::is_same_v<T, int>) return "!I";
-    if (std::is_same_v<T, float>) return "!F";
-    if (std::is_same_v<T, double>) return "!D";
-    if (std::is_same_v<T, std::int64_t>) return "!L";
-    if (std::is_same_v<T, bool>) return "!B";
-    if (std::is_same_v<T, short>) return "!s";
-    return "!S";
+    if (std::is_same_v<T, int>) return INT_POSTFIX;
+    if (std::is_same_v<T, float>) return FLOAT_POSTFIX;
+    if (std::is_same_v<T, double>) return DOUBLE_POSTFIX;
+    if (std::is_same_v<T, std::int64_t>) return LONG_POSTFIX;
+    if (std::is_same_v<T, bool>) return BOOL_POSTFIX;
+    if (std::is_same_v<T, short>) return SHORT_POSTFIX;
+    return STRING_POSTFIX;
 }
 
 /// Names are encrypted under one fixed vector, so that a name always leads to the same entry.

@@ -9,6 +9,10 @@
 /// entry that is missing, of another type or unreadable gives the default.
 namespace Kestrix::EncryptPrefs {
 
+/// The type suffixes of the stored values. Case tells a short from a string.
+inline constexpr std::string_view INT_POSTFIX = "!I", FLOAT_POSTFIX = "!F", STRING_POSTFIX = "!S",
+                                  DOUBLE_POSTFIX = "!D", LONG_POSTFIX = "!L", BOOL_POSTFIX = "!B", SHORT_POSTFIX = "!s";
+
 /// Throws StartupError unless the key and the content file "encryptprefs" are sound, as would any other operation.
 void CheckCipher();
 

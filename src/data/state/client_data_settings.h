@@ -84,6 +84,9 @@ public:
     static std::string BaseBallSlot(int slot);
     /// Other slots are ignored. Raises `OnChangeBaseBallSlot`.
     static void SetBaseBallSlot(int slot, std::string baseballID);
+    static std::string BaseBallSlot_2() { return BaseBallSlot(2); }
+    static std::string BaseBallSlot_3() { return BaseBallSlot(3); }
+    static std::string BaseBallSlot_4() { return BaseBallSlot(4); }
 
     /// Every single saved value as text, by key: for tools.
     static std::vector<std::pair<std::string, std::string>> SavedValues();
