@@ -13,6 +13,9 @@
 namespace {
 
 constexpr float kLongestWaitSeconds = 30;
+/// More than the wanted list has rewards and screens; how long its slide takes.
+constexpr int kMostClaimSteps = 80;
+constexpr float kSettleSeconds = 2;
 /// Long enough for a page to slide, a window to open or a level bar to fill.
 constexpr float kStepSeconds = 0.3f, kOpenSeconds = 1, kLevelUpSeconds = 1.2f;
 constexpr const char* kHitters = "ButtonHitter";
@@ -21,6 +24,10 @@ constexpr const char* kBats = "ButtonBat";
 constexpr const char* kBalls = "ButtonBall";
 /// The balls that the campaign takes along besides the plain one, best first.
 constexpr const char* kFavouriteBalls[] = {"BaseballSplit", "BaseballFire", "BaseballPenetration", "BaseballIce"};
+
+void Run(Driver& driver, const std::string& line) {
+    if (const auto answer = driver.Execute(line); !answer.ok) Fail("{}", answer.json);
+}
 
 void Tap(Driver& driver, std::string_view widget, float then = kStepSeconds) {
     if (const auto answer = driver.Execute(fmt::format("tap {}", widget)); !answer.ok) Fail("{}", answer.json);
@@ -105,6 +112,7 @@ void Shopper::Earned() {
 
 void Shopper::Visit() {
     TapUntil(driver_, {"UIStartMenu/StoryMode"}, [] { return IsOnOffer("UIMainLobby/CharButton"); });
+    ClaimWanted();
     BuyChest();
     Tap(driver_, "UIMainLobby/CharButton", kOpenSeconds);
     BuyTeamMate();
@@ -113,6 +121,40 @@ void Shopper::Visit() {
     LevelUpGear();
     Tap(driver_, "UIMainShop/BackButton", kOpenSeconds);
     lastGold_ = ClientDataSettings::TotalGold();
+}
+
+void Shopper::ClaimWanted() {
+    Tap(driver_, "UIMainLobby/WantedButton", kOpenSeconds);
+    const auto view = FindWidget("UICollection/CollectionView");
+    if (!view) Fail("the wanted list is not open");
+    const Rect& shown = view->rect;
+    const auto offered = [&]() -> std::optional<WidgetReport> {
+        for (const WidgetReport& widget : UISystem::Get().VisibleWidgets()) {
+            const Rect& r = widget.rect;
+            if (widget.tappable && widget.sprite == "claim_on" && widget.path.ends_with("/ClaimSprite") &&
+                r.y >= shown.y && r.y + r.height <= shown.y + shown.height)
+                return widget;
+        }
+        return std::nullopt;
+    };
+    // The list slides by itself to the next reward after a claim: let it settle, claim what shows whole, and pull the
+    // list up when nothing does, until its end stops moving.
+    std::string lastSeen;
+    for (int step = 0; step < kMostClaimSteps; ++step) {
+        driver_.Wait(kSettleSeconds);
+        if (const auto claim = offered()) {
+            driver_.Tap(claim->tapPoint);
+            continue;
+        }
+        std::string seen;
+        for (const WidgetReport& widget : UISystem::Get().VisibleWidgets()) {
+            if (widget.path.ends_with("/NameLabel")) seen += widget.path;
+        }
+        if (seen == std::exchange(lastSeen, seen)) break;
+        const Vec2 from{shown.x + shown.width / 2, shown.y + shown.height * 0.8f};
+        Run(driver_, fmt::format("drag {} {} {} {} 0.5", from.x, from.y, from.x, from.y - shown.height * 0.6f));
+    }
+    Tap(driver_, "UICollection/CloseButton", kOpenSeconds);
 }
 
 void Shopper::BuyChest() {

@@ -2,10 +2,10 @@
 
 class Driver;
 
-/// Spends between stages as a player would, touching the lobby's and the shop's real widgets: chests with jewels,
-/// levels for the pitcher and batter with the jewels beyond the next chest's price, and gold on the bat and balls in
-/// use, while half of every stage's takings is put aside for the next team-mate. It decides by what the game knows of
-/// the purse and the gear, so it is the same for the same seed.
+/// Claims and spends between stages as a player would, touching the lobby's and the shop's real widgets: the wanted
+/// zombies' rewards, chests with jewels, levels for the pitcher and batter with the jewels beyond the next chest's
+/// price, and gold on the bat and balls in use, while half of every stage's takings is put aside for the next
+/// team-mate. It decides by what the game knows of the purse and the gear, so it is the same for the same seed.
 class Shopper {
 public:
     explicit Shopper(Driver& driver);
@@ -16,6 +16,7 @@ public:
     void Earned();
 
 private:
+    void ClaimWanted();
     void BuyChest();
     void BuyTeamMate();
     void LevelUpTeam();
