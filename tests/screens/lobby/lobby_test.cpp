@@ -297,6 +297,26 @@ TEST_F(Lobby, TheWheelStopsOnThePrizeThatItPays) {
     EXPECT_EQ(Saved::TotalCash(), 9);
 }
 
+TEST_F(Lobby, NothingButTheWheelMovesWhileItSpins) {
+    Do("set TotalBrain 10; set TotalCash 100");
+    Open("Gacha");
+    const auto gacha = Get<UIGacha>();
+    EXPECT_TRUE(gacha->tableEffect->IsActive());
+    Do("tap UIGacha/SpinButton; wait 0.5");
+    EXPECT_FALSE(gacha->tableEffect->IsActive());
+    // The spin covers the screen, so these come from a second finger.
+    gacha->OnBackClick();
+    gacha->OnRefreshClick();
+    EXPECT_TRUE(GUIManager::instance->IsOpen("UIGacha"));
+    EXPECT_EQ(Saved::TotalCash(), 100);
+    ASSERT_TRUE(WaitUntil([&] { return !gacha->GetComponentInChildren<LuckyWheelComponent>()->spin; }, 7));
+    if (gacha->currentGachaData.Type == GachaData::GACHATYPE::BOX) Do("until UIGacha/TapArea 5; tap UIGacha/TapArea");
+    Do("until UIGacha/ClaimButton 5; wait 0.3; tap UIGacha/ClaimButton; wait 0.5");
+    EXPECT_EQ(Saved::TotalBrain(), 0);
+    EXPECT_FALSE(gacha->tableEffect->IsActive()) << "there is nothing left to spin with";
+    Do("tap UIGacha/BackButton; until UIMainLobby 1");
+}
+
 TEST_F(Lobby, ChestsArePaidForOnceAndClaimedAfterTheLastIsOpen) {
     Do("set TotalCash 160");
     Open("Treasure");

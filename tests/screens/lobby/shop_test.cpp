@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "presentation/audio/sound_manager.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/lobby/random_taps.h"
 #include "screens/lobby/ui_main_shop.h"
@@ -199,6 +200,26 @@ TEST_F(Shop, TheItemViewOffersOnlyWhatCanBeChosenAndSaysWhatItCosts) {
     Do("expect UIMainShop/SelectButton button_green");
     EXPECT_EQ(text("PriceLabel"), std::to_string(Batter("CHA_1_1").DicCostumeData[1].Price));
     EXPECT_FALSE(FindWidget("UIMainShop/SelectSprite"));
+}
+
+TEST_F(Shop, TheArrowsStopAtTheEndsAndTheShownTabDoesNothing) {
+    const auto arrows = [] {
+        return std::pair(FindWidget("UIMainShop/SelectPrevButton").has_value(),
+                         FindWidget("UIMainShop/SelectNextButton").has_value());
+    };
+    const int bats = static_cast<int>(PlayerDataSettings::instance->DicBatData.size());
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    // The hidden arrow's own handler.
+    Do("call UIMainShop OnSelectPrev; wait 1; expect UIMainShop/BatNameLabel \"{}\"", Bat(0).Name);
+    for (int step = 1; step < bats; ++step) Do("tap UIMainShop/SelectNextButton; wait 0.3");
+    Do("wait 1");
+    EXPECT_EQ(arrows(), std::pair(true, false));
+    Do("call UIMainShop OnSelectNext; wait 1; expect UIMainShop/CurrentPos03 dot_02");
+    EXPECT_NEAR(Screen()->GetScrollView("BatPanel")->ClipOffset().x, 300 * (bats - 1), 1);
+
+    Do("tap UIMainShop/ButtonBat; wait 0.05");
+    EXPECT_EQ(std::ranges::count(SoundManager::instance->PlayingSounds(), "button"), 0);
+    EXPECT_NEAR(Screen()->GetScrollView("BatPanel")->ClipOffset().x, 300 * (bats - 1), 1);
 }
 
 TEST_F(Shop, TheAbilityWindowShowsWhatIsLockedAndAFullBarAtTheLastLevel) {
