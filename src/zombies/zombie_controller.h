@@ -179,6 +179,8 @@ public:
     bool slow = false;
     bool fire = false;
     bool poison = false;
+    /// The poison has dealt all it had, or killed.
+    bool poisonDeath = false;
     bool isStun = false;
     bool enabledSirenSkill = false;
     bool cure = false;
@@ -231,7 +233,9 @@ protected:
     void UpdateStun();
     void UpdateSiren();
     void EndBurn();
+    /// Also gives back the pace that the poison took.
     void EndPoison();
+    void StopPoisoning();
     /// What a death ends at once: the poison and the sound of burning.
     void EndEffectsOfTheLiving();
 

@@ -33,11 +33,23 @@ ParticleSystemData LoopUnder(std::string_view effect, Object* bone, std::optiona
         effect, bone, offset.value_or(Vec3(0)), ParticleSystemManager::kUsualLifeSeconds, true, offset.has_value());
 }
 
-/// This tick's share of a total that is dealt evenly over some seconds. The last share makes up the total exactly.
-float NextShare(float& elapsed, float seconds, float& dealt, float total) {
+/// This tick's share of a total that is dealt evenly over some seconds.
+struct Share {
+    float damage;
+    /// The share would have passed the total, and was cut down to the rest of it.
+    bool reachesTotal;
+    /// The time is up; the share is the rest of the total, if any is left.
+    bool timeUp;
+
+    bool IsLast() const { return reachesTotal || timeUp; }
+};
+
+Share NextShare(float& elapsed, float seconds, float& dealt, float total) {
     elapsed += Clock::Delta();
-    const float share = elapsed >= seconds ? total - dealt : std::min(total * Clock::Delta() / seconds, total - dealt);
-    dealt += share;
+    const float even = total * Clock::Delta() / seconds;
+    Share share{even, dealt + even > total, elapsed >= seconds};
+    if (share.IsLast()) share.damage = std::max(total - dealt, 0.0f);
+    dealt += share.damage;
     return share;
 }
 
@@ -132,9 +144,9 @@ void ZombieController::UpdateBurn() {
         firePingpongAni = !firePingpongAni;
         fireColorLifeTime = 0;
     }
-    const float share = NextShare(fireDelaySec, MaxFireDelaySec, currentFireDamage, fireMaxDamage);
-    if (fireDelaySec >= MaxFireDelaySec) EndBurn();
-    FireDamageEvent(share);
+    const Share share = NextShare(fireDelaySec, MaxFireDelaySec, currentFireDamage, fireMaxDamage);
+    if (share.IsLast()) EndBurn();
+    FireDamageEvent(share.damage);
 }
 
 void ZombieController::FireDamageEvent(float damage) {
@@ -164,6 +176,7 @@ void ZombieController::SetPoisonDealSkill(const SKillParameters& skillParam) {
     const SKillParameters& source = SourceOf(skillParam, "BaseballPoison", poison);
     if (source.PoisonDelaySec <= 0) return;
     poison = true;
+    poisonDeath = false;
     MaxPoisonDelaySec = source.PoisonDelaySec;
     poisonMaxDamage = source.PoisonDeal;
     poisonDelaySec = currentPoisonDamage = 0;
@@ -182,9 +195,10 @@ void ZombieController::SetPoisonDealSkill(const SKillParameters& skillParam) {
 
 void ZombieController::UpdatePoison() {
     if (!poison) return;
-    const float share = NextShare(poisonDelaySec, MaxPoisonDelaySec, currentPoisonDamage, poisonMaxDamage);
-    if (poisonDelaySec >= MaxPoisonDelaySec) EndPoison();
-    PoisonDamageEvent(share);
+    const Share share = NextShare(poisonDelaySec, MaxPoisonDelaySec, currentPoisonDamage, poisonMaxDamage);
+    if (share.reachesTotal) poisonDeath = true;
+    if (share.IsLast()) EndPoison();
+    PoisonDamageEvent(share.damage);
 }
 
 void ZombieController::PoisonDamageEvent(float damage) {
@@ -192,21 +206,28 @@ void ZombieController::PoisonDamageEvent(float damage) {
     if (zombieHealth > 0) return;
     PlaySound(CurrentMonsterData.DeathSoundName);
     EndPoison();
+    poisonDeath = true;
     zombieHealth = 0;
     DeathEvent(false, damage, {});
 }
 
 void ZombieController::EndPoison() {
+    StopPoisoning();
+    SetZombieSpeed(defaultZombieSpeed);
+}
+
+void ZombieController::StopPoisoning() {
     poison = false;
     poisonDelaySec = 0;
-    SetZombieSpeed(defaultZombieSpeed);
     poisonPulse_.Kill();
     PaintDefault();
     poisonParticle.Release();
 }
 
 void ZombieController::EndEffectsOfTheLiving() {
-    if (poison) EndPoison();
+    // The corpse keeps the pace that the poison left it, and the colour of the living.
+    if (poison || poisonDeath) StopPoisoning();
+    poisonDeath = false;
     fireSound.Release();
 }
 

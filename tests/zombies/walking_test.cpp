@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "stagerun/skill_manager.h"
 #include "waves/block_object_component.h"
@@ -246,6 +248,48 @@ TEST_F(WalkingZombies, FireAndPoisonDealTheirWholeDamageAndEnd) {
     zombie->SetFireDealSkill(Fire(0));
     Tick();
     EXPECT_EQ(zombie->zombieHealth, Row(kShambler).Health);
+}
+
+TEST_F(WalkingZombies, AKillEndsThePoisonButLeavesThePace) {
+    const auto zombie = Spawn(kShambler, 50);
+    Strike(*zombie, Part::Body, Poison(), 10);
+    Wait(0.5f);
+    const float pace = zombie->zombieAnimator->Speed();
+    ASSERT_LT(pace, 1);
+    ASSERT_EQ(Effects("poison"), 1);
+    zombie->zombieHealth = 1;
+    Strike(*zombie, Part::Body);
+    ASSERT_TRUE(zombie->destroy);
+    EXPECT_EQ(Effects("poison"), 0);
+    EXPECT_FALSE(zombie->poison);
+    EXPECT_TRUE(HasOwnColor(*zombie));
+    Wait(1.1f);
+    EXPECT_TRUE(HasOwnColor(*zombie)) << "the pulse is over";
+    EXPECT_FLOAT_EQ(zombie->zombieAnimator->Speed(), pace);
+}
+
+TEST_F(WalkingZombies, ABlastKnocksACorpseThatKeptItsHealthUnlessItIsAPlainWalker) {
+    // Those that lie still whatever comes; the hoppers are flying by then, out of a blast's reach.
+    const std::set<int> stillIds = {kShambler, 107, 125, kHooligan, 115, 117};
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        const auto zombie = Spawn(kind.id, 20);
+        zombie->RandomDeathEvent();
+        ASSERT_TRUE(WaitUntil([&] { return zombie->destroy; }, 2));
+        Wait(0.5f);
+        const float health = zombie->zombieHealth;
+        ASSERT_GT(health, 1);
+        for (const float side : {-3.0f, 3.0f}) Blast(*zombie, 1, side);
+        EXPECT_EQ(zombie->zombieAnimator->GetBool("KnockbTrigger"), !stillIds.contains(kind.id));
+        EXPECT_EQ(zombie->zombieAnimator->GetBool("KnockfTrigger"), !stillIds.contains(kind.id));
+        EXPECT_TRUE(zombie->zombieAnimator->StateName().starts_with(kind.hops ? "Fly" : "Death"))
+            << zombie->zombieAnimator->StateName();
+        if (kind.loses & kBoard) {
+            EXPECT_FALSE(Shows(*zombie, "Board")) << "thrown off on the ground";
+        }
+        zombie->Remove();
+        Tick();
+    }
 }
 
 TEST_F(WalkingZombies, AStunOrTheSirenHoldsItAndThenItCarriesOn) {

@@ -171,11 +171,11 @@ void BasicZombieComponent::Flinch(std::string_view trigger) {
 }
 
 void BasicZombieComponent::OnKnockb() {
-    if (!destroy) SetTrigger("KnockbTrigger");
+    if (!destroy || KnocksWhenDead()) SetTrigger("KnockbTrigger");
 }
 
 void BasicZombieComponent::OnKnockf() {
-    if (!destroy) SetTrigger("KnockfTrigger");
+    if (!destroy || KnocksWhenDead()) SetTrigger("KnockfTrigger");
 }
 
 void BasicZombieComponent::OnAttack() {

@@ -40,6 +40,9 @@ protected:
     /// Switches off and marks every collider, at either kind of death.
     virtual void RetireParts();
     virtual bool CanLoseArm() const { return true; }
+    /// Whether a knock still plays once it is dead, as it can be when a scheduled death left it its health and a blast
+    /// then catches it. The plain walkers lie still.
+    virtual bool KnocksWhenDead() const { return false; }
     /// Knocks the head off if it is still on, and answers whether it was.
     virtual bool Behead(const Hit& hit);
     virtual void PlayDeath(const Hit& hit);

@@ -15,6 +15,7 @@ public:
 
 protected:
     bool Behead(const Hit& hit) override;
+    bool KnocksWhenDead() const override { return true; }
 
 private:
     /// False if the brain is already gone.

@@ -11,4 +11,5 @@ public:
 protected:
     void UpdateWalk() override;
     bool CanLoseArm() const override { return false; }
+    bool KnocksWhenDead() const override { return true; }
 };

@@ -9,5 +9,6 @@ protected:
 
     bool WearsHelmet() const override { return HelmetType > 0 && IsShown(helmet_); }
     bool CanLoseArm() const override { return false; }
+    bool KnocksWhenDead() const override { return false; }
     float LaunchFactor() const override { return kLaunchFactor; }
 };

@@ -20,6 +20,7 @@ protected:
     void OnSetUp() override;
     void RetireParts() override;
     bool Behead(const Hit& hit) override;
+    bool KnocksWhenDead() const override { return true; }
 
     virtual bool WearsHelmet() const { return IsShown(helmet_); }
     virtual std::string HelmetDebris() const { return CurrentMonsterData.HelmetTypeName; }

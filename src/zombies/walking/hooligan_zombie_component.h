@@ -15,6 +15,7 @@ public:
 protected:
     bool WearsHelmet() const override { return HelmetType > 0 && IsShown(helmet_); }
     bool CanLoseArm() const override { return false; }
+    bool KnocksWhenDead() const override { return false; }
 
 private:
     bool isRun = false;

@@ -11,4 +11,5 @@ public:
 
 protected:
     bool Behead(const Hit& hit) override;
+    bool KnocksWhenDead() const override { return true; }
 };
