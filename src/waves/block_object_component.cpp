@@ -73,6 +73,14 @@ float BlockObjectComponent::LeftLimit() const {
     return kLeftLimit;
 }
 
+float BlockObjectComponent::RightLimit() const {
+    return kRightLimit;
+}
+
+float BlockObjectComponent::LeaveSeconds() const {
+    return kLeaveSeconds;
+}
+
 void BlockObjectComponent::SetEnable(bool enable) {
     if (bodycom) bodycom->SetEnabled(enable);
 }
@@ -171,10 +179,10 @@ void BlockObjectComponent::OnFrame() {
     const float speed = glm::length(bodycom->Velocity());
     if (destroyTimeEvent) {
         UpdateTimer(x);
-    } else if (MainRoot::CurrentGame() != GameReason::StartWave && (x < LeftLimit() || x > kRightLimit)) {
+    } else if (MainRoot::CurrentGame() != GameReason::StartWave && (x < LeftLimit() || x > RightLimit())) {
         bodycom->SetMask(BaseballController::kGroundMask);
         destroyBlinkEvent = true;
-        StartTimer(kLeaveSeconds);
+        StartTimer(LeaveSeconds());
     } else if (destroyEvent && (speed >= DestroyVelocity || speed <= kRestSpeed)) {
         if (IsExplosive()) return Arm(kFuseSeconds);
         speed <= kRestSpeed ? Break() : StartTimer(kFuseSeconds);

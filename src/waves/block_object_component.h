@@ -62,8 +62,10 @@ protected:
     /// Effects, counters and rewards, and the explosion.
     virtual void AfterDestroy();
     virtual void Boom();
-    /// How far left of the stage's camera it may be pushed.
+    /// How far left and right of the stage's camera it may be pushed, and how long it blinks before it goes.
     virtual float LeftLimit() const;
+    virtual float RightLimit() const;
+    virtual float LeaveSeconds() const;
 
     const BlockData* Row() const;
     bool IsExplosive() const;

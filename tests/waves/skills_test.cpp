@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "stagerun/active_skill_manager.h"
 #include "support/batting_test.h"
+#include "waves/block_object_component.h"
 #include "waves/skills/debtor_tolm_component.h"
 
 namespace {
@@ -69,6 +70,19 @@ TEST_F(SkillsTest, TntComesDownWhereThePlayerPoints) {
     EXPECT_EQ(Wounds(near), Row("AirborneTNT").Damage);
     EXPECT_EQ(Wounds(far), 0);
     EXPECT_TRUE(MonsterManager::instance->AllBlocks().empty());
+}
+
+TEST_F(SkillsTest, TntGoesOffASecondAfterDriftingBehindTheBatter) {
+    const int blasts = Effects("bomb_explosion");
+    const auto behind =
+        MonsterManager::instance
+            ->AddDesign("ActiveAirborneGameDesign", {CameraX() - GamePlaySystem::kZoneOffset - 3, 26, 10})
+            ->blockList.at(0);
+    Wait(0.9f);
+    EXPECT_TRUE(behind);
+    Wait(0.2f);
+    EXPECT_FALSE(behind);
+    EXPECT_EQ(Effects("bomb_explosion"), blasts + 1);
 }
 
 TEST_F(SkillsTest, TheDebtorChargesDownTheWholeStreetEachTime) {

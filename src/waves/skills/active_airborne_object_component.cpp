@@ -33,7 +33,10 @@ public:
 private:
     static constexpr float kFuseSeconds = 1, kFoldSeconds = 0.6f, kFlashSeconds = 0.1f;
 
+    // It goes off a second after it has drifted behind the batter; nothing holds it back on the right.
     float LeftLimit() const override { return -GamePlaySystem::kZoneOffset - 1; }
+    float RightLimit() const override { return std::numeric_limits<float>::infinity(); }
+    float LeaveSeconds() const override { return kFuseSeconds; }
 
     /// Lets go of the balloon. The parachute folds up over the crate, and is gone after that long.
     void CutLoose(float seconds) {
