@@ -6,6 +6,7 @@
 #include "drive/widgets.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "presentation/audio/sound_manager.h"
@@ -28,6 +29,7 @@
 #include "stagerun/main_root.h"
 #include "stagerun/stage_manager.h"
 #include "support/game_test.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -433,6 +435,31 @@ TEST_F(Lobby, NoOrderOfTapsOverdrawsThePurseOrBlocksInput) {
     }
     EXPECT_LT(Saved::TotalBrain(), 10);
     EXPECT_LT(Saved::TotalCash(), 60);
+}
+
+/// The games service keeps its standings in a folder on a drive that is not there until the test makes it.
+struct AbsentDrive {
+    TempFolder drive;
+    std::string CloudFolder() const { return (drive.Path() / "unplugged" / "cloud").string(); }
+};
+
+class GamesService : public AbsentDrive, public GameTest {
+protected:
+    GamesService() : GameTest({.scene = "QuickStart", .settings = {{"CloudFolder", CloudFolder()}}}) {
+        Do("set TutorialNumber -1; tap UIStartMenu/StoryMode; tap UIMainLobby/AchieveButton; wait 1");
+    }
+    static int OpenLists() {
+        return static_cast<int>(
+            std::ranges::count_if(Scene::Get().Roots(), [](const auto& root) { return root->Name() == "List"; }));
+    }
+};
+
+TEST_F(GamesService, AButtonTappedWhileSignedOutShowsItsListOnceTheSignInWorks) {
+    Do("tap UIAchievePopup/ScoresButton; wait 0.5; tap UIAchievePopup/ScoresButton; wait 0.5");
+    EXPECT_EQ(OpenLists(), 0);
+    std::filesystem::create_directory(drive.Path() / "unplugged");
+    Do("tap UIAchievePopup/TrophiesButton; wait 0.5");
+    EXPECT_EQ(OpenLists(), 2) << "the scores, which waited, and the trophies, each once";
 }
 
 }  // namespace
