@@ -139,6 +139,8 @@ void GamePlaySystem::LoadStage() {
     CameraManager::instance->ReleaseCamera();
     ClientDataSettings::instance->Initialize();
     playGameSec = 0;
+    // The last underground zone, if the lobby has not cleared it away already.
+    if (guidelineObject) guidelineObject->Destroy();
 
     if (!StageManager::instance->currentPlayStageInfo)
         return Log::Error("a stage is to be loaded, but none was started");

@@ -67,6 +67,8 @@ public:
     void OnCreatePitchingBaseball(int slot, Vec3 dropPosition);
     /// Launches every ball that is in the strike zone.
     void OnSwingEvent();
+    /// The guide's preview ends here; the swing never waits for it.
+    void DelaySwing() {}
     void DrawGuideLine(BaseballController& ball);
 
     /// The stage's camera x, to which every position of the stage is relative.

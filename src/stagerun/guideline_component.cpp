@@ -171,5 +171,6 @@ void GuidelineComponent::SetOutlineSprite2() {
     BaseballSprite->GetObject()->SetLocalPosition(kPreviewStart);
     Tween::LocalMoveY(BaseballSprite, kPreviewEndY, kPreviewDropSeconds).OnComplete([this] {
         BaseballSprite->SetEnabled(false);
+        GamePlaySystem::instance->DelaySwing();
     });
 }

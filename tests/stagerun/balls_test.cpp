@@ -76,11 +76,13 @@ TEST_F(BallsTest, AMineOutlastsTheRingAndWaitsForAZombie) {
     ASSERT_TRUE(mine->IsPlantedMine());
     EXPECT_FLOAT_EQ(mine->Position().y, -7.5f);
 
-    const auto zombie = Target(mine->Position().x - CameraX() + GamePlaySystem::kZoneOffset + 6, true);
+    // Two that walk into its reach together are both caught, once each, and it is spent.
+    const float beyond = mine->Position().x - CameraX() + GamePlaySystem::kZoneOffset + 6;
+    const Ref<ZombieController> pair[] = {Target(beyond, true), Target(beyond, true)};
     Wait(0.3f);
-    EXPECT_EQ(Wounds(zombie), 0);
+    EXPECT_EQ(Wounds(pair[0]), 0);
     EXPECT_TRUE(WaitUntil([] { return Balls().empty(); }, 5));
-    EXPECT_EQ(Wounds(zombie), mine->CurrentSkillParam.Damage);
+    for (const auto& zombie : pair) EXPECT_EQ(Wounds(zombie), mine->CurrentSkillParam.Damage);
     EXPECT_EQ(Sounds("mine_explode"), 1);
 }
 
