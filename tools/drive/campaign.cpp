@@ -16,13 +16,15 @@
 #include "stagerun/baseball_manager.h"
 #include "stagerun/game_play_system.h"
 #include "stagerun/player_manager.h"
+#include "stagerun/skill_manager.h"
 #include "stagerun/stage_ids.h"
 #include "stagerun/stage_manager.h"
 
 namespace {
 
 constexpr int kMostAttempts = 8;
-constexpr float kLongestStageSeconds = 300, kLongestMenuSeconds = 60;
+constexpr float kLongestStageSeconds = 300, kLongestMenuSeconds = 60, kDrawerSeconds = 0.5f;
+constexpr int kMostRoadPulls = 20;
 /// The balls that it takes along, best first.
 constexpr const char* kFavouriteBalls[] = {"BaseballSplit", "BaseballFire", "BaseballPenetration", "BaseballIce"};
 
@@ -50,14 +52,67 @@ bool IsOnOffer(std::string_view widget) {
     return found && found->tappable;
 }
 
-/// Takes the best balls along, as many as the pitcher has slots for.
-void EquipBalls() {
-    auto& balls = BaseballDataSettings::instance->DicBaseballData;
-    int slot = 1;
+/// The best balls that it owns, as many as the pitcher has slots for besides the plain one's.
+std::vector<std::string> FavouriteBalls() {
+    std::vector<std::string> balls;
     for (const char* kind : kFavouriteBalls) {
-        if (balls[kind].Owned() && slot < ClientDataSettings::instance->PlayerSlotCount)
-            BaseballManager::instance->OnEquipBaseball(++slot, kind);
+        const BaseballData& row = BaseballDataSettings::instance->DicBaseballData[kind];
+        if (row.Owned() == 1 && !row.Locked && std::ssize(balls) + 1 < ClientDataSettings::instance->PlayerSlotCount)
+            balls.emplace_back(kind);
     }
+    return balls;
+}
+
+/// Takes them along without a visit to the level popup, where there is none to be had.
+void EquipBalls() {
+    int slot = SkillSlot::kDefaultBall;
+    for (const std::string& kind : FavouriteBalls()) BaseballManager::instance->OnEquipBaseball(++slot, kind);
+}
+
+std::string BallIn(int slot) {
+    const EquipSkillData* equipped = SkillManager::instance->Find(slot);
+    return equipped ? equipped->BaseballTypeName : "";
+}
+
+/// Fills the level popup's slots by touch: a slot opens the drawer, and a ball there goes into it (a ball in another
+/// slot comes out of that one first).
+void PickBalls(Driver& driver) {
+    int slot = SkillSlot::kDefaultBall;
+    for (const std::string& kind : FavouriteBalls()) {
+        if (BallIn(++slot) == kind) continue;
+        Run(driver, fmt::format("tap UISelectLevel/Slot{}", slot));
+        driver.Wait(kDrawerSeconds);
+        for (int tap = 0; tap < 2 && BallIn(slot) != kind; ++tap) {
+            Run(driver, fmt::format("tap UISelectLevel/Grid/{}", kind));
+            driver.Wait(kDrawerSeconds);
+        }
+        if (BallIn(slot) != kind) Fail("{} did not go into slot {}", kind, slot);
+    }
+    if (IsOnOffer("UISelectLevel/CloseDrawer")) Run(driver, "tap UISelectLevel/CloseDrawer");
+    driver.Wait(kDrawerSeconds);
+}
+
+/// From the lobby to a story stage as a player goes: the map, the stage's node (the road is pulled along until it
+/// shows), the level popup's slots and its play button.
+void StartStory(Driver& driver, int stage) {
+    TapThrough(driver, {"UIMainLobby/PlayButton"}, [] { return IsOpen(GUIPrefabName::UISelectStage); });
+    const int index = LevelDesignDataSettings::instance->DicLevelDesignData[stage].StageIndex;
+    const std::string node = fmt::format("UISelectStage/Stage{}", index);
+    for (int pull = 0; pull < kMostRoadPulls && !IsOnOffer(node); ++pull) {
+        int shown = 0;
+        for (const WidgetReport& widget : UISystem::Get().VisibleWidgets()) {
+            int number = 0;
+            const auto at = widget.path.rfind("/Stage");
+            if (widget.tappable && at != std::string::npos && Parse(widget.path.substr(at + 6), number)) shown = number;
+        }
+        const float width = static_cast<float>(driver.Options().size.x), y = driver.Options().size.y * 0.6f;
+        const float from = width * (shown < index ? 0.75f : 0.25f), to = width - from;
+        Run(driver, fmt::format("drag {} {} {} {} 0.5", from, y, to, y));
+        driver.Wait(1);
+    }
+    TapThrough(driver, {node.c_str()}, [] { return IsOnOffer("UISelectLevel/Play"); });
+    PickBalls(driver);
+    TapThrough(driver, {"UISelectLevel/Play"}, [] { return MainRoot::CurrentScene() != SceneReason::MainLobbyScene; });
 }
 
 void LeaveResult(Driver& driver) {
@@ -76,8 +131,14 @@ void LeaveResult(Driver& driver) {
 
 /// One attempt, through all of a dungeon's waves.
 Json Attempt(Driver& driver, int stage, float slop) {
-    if (StageID::IsDungeon(stage)) StageManager::instance->InfiniteDesignLevelID = stage;
-    Run(driver, fmt::format("stage {}", stage));
+    if (stage >= StageID::kFirstStory && stage < StageID::kStoryEnd) {
+        StartStory(driver, stage);
+    } else {
+        // The emergency and the dungeons are started as their screens would; only the story's road is walked.
+        EquipBalls();
+        if (StageID::IsDungeon(stage)) StageManager::instance->InfiniteDesignLevelID = stage;
+        Run(driver, fmt::format("stage {}", stage));
+    }
     Bot bot(driver, slop, driver.Options().seed + Clock::Ticks());
     Bot::Outcome outcome;
     while ((outcome = bot.Play(kLongestStageSeconds)) == Bot::Outcome::WaveCleared) {
@@ -114,12 +175,13 @@ const Command kCampaign("campaign", [](Driver& driver, Words& words, Json& answe
     const int first = words.Next<int>(), last = words.NextOr(first);
     // One purse and one plan of saving for the whole game, across the commands of a script.
     static Shopper shopper(driver);
+    // A tutorial skipped by `set` has not opened the first stage, as finishing it would.
+    StageManager::instance->FindTryStage();
     for (int stage = first; stage <= last; ++stage) {
         Json row, lost = Json::array();
         for (int attempt = 1; attempt <= kMostAttempts && (attempt == 1 || !row["won"]); ++attempt) {
             if (attempt > 1) lost.push_back({{"seconds", row["seconds"]}, {"health", row["health"]}});
             shopper.Visit();
-            EquipBalls();
             row = Attempt(driver, stage, slop);
             shopper.Earned();
             row["attempts"] = attempt;
