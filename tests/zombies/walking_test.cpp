@@ -311,6 +311,96 @@ TEST_F(WalkingZombies, AStunOrTheSirenHoldsItAndThenItCarriesOn) {
     }
 }
 
+TEST_F(WalkingZombies, EachKindIsHeldByAStunOrTheSirenAsItsKindIs) {
+    const struct {
+        const char* name;
+        int id;
+        bool stunHolds, sirenHolds;
+    } cases[] = {
+        {"Basic", kShambler, true, true},
+        {"Citizen", kGent, false, true},
+        {"Infect", kInfected, true, true},
+        {"Pogo", 117, true, true},
+        // It keeps walking and stopping under both, but the hold has stopped its cooldown.
+        {"Hoppity", 115, true, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool stun : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", c.name, stun ? "stunned" : "under the siren"));
+            PlayerManager::instance->SetAddPlayerHealth(PlayerManager::instance->GetPlayerMaxHealth());
+            const auto zombie = SpawnTough(c.id, 4);
+            ASSERT_GT(NextBlow(6), 0);
+            stun ? zombie->SetStunSkill(3) : zombie->SetActiveSirenSkill(3);
+            const float before = BatterHealth();
+            Wait(2.8f);
+            EXPECT_EQ(BatterHealth() == before, stun ? c.stunHolds : c.sirenHolds);
+            EXPECT_GT(NextBlow(4), 0) << "it fights on once the hold is over";
+            zombie->Remove();
+            Tick();
+        }
+    }
+}
+
+TEST_F(WalkingZombies, ALostStageFreezesTheLivingAndAWonOneOnlyTheConstable) {
+    for (const GameReason outcome : {GameReason::Failed, GameReason::Success}) {
+        SCOPED_TRACE(outcome == GameReason::Failed ? "lost" : "won");
+        const bool lost = outcome == GameReason::Failed;
+        const auto plain = SpawnTough(kShambler, 30), constable = SpawnTough(126, 30);
+        const auto hoppers = {SpawnTough(115, 30), SpawnTough(117, 30)};
+        const auto corpse = Spawn(kShambler, 30);
+        Wait(0.6f);
+        Strike(*corpse, Part::Body, Ball(), 400);
+        ASSERT_TRUE(corpse->destroy);
+        MainRoot::instance->OnActiveMainGameEventChanged(outcome);
+        Wait(0.3f);
+
+        const float plainX = plain->Position().x, constableX = constable->Position().x;
+        Wait(1);
+        EXPECT_EQ(plain->zombieAnimator->GetBool("Stop"), lost);
+        EXPECT_EQ(plain->Position().x < plainX - 0.5f, !lost) << "a plain zombie walks on after a win";
+        EXPECT_TRUE(constable->zombieAnimator->GetBool("Stop"));
+        EXPECT_NEAR(constable->Position().x, constableX, 0.05f);
+        for (const auto& hopper : hoppers) {
+            if (!lost) continue;
+            EXPECT_TRUE(hopper->zombieAnimator->GetBool("Stop"));
+            EXPECT_NEAR(hopper->Position().y, ZombieController::kStreetY, 0.02f) << "set down on the street";
+        }
+        EXPECT_TRUE(WaitUntil([&] { return !corpse; }, 2)) << "the dead go all the same";
+        if (!lost) break;
+        for (const auto& zombie : MonsterManager::Zombies(Street())) zombie->Remove();
+        MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartGame);
+        Tick();
+    }
+}
+
+TEST_F(WalkingZombies, ABigBallKnocksAZombieBackButFirstThrowsASkaterOffItsBoard) {
+    SKillParameters big = Ball();
+    big.IsBigBall = true;
+    const struct {
+        const char* name;
+        int id;
+        /// The animator layer that it walks on once hit.
+        int layer;
+        const char* first;
+    } cases[] = {{"Basic", kShambler, 0, "Knockb"}, {"Skater", 118, 1, "HitHead"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto zombie = SpawnTough(c.id, 30);
+        Wait(0.5f);
+        const auto playsNext = [&](std::string_view state) {
+            return WaitUntil([&] { return zombie->zombieAnimator->IsInState(state, c.layer); }, 0.3f);
+        };
+        Strike(*zombie, Part::Body, big);
+        EXPECT_TRUE(playsNext(c.first)) << zombie->zombieAnimator->StateName(c.layer);
+        EXPECT_FALSE(Shows(*zombie, "Board"));
+        EXPECT_EQ(zombie->zombieAnimator->LayerWeight(1), c.layer);
+        Wait(1);
+        Strike(*zombie, Part::Body, big);
+        EXPECT_TRUE(playsNext("Knockb")) << zombie->zombieAnimator->StateName(c.layer);
+        zombie->Remove();
+    }
+}
+
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     auto infected = Spawn(kInfected);
     const int score = Player().ResultScore;
