@@ -72,6 +72,23 @@ TEST_F(RunTest, APauseAtAnyMomentHoldsEverythingAndTheRunGoesOn) {
     EXPECT_NEAR(MonsterManager::instance->realGameTime, Run().playGameSec, 0.1f);
 }
 
+TEST_F(RunTest, AWaveIsPlayedThreeAndAHalfSecondsAfterItsCallAndAPauseOnlyHoldsThatCount) {
+    Do("stage {}; until StartWave", StageID::kFirstDungeon);
+    Wait(2);
+    // The tutorial pauses so, while the count hides the pause button; the call that the resume repeats starts
+    // nothing again.
+    MainRoot& root = *MainRoot::instance;
+    root.OnActiveMainGameEventChanged(GameReason::PauseGame);
+    Wait(2);
+    root.OnActiveMainGameEventChanged(root.PrevMainGameEventReason);
+    Wait(1.3f);
+    EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartWave);
+    Wait(0.4f);
+    EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
+    EXPECT_EQ(MainRoot::CurrentScene(), SceneReason::MainGameScene);
+    EXPECT_FLOAT_EQ(Run().createBallPosition.x, Run().GuideComponent->Position().x - 1);
+}
+
 TEST_F(RunTest, QuittingAtAnyMomentLeavesTheNextRunSound) {
     std::optional<size_t> bodies;
     for (const float seconds : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 12.0f}) {
