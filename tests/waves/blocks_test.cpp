@@ -46,6 +46,39 @@ TEST_F(BlocksTest, AStackStandsUntilItIsHitAndThenTopples) {
     EXPECT_TRUE(WaitUntil([&] { return !top || Centre(top).y < place.y - 4; }, 6));
 }
 
+TEST_F(BlocksTest, ADesignAppearsPieceByPieceEachInsideItsPuffAndHoldsInAPause) {
+    const auto design = Build(R"(<Repeat count="3"><Object extends="Block/Crate" position="${i * 5} -8"/></Repeat>)");
+    design->SetBlockRendererList();
+    std::vector<Ref<Renderer>> looks;
+    for (const auto& block : design->blockList) looks.push_back(block->GetComponentInChildren<Renderer>());
+    for (const auto& look : looks) EXPECT_FALSE(look->IsEnabled());
+
+    design->SetBlockRendererEvent();
+    std::vector<float> shown(looks.size(), 0);
+    int ticks = 0, playing = 0;
+    for (; ticks < 150; ++ticks) {
+        if (ticks == 6) {
+            MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
+            Wait(1);
+            MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartGame);
+            // Asked again once it has begun, it doesn't start over.
+            design->SetBlockRendererEvent();
+        }
+        Tick();
+        playing = std::max(playing, Sounds("spawn_object"));
+        for (size_t i = 0; i < looks.size(); ++i) {
+            if (shown[i] == 0 && looks[i]->IsEnabled()) shown[i] = static_cast<float>(ticks + 1) / 60;
+        }
+    }
+    // Half a second to the first puff, its piece 0.2 s later, and the others a puff apiece after.
+    constexpr float kTick = 1.0f / 60, kApart = 0.08f + kTick;
+    for (size_t i = 0; i < looks.size(); ++i)
+        EXPECT_NEAR(shown[i], 0.7f + static_cast<float>(i) * kApart, 2 * kTick) << i;
+    EXPECT_EQ(Effects("block_spawn"), 3);
+    EXPECT_EQ(playing, 1);
+    EXPECT_EQ(Sounds("spawn_object"), 0);
+}
+
 TEST_F(BlocksTest, ABrokenBlockPaysOnceWithTheBrainThatItHides) {
     const Block crate = Put("Crate", 5);
     crate->SpawnBrain = 1;
