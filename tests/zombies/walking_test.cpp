@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "stagerun/skill_manager.h"
+#include "stagerun/stage_manager.h"
 #include "waves/block_object_component.h"
 #include "zombie_test.h"
 
@@ -399,6 +401,69 @@ TEST_F(WalkingZombies, ABigBallKnocksAZombieBackButFirstThrowsASkaterOffItsBoard
         EXPECT_TRUE(playsNext("Knockb")) << zombie->zombieAnimator->StateName(c.layer);
         zombie->Remove();
     }
+}
+
+TEST_F(WalkingZombies, ACorpseDropsItsBoxAndCoinsIsCountedAndGoesOnTime) {
+    const struct {
+        int gold, stage;
+        size_t coins;
+    } cases[] = {{0, 100, 1}, {9, 100, 1}, {35, 100, 3}, {50, 100, 5}, {90, 100, 5}, {35, 1000, 0}};
+    int& stage = StageManager::instance->selectedStage;
+    const int story = stage;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} gold on stage {}", c.gold, c.stage));
+        const auto zombie = Spawn(kShambler, 30);
+        zombie->CurrentMonsterData.DropGold = c.gold;
+        zombie->dropBox = 1;
+        const int gold = ClientDataSettings::TotalGold(), kills = Player().CurrentZombieKill;
+        const size_t coins = Pieces(Debris::Coin), items = Pieces(Debris::Item);
+        stage = c.stage;
+        zombie->zombieHealth = 1;
+        Strike(*zombie, Part::Body);
+        stage = story;
+        ASSERT_TRUE(zombie->destroy);
+        EXPECT_EQ(ClientDataSettings::TotalGold() - gold, c.stage < 1000 ? c.gold : 0) << "paid at once";
+
+        Wait(0.27f);
+        EXPECT_EQ(Pieces(Debris::Item), items);
+        Wait(0.06f);
+        EXPECT_EQ(Pieces(Debris::Item), items + 1) << "the box drops 0.3 s after the kill";
+        Wait(0.64f);
+        EXPECT_EQ(Pieces(Debris::Coin), coins);
+        Wait(0.06f);
+        EXPECT_EQ(Pieces(Debris::Coin), coins + c.coins) << "the coins burst a second after it";
+        Wait(0.34f);
+        EXPECT_EQ(Player().CurrentZombieKill, kills);
+        Wait(0.06f);
+        EXPECT_EQ(Player().CurrentZombieKill, kills + 1) << "it is counted 1.4 s after it";
+        Wait(1.53f);
+        EXPECT_TRUE(zombie) << "the corpse stays 3 s";
+        Wait(0.06f);
+        EXPECT_FALSE(zombie);
+    }
+}
+
+TEST_F(WalkingZombies, TheLyingZombieGrowlsAndThenStandsUp) {
+    const auto zombie = Spawn(124, 40);
+    const Ref<Object> growl = zombie->GetObject()->Find("Growl");
+    const auto sprites = growl->GetComponentsInChildren<SpriteRenderer>(Search::All);
+    ASSERT_GE(sprites.size(), 4u);
+    EXPECT_TRUE(zombie->zombieAnimator->IsInState("Lie"));
+    Wait(2.4f);
+    EXPECT_FALSE(growl->IsActiveSelf());
+    Wait(0.15f);
+    EXPECT_TRUE(growl->IsActiveSelf());
+    EXPECT_EQ(Sounds("tuto_zombie_growl"), 1);
+    const float x = zombie->Position().x;
+    Wait(3.35f);
+    EXPECT_TRUE(zombie->zombieAnimator->IsInState("Lie")) << "it lies for 6 s";
+    EXPECT_NEAR(zombie->Position().x, x, 0.01f);
+    Wait(0.1f);
+    EXPECT_TRUE(zombie->zombieAnimator->IsInState("StandUp"));
+    Wait(0.4f);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(sprites[i]->GetColor().a, 0) << "the growl has faded";
+    Wait(1.5f);
+    EXPECT_LT(zombie->Position().x, x - 1) << "and then it walks";
 }
 
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
