@@ -81,6 +81,10 @@ void LuckyWheelComponent::StartGachaSpin() {
     GetGacha();
 }
 
+const GachaData& LuckyWheelComponent::DrawnPrize() const {
+    return wheelContents.at(indexNum)->gacha;
+}
+
 void LuckyWheelComponent::CheckGacha() {
     do {
         indexNum = Random::Range(0, kSliceCount);

@@ -4,6 +4,7 @@
 
 class Body;
 class WheelContent;
+struct GachaData;
 
 /// The gacha's disc of eight prizes. The prize is drawn and paid for as a spin starts; the disc then turns evenly for
 /// a second, and brakes just hard enough to stop on it. Slice k is under the pointer from 45k to 45(k + 1) degrees.
@@ -21,6 +22,8 @@ public:
     /// Deals the slices and turns the idle disc to a random angle.
     void SetGachaContents();
     void StartGachaSpin();
+    /// The prize of the last spin.
+    const GachaData& DrawnPrize() const;
 
     Ref<Body> Table;
     /// The parent of the slices, in their order.

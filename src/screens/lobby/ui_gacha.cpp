@@ -66,6 +66,9 @@ void UIGacha::OnGachaClick() {
     PlaySound("gacha_spin");
     tableEffect->SetActive(false);
     wheelScript->StartGachaSpin();
+    // The chest's bat is granted with the brains that paid for it, so that a quit during the spin loses neither.
+    const GachaData& prize = wheelScript->DrawnPrize();
+    if (prize.Type == GachaData::GACHATYPE::BOX) prizeBox = TreasureBox::Create(boxObject, prize.Reward, false);
     gui.OpenGameUI<UIConnect>()->SetCollider();
 }
 
@@ -144,10 +147,9 @@ void UIGacha::OpenGachaObejct() {
     const bool coins = currentGachaData.Type == GachaData::GACHATYPE::COIN;
     coinObject->SetActive(coins);
     if (coins) ShowCoins();
-    if (currentGachaData.Type == GachaData::GACHATYPE::BOX) {
-        const auto box = TreasureBox::Create(boxObject, currentGachaData.Reward, false);
-        box->Revealed.Add({this, &UIGacha::ClaimEnable});
-        box->Appear(0, 1);
+    if (currentGachaData.Type == GachaData::GACHATYPE::BOX && prizeBox) {
+        prizeBox->Revealed.Add({this, &UIGacha::ClaimEnable});
+        prizeBox->Appear(0, 1);
     }
 }
 

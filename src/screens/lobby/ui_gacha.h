@@ -4,6 +4,7 @@
 #include "presentation/ui/game_ui_base.h"
 
 class LuckyWheelComponent;
+class TreasureBox;
 
 /// Where brains are spent on the lucky wheel. Its second page shows the prize: a pile of coins, or a chest to open.
 class UIGacha : public GameUIBase {
@@ -39,4 +40,6 @@ private:
     void PlayClip(std::string_view spriteName);
 
     Ref<LuckyWheelComponent> wheelScript;
+    /// A chest won by the spin under way, opened unseen as the spin was paid for.
+    Ref<TreasureBox> prizeBox;
 };

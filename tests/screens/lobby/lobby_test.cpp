@@ -4,6 +4,7 @@
 #include "data/tables/monster_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "drive/widgets.h"
+#include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -367,6 +368,36 @@ TEST_F(Lobby, ASpinAndAChestSurviveARelaunch) {
     Answer("Yes");
     Wait(2);
     expectKept(before);
+}
+
+TEST_F(Lobby, ASpinQuitAsItStartsKeepsItsPrize) {
+    const auto batLevels = [] {
+        int levels = 0;
+        for (auto& [id, bat] : PlayerDataSettings::instance->DicBatData)
+            levels += bat.Owned() * bat.CurrentSkillLevel();
+        return levels;
+    };
+    std::set<GachaData::GACHATYPE> kinds;
+    for (int spin = 0; spin < 12 && kinds.size() < 2; ++spin) {
+        SCOPED_TRACE(spin);
+        Do("set TotalBrain 10");
+        Open("Gacha");
+        const int gold = Saved::TotalGold(), levels = batLevels();
+        // A relaunch starts the random source afresh; move it on so that the spins draw different prizes.
+        for (int draw = 0; draw < spin; ++draw) Random::Range(0, 8);
+        Do("tap UIGacha/SpinButton");
+        const GachaData prize = Get<UIGacha>()->GetComponentInChildren<LuckyWheelComponent>()->DrawnPrize();
+        kinds.insert(prize.Type);
+        StartAgain();
+        EXPECT_EQ(Saved::TotalBrain(), 0);
+        if (prize.Type == GachaData::GACHATYPE::COIN) {
+            EXPECT_EQ(Saved::TotalGold(), gold + prize.Reward);
+        } else {
+            // A chest gives a bat or a level of one, or the bat's price when it has no level left to give.
+            EXPECT_TRUE(batLevels() > levels || Saved::TotalGold() > gold) << "the chest was paid for and lost";
+        }
+    }
+    EXPECT_EQ(kinds.size(), 2u) << "both a coin and a chest prize should have come up";
 }
 
 TEST_F(Lobby, OptionsAreKeptAndABackupComesBack) {
