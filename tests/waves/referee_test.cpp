@@ -1,8 +1,10 @@
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/mission_data_settings.h"
 #include "data/tables/monster_data_settings.h"
+#include "engine/render/renderer.h"
 #include "stagerun/stage_manager.h"
 #include "support/quiet_stage_test.h"
+#include "waves/block_object_component.h"
 #include "zombies/zombie_controller.h"
 
 namespace {
@@ -77,6 +79,51 @@ TEST_F(RefereeTest, AScheduledMonsterWearsTheHelmetOfItsRow) {
     const auto zombie = Monsters().preCreateMonsterList.at(0).component;
     EXPECT_EQ(zombie->HelmetType, MonsterDataSettings::instance->DicMonsterData[kLinebacker].Helmet);
 }
+
+class StageLoad : public RefereeTest, public testing::WithParamInterface<STAGETYPE> {};
+
+TEST_P(StageLoad, HidesBrainsAddsBrainZombiesAndPicksBoxCarriersByItsDrawsOnPlainStagesOnly) {
+    const bool plain = GetParam() == STAGETYPE::NORMAL;
+    // Five brains for three blocks: they run out at the third.
+    GamePlaySystem& run = *GamePlaySystem::instance;
+    run.BoxObjectBrainProb.fill(5);
+    run.SpawnBrainZombieProb.fill(2);
+    run.BoxObjectTreasureProb.fill(3);
+    ClientDataSettings& client = *ClientDataSettings::instance;
+    const int places[] = {client.SpawnBoxBrainPosition, client.SpawnBoxTreasurePosition,
+                          client.SpawnBrainZombiePosition};
+    LevelDesignData& design = LevelDesignDataSettings::instance->DicLevelDesignData[100];
+    design.AppearBrain = true;
+    design.Type = GetParam();
+    const auto patterns = static_cast<int>(design.PatternList.size());
+    Do("stage 100; until StartWait");
+
+    const int next[] = {client.SpawnBoxBrainPosition, client.SpawnBoxTreasurePosition, client.SpawnBrainZombiePosition};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(next[i], (places[i] + 1) % 100) << i;
+    const auto blocks = Monsters().AllBlocks();
+    ASSERT_EQ(blocks.size(), 3u);
+    for (const auto& block : blocks) {
+        EXPECT_EQ(block->SpawnBrain, plain ? 1 : 0) << block->Name();
+        // Only a plain stage's design waits for its staged reveal.
+        EXPECT_NE(block->GetComponentInChildren<Renderer>()->IsEnabled(), plain) << block->Name();
+    }
+
+    int brainZombies = 0, carriers = 0;
+    for (const PreCreateMonsterData& entry : Monsters().preCreateMonsterList) {
+        carriers += entry.component->dropBox > 0;
+        if (entry.component->CurrentMonsterData.MonsterID != 103) continue;
+        ++brainZombies;
+        EXPECT_EQ(entry.createPos, Vec3(CameraX() + 38, ZombieController::kStreetY, 0));
+        EXPECT_EQ(entry.component->stopPosition, CameraX() - GamePlaySystem::kZoneOffset);
+        EXPECT_GE(entry.CreateSec, 3);
+        EXPECT_LE(entry.CreateSec, Monsters().endCreateSec);
+    }
+    EXPECT_EQ(brainZombies, plain ? 2 : 0);
+    EXPECT_EQ(carriers, 3);
+    EXPECT_EQ(Monsters().currentMaxZombieCount, patterns + brainZombies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, StageLoad, testing::Values(STAGETYPE::NORMAL, STAGETYPE::BOSS));
 
 TEST_F(RefereeTest, ThePoliceComeOnceWhenTimeIsUpAndCountForNothing) {
     int timed = 0;
