@@ -79,6 +79,16 @@ TEST_F(ActorsTest, ADungeonStartsWithoutTheBus) {
     ExpectInPlace();
     CarManager::instance->SetSirenActiveSkill(1);
     EXPECT_EQ(Sounds("siren"), 0);
+
+    // Without the bus to ride, the pet still grows with the size-up and comes back to its own size.
+    const auto size = [] { return Pet()->GetObject()->LocalScale().y; };
+    const float normal = size();
+    GamePlaySystem::instance->SetBuffSkill(GamePlaySystem::BuffType::SIZEUP);
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(size(), 2 * normal);
+    GamePlaySystem::instance->RemoveBuffSkill(0);
+    EXPECT_FLOAT_EQ(size(), normal);
+    EXPECT_GT(normal, 0);
 }
 
 TEST_F(ActorsTest, EveryLookArrivesPitchesSwingsAndGoesWithTheStage) {
