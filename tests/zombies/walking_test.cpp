@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "stagerun/main_root.h"
 #include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
 #include "waves/block_object_component.h"
@@ -464,6 +465,30 @@ TEST_F(WalkingZombies, TheLyingZombieGrowlsAndThenStandsUp) {
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(sprites[i]->GetColor().a, 0) << "the growl has faded";
     Wait(1.5f);
     EXPECT_LT(zombie->Position().x, x - 1) << "and then it walks";
+}
+
+TEST_F(WalkingZombies, APauseHoldsTheLivingAndTheirBurnsButNotACorpsesCountdown) {
+    const auto walker = SpawnTough(kShambler, 40), corpse = Spawn(kShambler, 30);
+    Strike(*walker, Part::Body, Fire(3));
+    corpse->zombieHealth = 1;
+    Strike(*corpse, Part::Body);
+    ASSERT_TRUE(corpse->destroy);
+    Wait(0.5f);
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
+    Tick();
+    const float x = walker->Position().x, health = walker->zombieHealth;
+    Wait(2.6f);
+    EXPECT_NEAR(walker->Position().x, x, 0.01f);
+    EXPECT_EQ(walker->zombieHealth, health) << "no burn while paused";
+    EXPECT_TRUE(walker->fire);
+    ASSERT_TRUE(corpse);
+    EXPECT_TRUE(corpse->Destroy()) << "its removal fell due in the pause";
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartGame);
+    Tick();
+    EXPECT_FALSE(corpse);
+    Wait(1);
+    EXPECT_LT(walker->Position().x, x - 1);
+    EXPECT_LT(walker->zombieHealth, health);
 }
 
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
