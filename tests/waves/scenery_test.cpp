@@ -1,0 +1,57 @@
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "support/batting_test.h"
+
+namespace {
+
+class SceneryTest : public BattingTest {
+protected:
+    static void LookAt(float x) {
+        Object& camera = *Camera::Main()->GetObject();
+        camera.SetXY({x, camera.Position().y});
+    }
+};
+
+TEST_F(SceneryTest, TheStreetShowsTheTilesInViewAndKeepsItsLayersWithTheCamera) {
+    const Ref<Object> street = Template::FromText(R"(<Object>
+        <MapObjectComponent CameraInterval="20" MapTransList="@T0, @T1, @T2, @T3, @T4" FrontBGList="@F0, @F1"
+            FixedBackground="@Sky" FixedCollider="@Wall" SculptureTrans="@Far" SculptureSpeedRatio="4" FogTrans="@Fog"/>
+        <Object name="T0" position="40 0"/><Object name="T1" position="70 0"/><Object name="T2" position="85 0"/>
+        <Object name="T3" position="121 0"/><Object name="T4" position="140 0"/>
+        <Object name="F0" position="100 0"/><Object name="F1" position="119 0"/>
+        <Object name="Sky" position="0 3"/><Object name="Wall" position="0 -2"/><Object name="Far" position="0 1"/>
+        <Object name="Fog" position="0 -4"/></Object>)")
+                                   .Instantiate(Vec3(0));
+    // With the band from 80 to 120: a tile that reaches into it is on, and the last one while it starts in it.
+    const std::pair<float, const char*> views[] = {{100, "0110011"}, {30, "1000000"}};
+    for (const auto& [x, shown] : views) {
+        SCOPED_TRACE(x);
+        LookAt(x);
+        Tick();
+        ASSERT_NEAR(Camera::Main()->Position().x, x, 0.01f);
+        int i = 0;
+        for (const char* name : {"T0", "T1", "T2", "T3", "T4", "F0", "F1"}) {
+            EXPECT_EQ(street->Find(name)->IsActiveSelf(), shown[i++] == '1') << name;
+        }
+        EXPECT_EQ(street->Find("Sky")->Position(), Vec3(x, 3, 0));
+        EXPECT_EQ(street->Find("Wall")->Position().x, x + 90);
+        EXPECT_NEAR(street->Find("Far")->Position().x, x - x / 4, 0.001f);
+        const float fog = street->Find("Fog")->Position().x - x;
+        EXPECT_TRUE(fog >= -40 && fog <= 65) << fog;
+    }
+}
+
+TEST_F(SceneryTest, AShadowLiesOnTheStreetUnderItsZombieOnlyWhileHeIsOut) {
+    const auto zombie = Target(20);
+    const auto shadow = zombie->GetObject()->Find("shadow")->GetComponent<Renderer>();
+    zombie->SetPosition({zombie->Position().x, 5, zombie->Position().z});
+    Tick();
+    EXPECT_TRUE(shadow->IsEnabled());
+    EXPECT_NEAR(shadow->Position().y, -8.235f + 0.135f, 0.001f);
+    EXPECT_NEAR(shadow->Position().x, zombie->Position().x, 0.001f);
+    zombie->SetActivate(false);
+    Tick();
+    EXPECT_FALSE(shadow->IsEnabled());
+}
+
+}  // namespace
