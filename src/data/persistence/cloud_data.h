@@ -33,20 +33,26 @@ public:
     const std::optional<T>& defaultValue() const { return default_; }
 
     static std::string ToCloudString(const std::optional<T>& value) {
-        return value ? Crypto::ToBase64(Formatter().Serialize(*value)) : "";
+        return value ? Crypto::ToBase64(defaultBinaryFormatter().Serialize(*value)) : "";
+    }
+
+    /// Shared by every value of this type, and made on first use.
+    static const BinaryFormatter& defaultBinaryFormatter() {
+        static const BinaryFormatter formatter(CreateDefaultSurrogate());
+        return formatter;
     }
 
 private:
-    static BinaryFormatter Formatter() {
+    static SurrogateSelector CreateDefaultSurrogate() {
         SurrogateSelector surrogates;
         surrogates.Add(Vector3SerializationSurrogate());
         surrogates.Add(Vector2SerializationSurrogate());
-        return BinaryFormatter(surrogates);
+        return surrogates;
     }
 
-    CloudVariable::Value ToCloud() const override { return ToCloudString(value()); }
-    bool FromCloud(const CloudVariable::Value& stored) override {
-        const auto* text = std::get_if<std::string>(&stored);
+    void CommitCloud() override { cloudVariable()->Set(ToCloudString(value())); }
+    bool PullCloud() override {
+        const auto* text = std::get_if<std::string>(&cloudVariable()->Get());
         return text && Take(*text);
     }
     void PushLocal() const override { EncryptPrefs::SetString(key(), ToCloudString(value())); }
@@ -54,12 +60,13 @@ private:
         const auto text = EncryptPrefs::Find<std::string>(key());
         return text && Take(*text);
     }
+    void PullDefault() override { versions_.push_back(default_); }
 
     bool Take(const std::string& text) {
         const auto bytes = Crypto::FromBase64(text);
         if (!bytes) return false;
         try {
-            versions_.push_back(text.empty() ? default_ : Formatter().template Deserialize<T>(*bytes));
+            versions_.push_back(text.empty() ? default_ : defaultBinaryFormatter().template Deserialize<T>(*bytes));
             return true;
         } catch (const SerializationError& fault) {
             Log::Error("{} does not deserialize: {}", key(), fault.what());

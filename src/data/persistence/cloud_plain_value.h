@@ -40,9 +40,9 @@ public:
     Holder& observer() { return m_observer; }
 
 private:
-    CloudVariable::Value ToCloud() const final { return Form::From(value()); }
-    bool FromCloud(const CloudVariable::Value& stored) final {
-        const auto* typed = std::get_if<typename Form::Type>(&stored);
+    void CommitCloud() final { cloudVariable()->Set(Form::From(value())); }
+    bool PullCloud() final {
+        const auto* typed = std::get_if<typename Form::Type>(&cloudVariable()->Get());
         return typed && Take(*typed);
     }
     void PushLocal() const final { EncryptPrefs::Set(key(), Form::From(value())); }
@@ -50,6 +50,7 @@ private:
         const auto stored = EncryptPrefs::Find<typename Form::Type>(key());
         return stored && Take(*stored);
     }
+    void PullDefault() final { m_observer.SetValue(default_); }
     bool Take(typename Form::Type stored) {
         const std::optional<T> read = Form::ToValue(stored);
         if (read) m_observer.SetValue(*read);

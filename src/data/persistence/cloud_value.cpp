@@ -77,13 +77,13 @@ void CloudValue::SaveCloud(Backup backup) {
     if (!m_bLoaded) return Log::Warning("CloudValue.SaveCloud() is failed! not loaded yet : key = {}", key_);
     if (backup == Backup::Silent && EncryptPrefs::HasKey(DamageMark())) return;
     EncryptPrefs::DeleteKey(DamageMark());
-    m_cloudValue->Set(ToCloud());
+    CommitCloud();
 }
 
 void CloudValue::LoadCloud() {
     if (!m_cloudValue) return;
     if (m_cloudValue->WasInBackup()) {
-        if (FromCloud(m_cloudValue->Get())) {
+        if (PullCloud()) {
             m_bLoaded = true;
             EncryptPrefs::DeleteKey(DamageMark());
             return;
@@ -107,7 +107,7 @@ void CloudValue::LoadLocal() {
         EncryptPrefs::KeepAside(key_);
         EncryptPrefs::SetBool(DamageMark(), true);
     }
-    FromCloud(default_);
+    PullDefault();
 }
 
 void CloudValue::Store() {

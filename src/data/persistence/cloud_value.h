@@ -46,12 +46,18 @@ protected:
     /// For a setter: stores the change, once the value is loaded.
     void Store();
 
-    virtual CloudVariable::Value ToCloud() const = 0;
-    /// False, and no change, if it can't be read.
-    virtual bool FromCloud(const CloudVariable::Value& stored) = 0;
+    /// Null until the values are initialized.
+    CloudVariable* cloudVariable() const { return m_cloudValue; }
+
+    /// Copies the value into its cloud variable.
+    virtual void CommitCloud() = 0;
+    /// Takes the cloud variable's value: false, and no change, if it can't be read.
+    virtual bool PullCloud() = 0;
     virtual void PushLocal() const = 0;
     /// False, and no change, if the entry is missing or can't be read.
     virtual bool PullLocal() = 0;
+    /// Takes the default value, as an entry that isn't stored reads.
+    virtual void PullDefault() = 0;
 
 private:
     void Initialize();
