@@ -88,7 +88,8 @@ int TableRow::Choose(std::string_view name, Names names, int absent) const {
     const auto* given = node_->Find(name);
     if (!given) return absent;
     int index = IndexOf(name, names);
-    if (index < 0 && !Parse(given->value, index)) Fail(name, fmt::format("is none of {}", fmt::join(names, ", ")));
+    if (index < 0 && (!Parse(given->value, index) || index < 0 || index >= static_cast<int>(names.size())))
+        Fail(name, fmt::format("is none of {}, nor one of their numbers", fmt::join(names, ", ")));
     return index;
 }
 

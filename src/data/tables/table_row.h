@@ -35,7 +35,7 @@ public:
     const TableRow& Read(std::string_view name, Color& tint) const;
     const TableRow& Read(std::string_view name, std::vector<std::string>& commaList) const;
 
-    /// An enumeration, given by one of the names of its values 0, 1, 2… or by a number.
+    /// An enumeration, given by one of the names of its values 0, 1, 2… or by one of those numbers.
     template <class Enum>
     const TableRow& Read(std::string_view name, Enum& value, Names names) const {
         value = static_cast<Enum>(Choose(name, names, static_cast<int>(value)));
