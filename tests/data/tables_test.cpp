@@ -15,6 +15,7 @@
 #include "engine/core/content.h"
 #include "services/cloud/cloud_service.h"
 #include "services/http/http_client.h"
+#include "services/preferences/preferences.h"
 #include "support/local_server.h"
 
 namespace {
@@ -263,6 +264,40 @@ TEST_F(Tables, OnlyGainingAnItemUnlocksItsAchievement) {
     EXPECT_FALSE(ball.Locked);
     EXPECT_EQ(bat.Owned(), 1);
     EXPECT_TRUE(Services::Cloud().IsAchievementUnlocked(1) && Services::Cloud().IsAchievementUnlocked(2));
+}
+
+TEST_F(Tables, AFreshRowReadsAsNotOwnedAtLevelOneWithoutSavingAndOwningIsAFlag) {
+    Load(R"(<BaseballTable><b Type="A"/></BaseballTable>)");
+    Load(R"(<BatTable><b ID="B"/></BatTable>)");
+    Load(R"(<PlayerTable><p ID="P"><Costume CostumeID="1"/></p></PlayerTable>)");
+    Load(R"(<PetTable><p ID="Q"/></PetTable>)");
+    Load(R"(<MonsterTable><m ID="4"/></MonsterTable>)");
+    const BaseballData& ball = BaseballDataSettings::instance->DicBaseballData["A"];
+    BatData& bat = PlayerDataSettings::instance->DicBatData["B"];
+    PlayerData& player = PlayerDataSettings::instance->DicPlayerData["P"];
+    PetData& pet = PetDataSettings::instance->DicPetData["Q"];
+
+    const auto before = Services::Prefs().All();
+    EXPECT_EQ(std::tuple(ball.Owned(), ball.CurrentSkillLevel(), bat.Owned(), bat.CurrentSkillLevel()),
+              std::tuple(0, 1, 0, 1));
+    for (const TeamMemberData* member : std::initializer_list<const TeamMemberData*>{&player, &pet}) {
+        EXPECT_EQ(std::tuple(member->Owned(), member->CurrentLevel(), member->CurrentExp(), member->CurrentCostumeID()),
+                  std::tuple(0, 1, 0, 0))
+            << member->ID;
+    }
+    EXPECT_EQ(player.GetCostumeProgress(1).CurrentSkillLevel, 1);
+    EXPECT_EQ(MonsterDataSettings::instance->DicMonsterData[4].WantedType(), CollectionType::NONE);
+    EXPECT_EQ(Services::Prefs().All(), before);
+
+    const struct { int written, stored; } cases[] = {{2, 1}, {0, 0}, {1, 1}, {-1, 0}};
+    for (const auto& c : cases) {
+        player.SetOwned(c.written);
+        pet.SetOwned(c.written);
+        bat.SetOwned(c.written);
+        EXPECT_EQ(std::tuple(player.Owned(), pet.Owned(), bat.Owned()), std::tuple(c.stored, c.stored, c.stored))
+            << c.written;
+    }
+    EXPECT_NE(Services::Prefs().All(), before);
 }
 
 }  // namespace
