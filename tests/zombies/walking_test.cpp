@@ -491,6 +491,29 @@ TEST_F(WalkingZombies, APauseHoldsTheLivingAndTheirBurnsButNotACorpsesCountdown)
     EXPECT_LT(walker->zombieHealth, health);
 }
 
+TEST_F(WalkingZombies, ABlastThrowsTheCorpseAwayAndItsFlightEndsOnTheGround) {
+    for (const int id : {int{kShambler}, 125, 117}) {
+        for (const float side : {-3.0f, 3.0f}) {
+            SCOPED_TRACE(fmt::format("{} from {}", Row(id).PrefabName, side < 0 ? "the left" : "the right"));
+            const auto zombie = Spawn(id, 25);
+            const std::string way = side < 0 ? "" : "Left";
+            const float x = zombie->Position().x;
+            zombie->zombieHealth = 1;
+            Blast(*zombie, 1000, side);
+            ASSERT_TRUE(zombie->explosion);
+            EXPECT_TRUE(WaitUntil([&] { return zombie->zombieAnimator->IsInState("Fly" + way); }, 0.2f));
+            EXPECT_TRUE(WaitUntil([&] { return zombie->zombieAnimator->IsInState("Drop" + way); }, 1.5f));
+            EXPECT_TRUE(WaitUntil([&] { return zombie->zombieAnimator->IsInState("Impulse" + way); }, 1.5f));
+            EXPECT_GT((zombie->Position().x - x) * -side, 1) << "thrown away from the blast";
+            EXPECT_NEAR(zombie->Position().y, ZombieController::kStreetY, 0.75f) << "down on the street";
+            Wait(0.05f);
+            EXPECT_EQ(Sounds("zombie_ghost"), 1) << "it landed";
+            ASSERT_TRUE(WaitUntil([&] { return !zombie; }, 3));
+            Wait(1);
+        }
+    }
+}
+
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     auto infected = Spawn(kInfected);
     const int score = Player().ResultScore;
