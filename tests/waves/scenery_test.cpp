@@ -54,4 +54,30 @@ TEST_F(SceneryTest, AShadowLiesOnTheStreetUnderItsZombieOnlyWhileHeIsOut) {
     EXPECT_FALSE(shadow->IsEnabled());
 }
 
+class UndergroundTest : public QuietStageTest {};
+
+TEST_F(UndergroundTest, EachDungeonLevelDressesTheVaultAndHidesTheShadows) {
+    const std::pair<int, const char*> levels[] = {{20000, "sewer"}, {20001, "tunnel"}, {20002, "crypt"}};
+    for (const auto& [level, look] : levels) {
+        SCOPED_TRACE(level);
+        ClientDataSettings::SetCurrentDungeonID(level);
+        ClientDataSettings::SetCurrentDungeonWave(0);
+        Do("stage {}; until StartGame; wait 1", level);
+        const Ref<Object> vault = GamePlaySystem::instance->Bonus;
+        for (const char* piece : {"Wall1", "Floor7", "Torch4"}) {
+            const std::string image = vault->Find(piece)->GetComponent<Renderer>()->Image();
+            EXPECT_NE(image.find(look), std::string::npos) << piece << " " << image;
+        }
+        const auto zombie = MonsterManager::instance->CreateMonster(100);
+        zombie->Start();
+        zombie->SetActivate(true);
+        MonsterManager::instance->AddZombieController(*zombie);
+        Tick();
+        EXPECT_FALSE(zombie->GetObject()->Find("shadow")->GetComponent<Renderer>()->IsEnabled());
+        MainRoot::instance->OnActiveMainGameEventChanged(GameReason::None);
+        MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainLobbyScene);
+        Wait(0.1f);
+    }
+}
+
 }  // namespace
