@@ -3,6 +3,7 @@
 #include "data/state/client_data_settings.h"
 #include "data/state/service_achievements.h"
 #include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/sprite.h"
 #include "presentation/audio/sound_manager.h"
@@ -101,6 +102,10 @@ void UITutorial::OnFrame() {
         NextTutorial();
     }
     if (eTutorialScene == TUTORIAL_TNT_LINE) UpdateDots();
+    // The keys that pitch and swing work like a tap on the button that the hand points at.
+    const bool keyed = (eTutorialScene == TUTORIAL_BALL && Input::KeyDown(Key::Digit1)) ||
+                       (eTutorialScene == TUTORIAL_SWING && Input::KeyDown(Key::Space));
+    if (keyed) OnTutorialEventClick();
 }
 
 void UITutorial::NextTutorial() {

@@ -140,6 +140,21 @@ TEST_F(Tutorial, KeysWaitBehindTheBlocker) {
     EXPECT_NE(Do("dump balls").find("\"balls\":[]"), std::string::npos);
 }
 
+TEST_F(Tutorial, TheKeysPitchAndSwingWhereTheHandPoints) {
+    Begin();
+    PlayToTarget(TUTORIAL_BALL);
+    Do("key space; key 2; wait 1");
+    ASSERT_EQ(Target(), "TUTORIAL_BALL");
+    Do("key 1; wait 0.2");
+    ASSERT_EQ(Target(), "");
+    PlayToTarget(TUTORIAL_SWING);
+    Do("key 1; wait 1");
+    ASSERT_EQ(Target(), "TUTORIAL_SWING");
+    Do("key space; wait 3");
+    EXPECT_EQ(Dead(), 1);
+    EXPECT_EQ(Now(), TUTORIAL_SPAWN_Z);
+}
+
 TEST_F(Tutorial, GoesOnWhenAGroupDiesBeforeItsLesson) {
     Begin();
     for (const auto& [explanation, dead] : {std::pair{TUTORIAL_SUPPLY_EXPLAIN, 7}, {TUTORIAL_LUMO_EXPLAIN, 13}}) {
