@@ -5,6 +5,7 @@
 #include "stagerun/stage_manager.h"
 #include "support/quiet_stage_test.h"
 #include "waves/block_object_component.h"
+#include "waves/game_design_component.h"
 #include "zombies/zombie_controller.h"
 
 namespace {
@@ -124,6 +125,40 @@ TEST_P(StageLoad, HidesBrainsAddsBrainZombiesAndPicksBoxCarriersByItsDrawsOnPlai
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, StageLoad, testing::Values(STAGETYPE::NORMAL, STAGETYPE::BOSS));
+
+TEST_F(RefereeTest, EachMysteryBoxTakesTheNextKnownRowAndAppearsByItsChance) {
+    LevelDesignDataSettings& tables = *LevelDesignDataSettings::instance;
+    MysteryBoxData never = tables.DicMysteryBoxData["coins"];
+    never.prob = 0;
+    tables.DicMysteryBoxData.Add("never", never);
+    const auto drops = std::ssize(never.DropDataList);
+    // For each box: -1 switched off, else the drops that it was given. An id without a row takes no box, and the
+    // box that is left over keeps its authored state, without drops.
+    const std::pair<std::vector<std::string>, std::array<int, 2>> cases[] = {
+        {{"never", "coins"}, {-1, static_cast<int>(drops)}},
+        {{"nonsense", "coins"}, {static_cast<int>(drops), 0}},
+    };
+    for (const auto& [ids, expected] : cases) {
+        SCOPED_TRACE(ids[0]);
+        LevelDesignData& design = Rewrite(100, {1});
+        design.BlockList = {"London/Jackpot"};
+        design.MysteryBoxList = ids;
+        Enter();
+        std::vector<Ref<BlockObjectComponent>> boxes;
+        for (const auto& block : Monsters().blockList.at(0)->blockList) {
+            if (block->Name() == "MysteryBox") boxes.push_back(block);
+        }
+        ASSERT_EQ(boxes.size(), 2u);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const auto given =
+                std::ranges::count(boxes[i]->GetObject()->Children(), std::string("DropParticlePrefab"), &Object::Name);
+            EXPECT_EQ(boxes[i]->IsActive() ? given : -1, expected[i]) << i;
+        }
+        MainRoot::instance->OnActiveMainGameEventChanged(GameReason::None);
+        MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainLobbyScene);
+        Wait(0.1f);
+    }
+}
 
 TEST_F(RefereeTest, ThePoliceComeOnceWhenTimeIsUpAndCountForNothing) {
     int timed = 0;
