@@ -514,6 +514,38 @@ TEST_F(WalkingZombies, ABlastThrowsTheCorpseAwayAndItsFlightEndsOnTheGround) {
     }
 }
 
+TEST_F(WalkingZombies, AHardHeadKillIsSilentAndBeheadsButNotASkater) {
+    const struct {
+        int id;
+        bool hard, sounds, beheads;
+    } cases[] = {{kShambler, false, true, false},
+                 {kShambler, true, false, true},
+                 {118, false, true, false},
+                 {118, true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", Row(c.id).PrefabName, c.hard ? "hard" : "soft"));
+        const float speed = c.hard ? 400 : 20;
+        const auto tough = SpawnTough(c.id, 25);
+        const float damage = Strike(*tough, Part::Head, Ball(), speed);
+        tough->Remove();
+        ASSERT_GT(damage, 0);
+        ASSERT_EQ(damage >= ZombieController::kBeheadingDamage, c.hard) << damage;
+
+        const auto zombie = Spawn(c.id, 25);
+        zombie->zombieHealth = 1;
+        const std::string& death = Row(c.id).DeathSoundName;
+        const int sounds = Sounds(death);
+        const size_t heads = Pieces(Debris::Head);
+        Strike(*zombie, Part::Head, Ball(), speed);
+        ASSERT_TRUE(zombie->destroy);
+        EXPECT_EQ(Sounds(death) - sounds, c.sounds);
+        EXPECT_EQ(Shows(*zombie, "Face"), !c.beheads);
+        EXPECT_EQ(Pieces(Debris::Head) - heads, c.beheads);
+        zombie->Remove();
+        Tick();
+    }
+}
+
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     auto infected = Spawn(kInfected);
     const int score = Player().ResultScore;
