@@ -546,6 +546,27 @@ TEST_F(WalkingZombies, AHardHeadKillIsSilentAndBeheadsButNotASkater) {
     }
 }
 
+TEST_F(WalkingZombies, AHitFlashesAndSoundsButDoesNotInterruptABlow) {
+    const auto zombie = SpawnTough(kShambler, 3);
+    ASSERT_TRUE(WaitUntil([&] { return zombie->zombieAnimator->IsInState("Attack"); }, 4));
+    Wait(0.1f);
+    const float before = BatterHealth();
+    const int sounds = Sounds(Row(kShambler).BodySoundName);
+    EXPECT_GT(Strike(*zombie, Part::Body, Ball(), 20), 0);
+    EXPECT_EQ(Sounds(Row(kShambler).BodySoundName) - sounds, 1);
+    Wait(0.05f);
+    EXPECT_TRUE(zombie->zombieAnimator->IsInState("Attack"));
+    EXPECT_GT(ColorOf(*zombie).r, 0.6f) << "flashed";
+    Wait(0.1f);
+    EXPECT_TRUE(HasOwnColor(*zombie));
+    EXPECT_TRUE(WaitUntil([&] { return BatterHealth() < before; }, 0.8f)) << "the blow lands all the same";
+
+    ASSERT_TRUE(WaitUntil([&] { return zombie->zombieAnimator->IsInState("Stop"); }, 2));
+    Strike(*zombie, Part::Body, Ball(), 20);
+    Wait(0.05f);
+    EXPECT_TRUE(zombie->zombieAnimator->IsInState("HitBody"));
+}
+
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     auto infected = Spawn(kInfected);
     const int score = Player().ResultScore;
