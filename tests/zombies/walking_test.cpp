@@ -567,6 +567,38 @@ TEST_F(WalkingZombies, AHitFlashesAndSoundsButDoesNotInterruptABlow) {
     EXPECT_TRUE(zombie->zombieAnimator->IsInState("HitBody"));
 }
 
+TEST_F(WalkingZombies, ArmourLowersBallsAndBlastsWhileItsPoolLastsButNeverMines) {
+    const auto zombie = SpawnTough(kShambler, 40);
+    const float bare = Strike(*zombie, Part::Body, Ball(), 20);
+    ASSERT_GT(bare, 10);
+    zombie->zombieArmor = 0.5f;
+    zombie->zombieArmorHealth = 5;
+    EXPECT_EQ(Strike(*zombie, Part::Body, Ball(), 20), std::nearbyint(bare / 2)) << "the whole of it off the health";
+    EXPECT_EQ(zombie->zombieArmor, 0) << "the pool is spent";
+    EXPECT_EQ(zombie->zombieArmorHealth, 0);
+    EXPECT_EQ(Strike(*zombie, Part::Body, Ball(), 20), bare);
+
+    zombie->zombieArmor = 0.5f;
+    zombie->zombieArmorHealth = 100;
+    const auto costOf = [&](const std::function<void()>& hurt) {
+        const float health = zombie->zombieHealth;
+        hurt();
+        return health - zombie->zombieHealth;
+    };
+    // Halves go to the even neighbour.
+    for (const auto& [damage, blast] : {std::pair{11.0f, 6.0f}, {13.0f, 6.0f}, {15.0f, 8.0f}}) {
+        EXPECT_EQ(costOf([&] { Blast(*zombie, damage); }), blast) << damage;
+    }
+    for (const auto& [damage, dealt] : {std::pair{12.5f, 12.0f}, {13.5f, 14.0f}}) {
+        SKillParameters mine = Ball("BaseballMine");
+        mine.Damage = damage;
+        EXPECT_EQ(costOf([&] { zombie->SetMineSkill(mine); }), 0) << "a mine that lies in wait is not a mine yet";
+        mine.PickMine = true;
+        EXPECT_EQ(costOf([&] { zombie->SetMineSkill(mine); }), dealt) << damage;
+    }
+    EXPECT_EQ(zombie->zombieArmorHealth, 100) << "mines and blasts leave the armour alone";
+}
+
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     auto infected = Spawn(kInfected);
     const int score = Player().ResultScore;
