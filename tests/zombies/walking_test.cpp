@@ -599,6 +599,34 @@ TEST_F(WalkingZombies, ArmourLowersBallsAndBlastsWhileItsPoolLastsButNeverMines)
     EXPECT_EQ(zombie->zombieArmorHealth, 100) << "mines and blasts leave the armour alone";
 }
 
+TEST_F(WalkingZombies, AHitOfFiftyTakesAnArmOffWithItsPieceOnlyFromABall) {
+    for (const bool ball : {true, false}) {
+        SCOPED_TRACE(ball ? "ball" : "mine");
+        const auto zombie = SpawnTough(kShambler, 30);
+        const size_t arms = Pieces(Debris::Body);
+        const int sounds = Sounds("zombie_seperate");
+        SKillParameters mine = Ball("BaseballMine");
+        mine.PickMine = true;
+        // Harder and harder: every hit below 50 leaves the arm on.
+        float damage = 0;
+        for (float force = 0; Shows(*zombie, "Bip01 L Forearm") && force < 400; force += ball ? 5 : 0.5f) {
+            const float health = zombie->zombieHealth;
+            mine.Damage = 45 + force;
+            ball ? void(Strike(*zombie, Part::Body, Ball(), force)) : zombie->SetMineSkill(mine);
+            damage = health - zombie->zombieHealth;
+            if (Shows(*zombie, "Bip01 L Forearm")) {
+                ASSERT_LT(damage, 50);
+            }
+        }
+        EXPECT_FALSE(Shows(*zombie, "Bip01 L Forearm"));
+        EXPECT_GE(damage, 50);
+        EXPECT_EQ(Pieces(Debris::Body) - arms, ball);
+        EXPECT_EQ(Sounds("zombie_seperate") - sounds, ball);
+        zombie->Remove();
+        Tick();
+    }
+}
+
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     auto infected = Spawn(kInfected);
     const int score = Player().ResultScore;
