@@ -627,6 +627,24 @@ TEST_F(WalkingZombies, AHitOfFiftyTakesAnArmOffWithItsPieceOnlyFromABall) {
     }
 }
 
+TEST_F(WalkingZombies, AKillAfterTheTutorialMarksItsKindInTheCollectionOnce) {
+    ASSERT_EQ(Row(kBrain).WantedType(), CollectionType::NONE);
+    for (const int tutorial : {0, -1}) {
+        ClientDataSettings::SetTutorialNumber(tutorial);
+        const auto zombie = Spawn(kBrain, 25);
+        zombie->zombieHealth = 1;
+        Strike(*zombie, Part::Body);
+        ASSERT_TRUE(zombie->destroy);
+        EXPECT_EQ(Row(kBrain).WantedType(), tutorial < 0 ? CollectionType::CHECK : CollectionType::NONE) << tutorial;
+        zombie->Remove();
+    }
+    Row(kBrain).SetWantedType(CollectionType::CLAIM);
+    const auto zombie = Spawn(kBrain, 25);
+    zombie->zombieHealth = 1;
+    Strike(*zombie, Part::Body);
+    EXPECT_EQ(Row(kBrain).WantedType(), CollectionType::CLAIM) << "a later kill changes nothing";
+}
+
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     auto infected = Spawn(kInfected);
     const int score = Player().ResultScore;
