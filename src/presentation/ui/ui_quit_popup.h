@@ -2,7 +2,7 @@
 
 #include "presentation/ui/game_ui_base.h"
 
-/// Asks whether to leave the game. The back key opens it anywhere; it doesn't pause a stage.
+/// Asks whether to leave the game. The back key opens it anywhere; the stage's HUD holds a run while it is open.
 class UIQuitPopup : public GameUIBase {
 public:
     void Describe(Schema& schema) override;

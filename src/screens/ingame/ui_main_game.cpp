@@ -127,6 +127,7 @@ void UIMainGame::OnMainGameEventChanged(GameReason reason) {
 }
 
 void UIMainGame::OnFrame() {
+    HoldForQuitQuestion();
     UpdateCutIn();
     if (!InTutorial()) UpdateAffordability();
     const GameReason reason = MainRoot::CurrentGame();
@@ -138,6 +139,19 @@ void UIMainGame::OnFrame() {
     missions_.MissionUpdate();
     if (reason == GameReason::StartGame) UpdateSkillCooldowns();
     UpdateHealth();
+}
+
+void UIMainGame::HoldForQuitQuestion() {
+    // The zombies wait while the player decides whether to leave the game, as they do for the pause button.
+    const GameReason reason = MainRoot::CurrentGame();
+    const bool asking = GUIManager::instance->IsOpen(GUIPrefabName::UIQuitPopup);
+    if (asking && !InTutorial() && (reason == GameReason::StartWait || reason == GameReason::StartGame)) {
+        heldForQuit = reason;
+        MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
+    } else if (!asking && heldForQuit != GameReason::None) {
+        if (reason == GameReason::PauseGame) MainRoot::instance->OnActiveMainGameEventChanged(heldForQuit);
+        heldForQuit = GameReason::None;
+    }
 }
 
 void UIMainGame::OnPauseGame() {

@@ -97,6 +97,7 @@ private:
     static bool InTutorial();
     static Vec3 WorldUnder(Vec3 uiPosition);
     void OnMainGameEventChanged(GameReason reason);
+    void HoldForQuitQuestion();
     void Reset(Counter& counter, int value);
     void RunUp(Counter& counter, int goal, SoundContext& sound, std::string_view soundName);
     void Pulse(std::string_view icon);
@@ -167,4 +168,6 @@ private:
     float ActiveLumoDelaySec = 0;
     float ActiveLumoAniDelaySec = 0;
     int ActiveLumoAniCount = 0;
+    /// What the back key's question paused, to go on with when it is answered "no".
+    GameReason heldForQuit = GameReason::None;
 };

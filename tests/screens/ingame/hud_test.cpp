@@ -203,4 +203,23 @@ TEST_F(Hud, ThePauseMenuSetsTheVolumeAndResumes) {
     EXPECT_FALSE(GUIManager::instance->IsOpen("UIMainMenu"));
 }
 
+TEST_F(Hud, TheBackKeyHoldsTheRunWhileItAsksAndLeavesThePauseMenuAlone) {
+    const auto cooldown = [] { return SkillManager::instance->Find(SkillSlot::kSpecial)->CurrentCooldownSec; };
+    Do("tap UIMainGame/SpecialSkillButton; wait 0.5; key escape; wait 0.5");
+    ASSERT_TRUE(GUIManager::instance->IsOpen("UIQuitPopup"));
+    EXPECT_TRUE(MainRoot::IsPaused());
+    const float held = cooldown();
+    Do("wait 3");
+    EXPECT_EQ(cooldown(), held);
+    Do("tap UIQuitPopup/MessageNoSprite; wait 1");
+    EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
+    EXPECT_LT(cooldown(), held);
+
+    Do("tap UIMainGame/PauseButton; wait 0.5; key escape; wait 0.5; tap UIQuitPopup/MessageNoSprite; wait 1");
+    EXPECT_TRUE(MainRoot::IsPaused());
+    EXPECT_TRUE(GUIManager::instance->IsOpen("UIMainMenu"));
+    Do("tap UIMainMenu/PlayButton");
+    EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
+}
+
 }  // namespace
