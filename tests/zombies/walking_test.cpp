@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/clock.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "stagerun/main_root.h"
@@ -643,6 +644,32 @@ TEST_F(WalkingZombies, AKillAfterTheTutorialMarksItsKindInTheCollectionOnce) {
     zombie->zombieHealth = 1;
     Strike(*zombie, Part::Body);
     EXPECT_EQ(Row(kBrain).WantedType(), CollectionType::CLAIM) << "a later kill changes nothing";
+}
+
+TEST_F(WalkingZombies, OneReleasedPastItsStopAttacksAtOnce) {
+    const auto zombie = SpawnTough(kShambler, -3);
+    EXPECT_TRUE(zombie->attackStart);
+    EXPECT_NEAR(zombie->Position().x, stopX, 0.1f);
+    Tick();
+    EXPECT_TRUE(zombie->zombieAnimator->IsInState("Attack"));
+}
+
+TEST_F(WalkingZombies, ACorpseBlinksFourTimesAndStaysHidden) {
+    const auto zombie = Spawn(kShambler, 25);
+    zombie->zombieHealth = 1;
+    Strike(*zombie, Part::Body);
+    ASSERT_TRUE(zombie->destroy);
+    int hides = 0;
+    bool shown = true;
+    for (float seconds = 0; seconds < 2.9f; seconds += Clock::kTickSeconds) {
+        Tick();
+        if (std::exchange(shown, Shows(*zombie, "Face")) && !shown) {
+            ++hides;
+            EXPECT_GT(seconds, 1.4f) << "not before it is counted";
+        }
+    }
+    EXPECT_EQ(hides, 4);
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
