@@ -672,6 +672,33 @@ TEST_F(WalkingZombies, ACorpseBlinksFourTimesAndStaysHidden) {
     EXPECT_FALSE(shown);
 }
 
+TEST_F(WalkingZombies, AFatalBlastLaunchesOnceWithItsOwnLiftOrAFatZombieWithTheWholeBlast) {
+    const struct {
+        int id;
+        float leastLift, mostLift, mostPush;
+    } cases[] = {{kShambler, 190, 240, 150}, {125, 1.7f * 600, 1.7f * 800, 1.7f * 150}, {117, 190, 240, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Row(c.id).PrefabName);
+        const auto zombie = Spawn(c.id, 25);
+        const Ref<Body> body = zombie->ZombieBodyScript->ZombieBody();
+        zombie->zombieHealth = 1;
+        Blast(*zombie, 1000, -3);
+        ASSERT_TRUE(WaitUntil([&] { return body->Velocity().y > 1; }, 0.2f));
+        const Vec2 impulse = body->Velocity() * body->Mass();
+        // One step of double gravity is in it too.
+        EXPECT_GE(impulse.y, c.leastLift - 2);
+        EXPECT_LE(impulse.y, c.mostLift + 2);
+        EXPECT_GT(impulse.x, 0) << "away from the blast";
+        EXPECT_LE(impulse.x, c.mostPush + 0.1f);
+        EXPECT_EQ(body->GravityScale(), 2);
+        const float rise = body->Velocity().y;
+        Tick();
+        EXPECT_LT(body->Velocity().y, rise) << "only once";
+        zombie->Remove();
+        Tick();
+    }
+}
+
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     auto infected = Spawn(kInfected);
     const int score = Player().ResultScore;
