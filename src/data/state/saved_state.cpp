@@ -15,12 +15,7 @@ constexpr PersistenceType kLatest = PersistenceType::Latest;
 }  // namespace
 
 SavedState& SavedState::Get() {
-    static std::unique_ptr<SavedState> state;
-    if (!state) {
-        state = std::make_unique<SavedState>();
-        AtShutdown([] { state.reset(); });
-    }
-    return *state;
+    return ShutdownScoped<SavedState>();
 }
 
 SavedState::SavedState()

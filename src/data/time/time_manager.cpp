@@ -47,12 +47,7 @@ struct Shared {
 };
 
 Shared& State() {
-    static std::unique_ptr<Shared> shared;
-    if (!shared) {
-        shared = std::make_unique<Shared>();
-        AtShutdown([] { shared.reset(); });
-    }
-    return *shared;
+    return ShutdownScoped<Shared>();
 }
 
 void ApplyGameSpeed() {

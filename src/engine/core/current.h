@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/ref.h"
@@ -30,3 +31,15 @@ private:
 
 /// Runs `reset` once, when the running engine has destroyed its scene. For static state that must not outlive it.
 void AtShutdown(void (*reset)());
+
+/// The one `T`, made on first use and destroyed when the running engine shuts down, so that the next engine starts
+/// with a fresh one.
+template <class T>
+T& ShutdownScoped() {
+    static std::unique_ptr<T> instance;
+    if (!instance) {
+        instance = std::make_unique<T>();
+        AtShutdown([] { instance.reset(); });
+    }
+    return *instance;
+}
