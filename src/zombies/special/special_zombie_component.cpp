@@ -1,7 +1,6 @@
 #include "zombies/special/special_zombie_component.h"
 
 #include "data/tables/skill_parameters.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "presentation/effects/particle_system_manager.h"
@@ -97,22 +96,4 @@ void SpecialZombieComponent::KnockOrThrow(Vec2 centre) {
 
 void SpecialZombieComponent::BlowUpSurroundings() {
     Blast{Position(), kBombRadius, kBombDamage}.Explode(this);
-}
-
-void SpecialZombieComponent::ApproachAndAttack() {
-    if (stopDelaySec > 0) {
-        stopDelaySec -= Clock::Delta();
-        return SetBool("Stop", true);
-    }
-    attackStart = Position().x <= stopPosition;
-    SetBool("Stop", attackStart);
-    if (!attackStart) {
-        attack = false;
-        attackDelaySec = 0;
-        return;
-    }
-    GetObject()->SetXY({stopPosition, Position().y});
-    if (std::exchange(attack, true) && (attackDelaySec -= Clock::Delta()) > 0) return;
-    attackDelaySec = defaultAttackDelaySec;
-    OnAttack();
 }

@@ -40,7 +40,4 @@ protected:
     void KnockOrThrow(Vec2 centre);
     /// The blast of a barrel or bomb, on all around it.
     void BlowUpSurroundings();
-
-    /// In place of the walker's loop: heeds no citizen, and attacks at the stop position at once and then at its pace.
-    void ApproachAndAttack();
 };

@@ -2,6 +2,7 @@
 
 #include "data/state/client_data_settings.h"
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
@@ -49,6 +50,24 @@ void BasicZombieComponent::OnFrame() {
 
 void BasicZombieComponent::UpdateWalk() {
     if (!enabledSirenSkill && !GetBool("Stun")) AttackUpdate();
+}
+
+void BasicZombieComponent::ApproachAndAttack() {
+    if (stopDelaySec > 0) {
+        stopDelaySec -= Clock::Delta();
+        return SetBool("Stop", true);
+    }
+    attackStart = Position().x <= stopPosition;
+    SetBool("Stop", attackStart);
+    if (!attackStart) {
+        attack = false;
+        attackDelaySec = 0;
+        return;
+    }
+    GetObject()->SetXY({stopPosition, Position().y});
+    if (std::exchange(attack, true) && (attackDelaySec -= Clock::Delta()) > 0) return;
+    attackDelaySec = defaultAttackDelaySec;
+    OnAttack();
 }
 
 bool BasicZombieComponent::IsStageOver() const {

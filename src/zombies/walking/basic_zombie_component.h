@@ -33,6 +33,8 @@ public:
 protected:
     /// A living zombie's frame: `AttackUpdate` unless the siren or a stun holds it.
     virtual void UpdateWalk();
+    /// In place of the walker's loop: heeds no citizen, and attacks at the stop position at once and then at its pace.
+    void ApproachAndAttack();
     /// Whether the stage's outcome has a living zombie stand still: once it is lost.
     virtual bool IsStageOver() const;
     /// Runs once as it comes to that stand.
