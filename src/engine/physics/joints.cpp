@@ -48,7 +48,7 @@ void RevoluteJoint::Tune(b2Joint& joint) const {
     static_cast<b2RevoluteJoint&>(joint).SetMotorSpeed(motorSpeed_ * kDegToRad);
 }
 
-void PrismaticJoint::Describe(Schema& schema) {
+void AxisJoint::Describe(Schema& schema) {
     MotorJoint::Describe(schema);
     DESCRIBE_FIELDS(axis_);
 }
@@ -71,8 +71,8 @@ void PrismaticJoint::Tune(b2Joint& joint) const {
 }
 
 void WheelJoint::Describe(Schema& schema) {
-    MotorJoint::Describe(schema);
-    DESCRIBE_FIELDS(axis_, frequency_, damping_);
+    AxisJoint::Describe(schema);
+    DESCRIBE_FIELDS(frequency_, damping_);
 }
 
 b2Joint* WheelJoint::Make(const JointSite& site) const {

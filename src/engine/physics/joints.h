@@ -28,21 +28,24 @@ protected:
     void Tune(b2Joint& joint) const override;
 };
 
-/// A slider along an axis.
-class PrismaticJoint : public MotorJoint {
+/// A motor joint that works along an axis, given in the own body's frame.
+class AxisJoint : public MotorJoint {
 public:
     void Describe(Schema& schema) override;
 
 protected:
-    b2Joint* Make(const JointSite& site) const override;
-    void Tune(b2Joint& joint) const override;
-
-private:
     Vec2 axis_{0, 1};
 };
 
+/// A slider along an axis.
+class PrismaticJoint : public AxisJoint {
+protected:
+    b2Joint* Make(const JointSite& site) const override;
+    void Tune(b2Joint& joint) const override;
+};
+
 /// An axle on a spring along an axis; the own body is the wheel. The motor turns it, the limits bound the spring.
-class WheelJoint : public MotorJoint {
+class WheelJoint : public AxisJoint {
 public:
     void Describe(Schema& schema) override;
 
@@ -51,7 +54,6 @@ protected:
     void Tune(b2Joint& joint) const override;
 
 private:
-    Vec2 axis_{0, 1};
     float frequency_ = 4;  // Hz
     float damping_ = 0.7f;
 };
