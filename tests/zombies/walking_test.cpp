@@ -2,7 +2,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
+#include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
+#include "presentation/effects/object_particle.h"
 #include "stagerun/main_root.h"
 #include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
@@ -694,6 +696,41 @@ TEST_F(WalkingZombies, AFatalBlastLaunchesOnceWithItsOwnLiftOrAFatZombieWithTheW
         const float rise = body->Velocity().y;
         Tick();
         EXPECT_LT(body->Velocity().y, rise) << "only once";
+        zombie->Remove();
+        Tick();
+    }
+}
+
+TEST_F(WalkingZombies, AHelmetVariantPicksTheHelmetsLookAndItsPiece) {
+    const struct {
+        int id, variant;
+        const char *picture, *piece;
+    } cases[] = {{106, 0, nullptr, "Helmet0"},
+                 {106, 2, "walkers/knight", "Helmet2"},
+                 {117, 0, nullptr, "Pogo"},
+                 {117, 2, "walkers/stunt-helmet", "Pogo2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", Row(c.id).PrefabName, c.variant));
+        const Ref<ZombieController> zombie = Template("Monster/" + Row(c.id).PrefabName)
+                                                 .Instantiate({stopX + 25, ZombieController::kStreetY, 0})
+                                                 ->GetComponentInChildren<ZombieController>();
+        zombie->SetMonsterData(Row(c.id));
+        zombie->HelmetType = c.variant;
+        zombie->stopPosition = stopX;
+        const Ref<Renderer> helmet = zombie->GetObject()->Find("Helmet")->GetComponent<Renderer>();
+        const Picture* own = helmet->GetPicture();
+        zombie->Start();
+        zombie->SetActivate(true);
+        MonsterManager::instance->AddZombieController(*zombie);
+        Tick();
+        EXPECT_EQ(helmet->GetPicture(), c.picture ? Picture::Find(c.picture) : own);
+
+        zombie->zombieHealth = kTough;
+        zombie->zombieHeadHealth = 0;
+        Strike(*zombie, Part::Head);
+        ASSERT_FALSE(Shows(*zombie, "Helmet"));
+        const Ref<Object> piece = ObjectParticleManager::instance->ActivePieces(Debris::Helmet).back()->GetObject();
+        EXPECT_TRUE(piece->Find(c.piece) && piece->Find(c.piece)->IsActiveSelf());
         zombie->Remove();
         Tick();
     }
