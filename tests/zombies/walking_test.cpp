@@ -738,6 +738,7 @@ TEST_F(WalkingZombies, AHelmetVariantPicksTheHelmetsLookAndItsPiece) {
 
 TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     auto infected = Spawn(kInfected);
+    infected->currentLine = 4;
     const int score = Player().ResultScore;
     EXPECT_EQ(Strike(*infected, Part::Body, Ball("Cure")), 0);
     Strike(*infected, Part::Head, Ball("Cure"));
@@ -745,14 +746,20 @@ TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
     ASSERT_EQ(Street().size(), 1u);
     EXPECT_EQ(Street()[0]->CurrentMonsterData.PrefabName, Row(kCitizen).PrefabName);
     EXPECT_TRUE(Street()[0]->activateMonster);
+    EXPECT_EQ(Street()[0]->currentLine, 4);
+    EXPECT_FLOAT_EQ(Street()[0]->stopPosition, stopX - 4) << "a citizen goes a little further";
+    EXPECT_EQ(Street()[0]->GetObject()->Rotation(), Quat(1, 0, 0, 0));
     EXPECT_EQ(Player().ResultScore, score);
     Street()[0]->Remove();
 
     infected = Spawn(kInfected, 3);
+    infected->currentLine = 2;
     Smash(*infected, Part::Body);
     Wait(1.6f);
     ASSERT_EQ(Street().size(), 1u);
     EXPECT_EQ(Street()[0]->CurrentMonsterData.PrefabName, Row(kGent).PrefabName);
+    EXPECT_EQ(Street()[0]->currentLine, 2);
+    EXPECT_FLOAT_EQ(Street()[0]->stopPosition, stopX);
     EXPECT_EQ(NextBlow(), Row(kGent).Damage);
 }
 
