@@ -77,8 +77,10 @@ void FillMysteryBoxes(const LevelDesignData& design, const Blocks& blocks) {
     }
 }
 
-/// Each brain goes into a block or, at even odds, a ragdoll.
-void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template& brainRagdoll) {
+/// Each brain goes into a block or, at even odds, a ragdoll. A ragdoll's swap goes into the first design, on a story
+/// stage in the ragdoll's place among its fellows, to appear with them.
+void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template& brainRagdoll, Object& firstDesign,
+                bool inPlace) {
     MonsterManager::Zombies ragdolls = builtIn;
     std::erase_if(ragdolls, [](ZombieController* zombie) {
         return zombie->Name() != "RagdollZombie" && zombie->Name() != "CitizenRagdollZombie";
@@ -91,12 +93,13 @@ void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template&
         if (!ragdolls.empty() && Random::Range(0, 2) == 1) {
             Log::Info("spawnRagdoll");
             const auto ragdoll = TakeAny(ragdolls);
-            const auto swapped = brainRagdoll.Instantiate(ragdoll->Position(), 0, ragdoll->GetObject()->Parent());
+            const auto swapped = brainRagdoll.Instantiate(ragdoll->Position(), 0, &firstDesign);
             if (!swapped) continue;
-            std::ranges::replace(builtIn, ragdoll.Get(), swapped->GetComponentInChildren<ZombieController>(),
-                                 &Ref<ZombieController>::Get);
+            std::erase(builtIn, ragdoll);
+            if (inPlace) swapped->SetSiblingIndex(ragdoll->GetObject()->SiblingIndex());
             ragdoll->SetActive(false);
             ragdoll->GetObject()->Destroy();
+            builtIn.push_back(swapped->GetComponentInChildren<ZombieController>());
         } else if (candidates > 0) {
             Log::Info("spawnBox");
             if (i >= candidates) return;
@@ -150,7 +153,8 @@ void MonsterManager::FurnishDesigns(const LevelDesignData& design, const char* b
     for (const auto& designObject : blockList) {
         for (const auto& zombie : designObject->GetComponentsInChildren<ZombieController>()) builtIn.push_back(zombie);
     }
-    if (design.Type == STAGETYPE::NORMAL) HideBrains(candidates, builtIn, brainRagdoll);
+    if (design.Type == STAGETYPE::NORMAL && !blockList.empty())
+        HideBrains(candidates, builtIn, brainRagdoll, *blockList.front()->GetObject(), !design.ArcadeMode);
     for (const auto& zombie : builtIn) {
         const MonsterDataSettings& monsters = *MonsterDataSettings::instance;
         if (const MonsterData* row = monsters.DicMonsterData.Find(monsters.FindIDWithName(zombie->Name())))

@@ -160,6 +160,28 @@ TEST_F(RefereeTest, EachMysteryBoxTakesTheNextKnownRowAndAppearsByItsChance) {
     }
 }
 
+TEST_F(RefereeTest, ABrainRagdollTakesTheSwappedRagdollsPlaceInTheDesign) {
+    LevelDesignData& design = Rewrite(100, {1});
+    design.BlockList = {"London/FallingDown"};
+    const Template source("DesignObject/London/FallingDown");
+    std::vector<int> places;
+    const Ref<Object> authored = source.Instantiate(Vec3(0, 500, 0));
+    for (const auto& child : authored->Children()) {
+        if (child->Name().find("RagdollZombie") != std::string::npos) places.push_back(child->SiblingIndex());
+        if (child->Name() == "MysteryBox") design.MysteryBoxList.push_back("coins");
+    }
+    authored->Destroy();
+    ASSERT_EQ(places.size(), 2u);
+    // Enough brains that, at even odds, both ragdolls are swapped.
+    GamePlaySystem::instance->BoxObjectBrainProb.fill(12);
+    Enter();
+
+    const Ref<Object> first = Monsters().blockList.at(0)->GetObject();
+    for (const int place : places) EXPECT_EQ(first->Child(place)->Name(), "BrainRagdollZombie") << place;
+    EXPECT_EQ(Monsters().monsterList.size(), places.size());
+    EXPECT_EQ(Monsters().currentMaxZombieCount, 1 + static_cast<int>(places.size()));
+}
+
 TEST_F(RefereeTest, ThePoliceComeOnceWhenTimeIsUpAndCountForNothing) {
     int timed = 0;
     for (const auto& [id, design] : LevelDesignDataSettings::instance->DicLevelDesignData) {

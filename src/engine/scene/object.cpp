@@ -107,6 +107,17 @@ std::unique_ptr<Object> Object::Detach() {
     return self;
 }
 
+int Object::SiblingIndex() {
+    const auto& siblings = Siblings();
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+}
+
+void Object::SetSiblingIndex(int index) {
+    std::unique_ptr<Object> self = Detach();
+    auto& siblings = Siblings();
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+}
+
 void Object::SetParent(Object* parent, bool keepWorldPose) {
     if (parent == parent_) return;
     if (parent && parent->IsWithin(this)) return Log::Error("{} can't become a child of {}", Path(), parent->Path());

@@ -56,6 +56,9 @@ public:
     Ref<Object> Parent() const { return parent_; }
     /// No parent makes it a root.
     void SetParent(Object* parent, bool keepWorldPose = true);
+    /// Its place among its siblings; a place beyond the last puts it last.
+    int SiblingIndex();
+    void SetSiblingIndex(int index);
     /// A copy of the list, so the walk may change the tree.
     std::vector<Ref<Object>> Children() const;
     int ChildCount() const { return static_cast<int>(children_.size()); }

@@ -180,6 +180,24 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_TRUE(std::isfinite(child->LocalPosition().x));
 }
 
+TEST_F(SceneTest, AChildCanBeMovedToAnyPlaceAmongItsSiblings) {
+    const auto parent =
+        Template::FromText(R"(<Object><Object name="a"/><Object name="b"/><Object name="c"/></Object>)").Instantiate();
+    const auto names = [&] {
+        std::string order;
+        for (const auto& child : parent->Children()) order += child->Name();
+        return order;
+    };
+    const Ref<Object> c = parent->FindChild("c");
+    EXPECT_EQ(c->SiblingIndex(), 2);
+    c->SetSiblingIndex(0);
+    EXPECT_EQ(names(), "cab");
+    c->SetSiblingIndex(1);
+    EXPECT_EQ(names(), "acb");
+    c->SetSiblingIndex(9);
+    EXPECT_EQ(names(), "abc");
+}
+
 TEST_F(SceneTest, AnEventWalksItsListAsItStoodAndSkipsTheDestroyed) {
     const auto a = Add("a"), b = Add("b"), c = Add("c");
     Event<const char*> event;
