@@ -255,8 +255,7 @@ void BlockObjectComponent::Break() {
 
 void BlockObjectComponent::DropBrain() const {
     if (SpawnBrain != 1) return;
-    ClientDataSettings::SetTotalBrain(ClientDataSettings::TotalBrain() + 1);
-    ++ClientDataSettings::instance->EarnBrain;
+    ClientDataSettings::instance->AddBrain(1);
     ObjectParticleManager::instance->CheckHelmetParticleGeneratingContacts(
         bodycom->FirstFixture(), bodycom->Position() - Vec2(2, 0), "Brain", HelmetShapeType::Brain);
 }

@@ -204,6 +204,11 @@ void ClientDataSettings::AddGold(int gold) {
     SetCollectGold(Sum(CollectGold(), gold));
 }
 
+void ClientDataSettings::AddBrain(int brains) {
+    SetTotalBrain(Sum(TotalBrain(), brains));
+    EarnBrain = Sum(EarnBrain, brains);
+}
+
 void ClientDataSettings::AddCash(int cash) {
     SetTotalCash(Sum(TotalCash(), cash));
 }

@@ -41,6 +41,8 @@ public:
 
     /// Also counts towards `EarnGold` and `CollectGold`.
     void AddGold(int gold);
+    /// Also counts towards `EarnBrain`.
+    void AddBrain(int brains);
     static void AddCash(int cash);
     /// Also submits the new total to the leaderboard.
     static void AddTotalZombieKill(int count);

@@ -109,9 +109,7 @@ void BoxObjectComponent::SpawnDropData() {
         run.AddGold(amount());
         show("mystery_coin", "mysterybox_coin_drop");
     } else if (drop.type == DropType::BRAIN) {
-        const int brains = amount();
-        run.EarnBrain += brains;
-        ClientDataSettings::SetTotalBrain(ClientDataSettings::TotalBrain() + brains);
+        run.AddBrain(amount());
         show("mystery_brain", "mystery_braindrop");
     } else {
         show("mystery_item", "");

@@ -126,8 +126,7 @@ void RagdollZombieComponent::Split(float jointSeconds) {
     for (const auto& joint : RevoluteJoints) jointSeconds > 0 ? joint->RemoveAfter(jointSeconds) : joint->Remove();
 
     if (CurrentMonsterData.HelmetTypeName.empty()) return;
-    ClientDataSettings::SetTotalBrain(ClientDataSettings::TotalBrain() + 1);
-    ++ClientDataSettings::instance->EarnBrain;
+    ClientDataSettings::instance->AddBrain(1);
     ObjectParticleManager::instance->CheckHelmetParticleGeneratingContacts(
         DisabledBodys.at(0)->FirstFixture(), DisabledBodys.at(1)->FirstFixture(), Contact(),
         CurrentMonsterData.HelmetTypeName, HelmetShapeType::Brain);

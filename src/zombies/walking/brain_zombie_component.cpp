@@ -56,7 +56,6 @@ bool BrainZombieComponent::GiveUpBrain() {
     if (!std::exchange(hasBrain_, false)) return false;
     Hide(ZombieBrainRenderer);
     std::erase(zombieRendererList, ZombieBrainRenderer);
-    ClientDataSettings::SetTotalBrain(ClientDataSettings::TotalBrain() + 1);
-    ++ClientDataSettings::instance->EarnBrain;
+    ClientDataSettings::instance->AddBrain(1);
     return true;
 }
