@@ -1,4 +1,6 @@
 #include "data/state/client_data_settings.h"
+#include "data/tables/pet_data_settings.h"
+#include "data/tables/player_data_settings.h"
 #include "drive/command.h"
 #include "drive/widgets.h"
 #include "engine/physics/physics.h"
@@ -7,6 +9,7 @@
 #include "presentation/ui/gui_manager.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
+#include "stagerun/pet_manager.h"
 #include "stagerun/player_manager.h"
 #include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
@@ -120,6 +123,39 @@ const Command kExpect("expect", [](Driver&, Words& words, Json&) {
 const Command kSet("set", [](Driver&, Words& words, Json&) {
     const std::string key = words.Next();
     if (!ClientDataSettings::SetSavedValue(key, words.Next())) Fail("no saved value takes that");
+});
+
+/// Owns that member and that look of it, and puts it on the team as the shop's select button does.
+template <class Row>
+void JoinTeam(Row* row, int costume) {
+    if (costume != 0 && !row->DicCostumeData.Contains(costume)) Fail("{} has no costume {}", row->ID, costume);
+    if (costume != 0) row->GetCostumeProgress(costume).Owned = 1;
+    row->SetOwned(1);
+    row->SetCurrentCostumeID(costume);
+}
+
+const Command kTeam("team", [](Driver&, Words& words, Json&) {
+    if (MainRoot::CurrentScene() != SceneReason::MainLobbyScene &&
+        MainRoot::CurrentScene() != SceneReason::StartMenuScene)
+        Fail("the team is chosen between stages");
+    const std::string batter = words.Next();
+    PlayerData* player = PlayerDataSettings::instance->DicPlayerData.Find(batter);
+    if (!player) Fail("there is no batter {}", batter);
+    JoinTeam(player, words.Next<int>());
+    PlayerManager::instance->EquipPlayer(batter);
+    if (words.Count() > 0) {
+        const std::string pitcher = words.Next();
+        PetData* pet = PetDataSettings::instance->DicPetData.Find(pitcher);
+        if (!pet) Fail("there is no pet {}", pitcher);
+        JoinTeam(pet, words.Next<int>());
+        PetManager::instance->EquipPet(pitcher);
+    }
+    // The clubhouse shows the team as it opens.
+    GUIManager& gui = *GUIManager::instance;
+    if (gui.IsOpen(GUIPrefabName::UIMainLobby)) {
+        gui.CloseGameUI(GUIPrefabName::UIMainLobby);
+        gui.OpenGameUI(GUIPrefabName::UIMainLobby);
+    }
 });
 
 const Command kStage("stage", [](Driver& driver, Words& words, Json&) {

@@ -303,6 +303,12 @@ bool ClientDataSettings::SetSavedValue(std::string_view key, const std::string& 
         saved->SetValue(number);
         return true;
     }
+    SavedState& state = Saved();
+    // An id that the tables don't know would read as the default, as if the write had never been.
+    if ((key == state.CurrentPlayerID.key() && IsUnknown(text, &PlayerDataSettings::DicPlayerData)) ||
+        (key == state.CurrentBatID.key() && IsUnknown(text, &PlayerDataSettings::DicBatData)) ||
+        (key == state.CurrentPetID.key() && IsUnknown(text, &PetDataSettings::DicPetData)))
+        return false;
     for (auto* saved : Texts()) {
         if (saved->key() != key) continue;
         saved->SetValue(text);

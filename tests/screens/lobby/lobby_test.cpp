@@ -2,11 +2,13 @@
 
 #include "data/state/client_data_settings.h"
 #include "data/tables/monster_data_settings.h"
+#include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "drive/widgets.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -28,6 +30,7 @@
 #include "services/device/headless_device.h"
 #include "services/services.h"
 #include "stagerun/main_root.h"
+#include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
@@ -72,6 +75,32 @@ TEST_F(Lobby, ModelsAreRebuiltOnlyWhenTheirLookChanges) {
     EXPECT_FALSE(before[0]);
     EXPECT_TRUE(before[1]);
     EXPECT_EQ(models().size(), 2u);
+}
+
+TEST_F(Lobby, TheDriverPutsAnyBatterCostumeAndPetOnTheTeamAndRefusesAnIdNobodyHas) {
+    const auto wears = [](const Ref<Object>& model, std::string_view skin) {
+        const auto parts = model->GetComponentsInChildren<Renderer>();
+        return std::ranges::any_of(parts, [&](const Ref<Renderer>& part) { return part->Image().starts_with(skin); });
+    };
+    EXPECT_FALSE(Execute("set CurrentPlayerID CHA_2_2").ok) << "costumes are no batters";
+    EXPECT_FALSE(Execute("team CHA_2_1 3").ok);
+    Do("expect saved/CurrentPlayerID CHA_1_1");
+
+    Do("team CHA_2_1 1 PET_3_1 2; wait 0.5");
+    const PlayerData& batter = PlayerDataSettings::CurrentPlayer();
+    const PetData& pet = PetDataSettings::CurrentPet();
+    EXPECT_EQ(std::tuple(batter.ID, batter.Owned(), batter.CurrentCostumeID(), batter.GetCostumeProgress(1).Owned),
+              std::tuple("CHA_2_1", 1, 1, 1));
+    EXPECT_EQ(std::tuple(pet.ID, pet.Owned(), pet.CurrentCostumeID(), pet.GetCostumeProgress(2).Owned),
+              std::tuple("PET_3_1", 1, 2, 1));
+    const auto models = Get<UIMainLobby>()->PlayerRoot->Children();
+    ASSERT_EQ(models.size(), 2u);
+    EXPECT_TRUE(wears(models[0], "batters/jj-ninja"));
+    EXPECT_TRUE(wears(models[1], "pets/yangyang-chef"));
+
+    Do("stage 101; until StartGame");
+    EXPECT_EQ(SkillManager::instance->DicCurrentEquipSkillData.at(SkillSlot::kSpecial).MainType, "Pitching");
+    EXPECT_EQ(Saved::instance->PlayerSlotCount, pet.CurrentParameters().AddSlot + 1);
 }
 
 TEST_F(Lobby, TheClubhouseStaysInViewOnlyOnTheWayDown) {
