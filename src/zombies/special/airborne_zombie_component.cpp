@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
-#include "presentation/effects/object_particle_manager.h"
 #include "stagerun/skill_manager.h"
 #include "waves/balloon_component.h"
 #include "zombies/zombiebody_component.h"
@@ -153,10 +152,7 @@ void AirborneZombieComponent::FlyDeathEvent(Vec2 vel, bool left) {
 }
 
 void AirborneZombieComponent::KnockOffHelmet(const Hit& hit) {
-    if (ZombieHeadRenderer.size() <= kHelmet || !IsShown(ZombieHeadRenderer[kHelmet])) return;
-    Hide(ZombieHeadRenderer[kHelmet]);
-    ObjectParticleManager::instance->CheckHelmetParticleGeneratingContacts(
-        hit.fA, hit.fB, hit.contact, CurrentMonsterData.HelmetTypeName, HelmetShapeType::Circle);
+    if (ZombieHeadRenderer.size() > kHelmet) DropHelmet(ZombieHeadRenderer[kHelmet], hit);
 }
 
 bool AirborneZombieComponent::Behead(const Hit& hit) {

@@ -4,7 +4,6 @@
 #include "engine/core/clock.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
-#include "presentation/effects/object_particle_manager.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "stagerun/main_root.h"
 #include "zombies/zombie_manhole_component.h"
@@ -84,21 +83,14 @@ void ManholeZombieComponent::ClimbOut() {
 }
 
 void ManholeZombieComponent::OnHeadStruck(std::string_view trigger, const Hit& hit) {
-    if (zombieHeadHealth <= 0) KnockOffHelmet(hit);
+    if (zombieHeadHealth <= 0) DropHelmet(HelmetMesh, hit);
     if (IsOut()) return Flinch(trigger);
     fUpDelaySec = fHideDelaySec = 0;
     if (count < upCount) SetTrigger("ManholeHeadHitTrigger");
 }
 
-void ManholeZombieComponent::KnockOffHelmet(const Hit& hit) {
-    if (!IsShown(HelmetMesh)) return;
-    Hide(HelmetMesh);
-    ObjectParticleManager::instance->CheckHelmetParticleGeneratingContacts(
-        hit.fA, hit.fB, hit.contact, CurrentMonsterData.HelmetTypeName, HelmetShapeType::Circle);
-}
-
 bool ManholeZombieComponent::Behead(const Hit& hit) {
-    KnockOffHelmet(hit);
+    DropHelmet(HelmetMesh, hit);
     return SpecialZombieComponent::Behead(hit);
 }
 

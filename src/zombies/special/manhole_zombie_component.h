@@ -50,7 +50,6 @@ private:
     void UpdatePeeking();
     void ClimbOut();
     void OnHeadStruck(std::string_view trigger, const Hit& hit);
-    void KnockOffHelmet(const Hit& hit);
 
     float fStartDelaySec = 0, fUpDelaySec = 0, fHideDelaySec = 0;
     /// Peeks so far.

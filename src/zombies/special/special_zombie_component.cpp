@@ -3,6 +3,7 @@
 #include "data/tables/skill_parameters.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "presentation/effects/object_particle_manager.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "stagerun/ball_kind.h"
 #include "stagerun/game_play_system.h"
@@ -96,4 +97,11 @@ void SpecialZombieComponent::KnockOrThrow(Vec2 centre) {
 
 void SpecialZombieComponent::BlowUpSurroundings() {
     Blast{Position(), kBombRadius, kBombDamage}.Explode(this);
+}
+
+void SpecialZombieComponent::DropHelmet(Renderer* helmet, const Hit& hit) {
+    if (!IsShown(helmet)) return;
+    Hide(helmet);
+    ObjectParticleManager::instance->CheckHelmetParticleGeneratingContacts(
+        hit.fA, hit.fB, hit.contact, CurrentMonsterData.HelmetTypeName, HelmetShapeType::Circle);
 }

@@ -40,4 +40,6 @@ protected:
     void KnockOrThrow(Vec2 centre);
     /// The blast of a barrel or bomb, on all around it.
     void BlowUpSurroundings();
+    /// Hides the helmet if it still shows, and sends its piece off from the hit.
+    void DropHelmet(Renderer* helmet, const Hit& hit);
 };
