@@ -68,10 +68,10 @@ TEST(DamagedFiles, TheGameStartsAndSaysWhatHappenedToItsSaveOrOptionsAndLosesNot
         /// Where nothing at all can be written, nothing of this launch can be kept.
         bool onAFullDisk = false;
     } cases[] = {
-        {"preferences.db", Harm::Truncate, "preferences.db is damaged", 888},
-        {"preferences.db", Harm::FlipBits, "preferences.db is damaged", 888},
+        {"preferences.db", Harm::Truncate, "it has been rebuilt", 888},
+        {"preferences.db", Harm::FlipBits, "it has been rebuilt", 888},
         {"preferences.db", Harm::ReadOnly, "can't be saved", 888},
-        {"preferences.db", Harm::Remove, "(it is missing)", 888},
+        {"preferences.db", Harm::Remove, "it has been rebuilt", 888},
         {"", Harm::ReadOnly, "can't be saved", 777},
         {"preferences.db", Harm::Truncate, "can't be saved", 777, true},
         {"preferences.db", Harm::Remove, "can't be saved", 777, true},

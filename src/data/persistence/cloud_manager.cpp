@@ -32,6 +32,8 @@ constexpr const char* RESTART_GAME_MESSAGE = "Relaunch the app.";
 constexpr const char* CHECK_NETWORK_CONNECTION_MESSAGE = "Please check your internet connection.";
 constexpr const char* SAVE_REFUSED_MESSAGE =
     "Your progress can't be saved: the disk refuses it. The game keeps trying.";
+constexpr const char* SAVE_REPAIRED_MESSAGE =
+    "Your save was damaged or missing, so it has been rebuilt from what could still be read and its last good copy.";
 
 struct Shared {
     bool isDataLoaded = false;
@@ -149,11 +151,17 @@ void CloudManager::OnStart() {
 
 // Told outside the stages, so as not to hide the game from a player in mid-swing.
 void CloudManager::OnFrame() {
+    const bool inLobby = GUIManager::instance && MainRoot::CurrentScene() == SceneReason::MainLobbyScene;
+    // That nothing is being saved is the more pressing news, so it comes first.
     if (!Services::Prefs().IsFailing()) {
         toldOfRefusedSave = false;
-    } else if (!toldOfRefusedSave && GUIManager::instance && MainRoot::CurrentScene() == SceneReason::MainLobbyScene) {
+    } else if (!toldOfRefusedSave && inLobby) {
         toldOfRefusedSave = true;
         Tell(SAVE_REFUSED_MESSAGE);
+    }
+    if (Services::Prefs().WasRepaired() && !toldOfRepairedSave && inLobby) {
+        toldOfRepairedSave = true;
+        Tell(SAVE_REPAIRED_MESSAGE);
     }
 }
 

@@ -57,4 +57,5 @@ private:
     void OnCloudLoadComplete(bool success);
 
     bool toldOfRefusedSave = false;
+    bool toldOfRepairedSave = false;
 };

@@ -142,6 +142,7 @@ void Preferences::TakeUnsavedChanges() {
 }
 
 void Preferences::Recover(const std::string& reason) {
+    repaired_ = true;
     const std::size_t salvaged = entries_.size();
     const fs::path copy = folder_ / kLastGoodName;
     Entries lastGood;

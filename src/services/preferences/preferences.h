@@ -45,6 +45,8 @@ public:
     bool Save();
     /// Whether the disk refuses the save, which is retried now and then until it works.
     bool IsFailing() const { return failing_; }
+    /// Whether this run found the save damaged or gone and rebuilt it from what was left and the last good copy.
+    bool WasRepaired() const { return repaired_; }
     /// The commit at each tick's end, which after a failure tries again only now and then.
     void EndTick();
 
@@ -70,6 +72,7 @@ private:
     Entries entries_;
     std::set<std::string, std::less<>> pendingKeys_;
     bool failing_ = false;
+    bool repaired_ = false;
     bool copyIsStale_ = false;
     bool unsavedIsPending_ = false;
     bool needsRebuild_ = false;
