@@ -13,7 +13,8 @@
 #include "drive/widgets.h"
 #include "engine/core/clock.h"
 #include "presentation/ui/gui_manager.h"
-#include "stagerun/baseball_manager.h"
+#include "screens/lobby/ui_emergency.h"
+#include "screens/lobby/ui_emergency_popup.h"
 #include "stagerun/game_play_system.h"
 #include "stagerun/player_manager.h"
 #include "stagerun/skill_manager.h"
@@ -63,12 +64,6 @@ std::vector<std::string> FavouriteBalls() {
     return balls;
 }
 
-/// Takes them along without a visit to the level popup, where there is none to be had.
-void EquipBalls() {
-    int slot = SkillSlot::kDefaultBall;
-    for (const std::string& kind : FavouriteBalls()) BaseballManager::instance->OnEquipBaseball(++slot, kind);
-}
-
 std::string BallIn(int slot) {
     const EquipSkillData* equipped = SkillManager::instance->Find(slot);
     return equipped ? equipped->BaseballTypeName : "";
@@ -92,6 +87,12 @@ void PickBalls(Driver& driver) {
     driver.Wait(kDrawerSeconds);
 }
 
+/// The level popup is up: its slots are filled, and its play button leaves the lobby.
+void Play(Driver& driver) {
+    PickBalls(driver);
+    TapThrough(driver, {"UISelectLevel/Play"}, [] { return MainRoot::CurrentScene() != SceneReason::MainLobbyScene; });
+}
+
 /// From the lobby to a story stage as a player goes: the map, the stage's node (the road is pulled along until it
 /// shows), the level popup's slots and its play button.
 void StartStory(Driver& driver, int stage) {
@@ -111,8 +112,34 @@ void StartStory(Driver& driver, int stage) {
         driver.Wait(1);
     }
     TapThrough(driver, {node.c_str()}, [] { return IsOnOffer("UISelectLevel/Play"); });
-    PickBalls(driver);
-    TapThrough(driver, {"UISelectLevel/Play"}, [] { return MainRoot::CurrentScene() != SceneReason::MainLobbyScene; });
+    Play(driver);
+}
+
+/// The emergency's list, its live entry and the level popup. From a fresh save the entry is on offer; a lost
+/// attempt leaves its hour running, when it can still be played.
+void StartEmergency(Driver& driver) {
+    TapThrough(driver, {"UIMainLobby/EmergencyButton"}, [] { return IsOpen(GUIPrefabName::UIEmergencyPopup); });
+    TapThrough(driver, {"UIEmergencyPopup/Entry0"}, [] { return IsOnOffer("UISelectLevel/Play"); });
+    Play(driver);
+}
+
+/// Down to the basement, the dungeon's play button and the level popup. A dungeon opens when the one before it is
+/// cleared.
+void StartDungeon(Driver& driver, int stage) {
+    TapThrough(driver, {"UIMainLobby/UndergroundButton"}, [] { return IsOpen(GUIPrefabName::UIMainDungeon); });
+    const std::string play = fmt::format("UIMainDungeon/Play{}", stage - StageID::kFirstDungeon);
+    TapThrough(driver, {play.c_str()}, [] { return IsOnOffer("UISelectLevel/Play"); });
+    Play(driver);
+}
+
+/// A won emergency comes back to its list, where its reward is claimed (which puts the entry on offer again).
+void ClaimEmergency(Driver& driver) {
+    if (!IsOpen(GUIPrefabName::UIEmergencyPopup)) return;
+    const auto& entries = GUIManager::instance->GetGameUI<UIEmergencyPopup>()->emergencyList;
+    if (entries.empty() || entries[0]->currentState != UIEmergency::EmergencyState::CLEAR) return;
+    Run(driver, "tap UIEmergencyPopup/Entry0/ClaimSprite");
+    driver.Wait(1);
+    if (entries[0]->currentState == UIEmergency::EmergencyState::CLEAR) Fail("the emergency's reward was not claimed");
 }
 
 void LeaveResult(Driver& driver) {
@@ -125,6 +152,7 @@ void LeaveResult(Driver& driver) {
                    !IsOpen(GUIPrefabName::UIMainDungeonReward);
         });
     driver.Wait(2);
+    ClaimEmergency(driver);
     TapThrough(driver, {"UIEmergencyPopup/CloseButton", "UIMainDungeon/Back", "UISelectLevel/CloseButton"},
                [] { return IsOnOffer("UIMainLobby/CharButton"); });
 }
@@ -133,17 +161,20 @@ void LeaveResult(Driver& driver) {
 Json Attempt(Driver& driver, int stage, float slop) {
     if (stage >= StageID::kFirstStory && stage < StageID::kStoryEnd) {
         StartStory(driver, stage);
+    } else if (StageID::IsEmergency(stage)) {
+        StartEmergency(driver);
+    } else if (StageID::IsDungeon(stage)) {
+        StartDungeon(driver, stage);
     } else {
-        // The emergency and the dungeons are started as their screens would; only the story's road is walked.
-        EquipBalls();
-        if (StageID::IsDungeon(stage)) StageManager::instance->InfiniteDesignLevelID = stage;
-        Run(driver, fmt::format("stage {}", stage));
+        Fail("the campaign has no way to stage {}", stage);
     }
     Bot bot(driver, slop, driver.Options().seed + Clock::Ticks());
     Bot::Outcome outcome;
     while ((outcome = bot.Play(kLongestStageSeconds)) == Bot::Outcome::WaveCleared) {
-        TapThrough(driver, {"UISelectLevel/Play", "UIMainDungeonReward/ContinueButton"},
-                   [] { return MainRoot::CurrentGame() == GameReason::StartWave; });
+        // Between waves: continue, and the level popup once more.
+        TapThrough(driver, {"UIMainDungeonReward/ContinueButton"}, [] { return IsOnOffer("UISelectLevel/Play"); });
+        PickBalls(driver);
+        TapThrough(driver, {"UISelectLevel/Play"}, [] { return MainRoot::CurrentGame() == GameReason::StartWave; });
     }
     if (outcome == Bot::Outcome::TimedOut) Fail("stage {} hangs: {}", stage, driver.Execute("dump game zombies").json);
 
