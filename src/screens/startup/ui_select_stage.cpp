@@ -12,6 +12,7 @@
 #include "screens/lobby/stage_level_data.h"
 #include "screens/lobby/ui_main_scene.h"
 #include "stagerun/game_play_system.h"
+#include "stagerun/main_root.h"
 #include "stagerun/stage_manager.h"
 
 REGISTER_COMPONENT(UISelectStage);
@@ -201,8 +202,13 @@ void UISelectStage::SetCarMoving(bool moving) {
 }
 
 void UISelectStage::OpenSelectLevel() {
-    GamePlaySystem::instance->mainGameLevelID = StageManager::instance->selectedStage;
     SetCarMoving(false);
+    // A drive that ends once PLAY has started a stage would bring the level popup back over the stage.
+    if (GUIManager::instance->IsOpen(GUIPrefabName::UILoading) ||
+        MainRoot::CurrentScene() != SceneReason::MainLobbyScene) {
+        return;
+    }
+    GamePlaySystem::instance->mainGameLevelID = StageManager::instance->selectedStage;
     GUIManager::instance->CloseGameUI(GUIPrefabName::UIOption);
     GUIManager::instance->OpenGameUI(GUIPrefabName::UISelectLevel);
 }

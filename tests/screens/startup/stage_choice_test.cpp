@@ -52,6 +52,16 @@ TEST_F(StageChoice, TheBusDrivesToAnOpenNodeAndIgnoresTapsOnTheWay) {
     EXPECT_EQ(StageManager::CurrentDesign().ID, 101);
 }
 
+TEST_F(StageChoice, ABusStillDrivingWhenPlayIsTappedLeavesTheStageAlone) {
+    for (int stage = 100; stage < 103; ++stage) Clear(stage);
+    OpenFirstStage();
+    // A tap beside the popup sets the bus off for another node while the popup still offers PLAY.
+    ASSERT_FALSE(GUIManager::instance->GetGameUI<UISelectStage>()->SelectStage(103)) << "the bus should set off";
+    Do("tap UISelectLevel/Play; until StartGame 20; wait 2");
+    EXPECT_FALSE(IsOpen("UISelectLevel"));
+    EXPECT_TRUE(IsOpen("UIMainGame"));
+}
+
 TEST_F(StageChoice, TheBusCarriesTheChosenTeam) {
     const struct {
         const char *batter, *pet, *hitter, *pitcher;
