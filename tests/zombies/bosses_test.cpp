@@ -1,6 +1,11 @@
 #include "data/tables/skill_parameters.h"
+#include "engine/physics/body.h"
 #include "engine/scene/scene.h"
+#include "stagerun/baseball_controller.h"
+#include "stagerun/baseball_manager.h"
 #include "support/quiet_stage_test.h"
+#include "zombies/bosses/airborne_boss_zombie_component.h"
+#include "zombies/bosses/mike_zombie_component.h"
 #include "zombies/bosses/nunu_zombie_component.h"
 #include "zombies/zombie_controller.h"
 
@@ -152,12 +157,49 @@ TEST_P(BossFight, ABurningBossPaysOnce) {
     EXPECT_LT(ClientDataSettings::TotalGold(), gold + 2 * bounty);
 }
 
-class Nunu : public QuietStageTest {};
+class Nunu : public QuietStageTest {
+protected:
+    using State = NunuZombieComponent::PatternState;
+
+    Ref<NunuZombieComponent> Fight() {
+        Do("stage 112; until UINunuCinema/SkipButton; tap UINunuCinema/SkipButton; until MainGameScene");
+        return Scene::Get().FindComponent<NunuZombieComponent>();
+    }
+};
+
+TEST_F(Nunu, ThrowsTwoSetsCallingHelpOnceBeforeTheFirstOnesLastVolleyAndThenFinishesTheBatter) {
+    const Ref<NunuZombieComponent> nunu = Fight();
+    ASSERT_TRUE(nunu);
+    std::vector<State> seen;
+    std::vector<std::pair<long, int>> placed;  // x from the camera, and lane
+    std::vector<Ref<ZombieController>> known;
+    while (MainRoot::CurrentGame() != GameReason::Failed) {
+        ASSERT_LT(Clock::UnscaledTime(), 400);
+        PlayerManager::instance->SetAddPlayerHealth(1000);
+        Tick();
+        if (seen.empty() || seen.back() != nunu->State()) seen.push_back(nunu->State());
+        for (const auto& zombie : MonsterManager::instance->monsterList) {
+            if (zombie == nunu || !zombie->activateMonster || std::ranges::count(known, zombie)) continue;
+            known.push_back(zombie);
+            placed.emplace_back(std::lround(zombie->Position().x - CameraX()), zombie->currentLine);
+        }
+    }
+    const std::vector<State> expected = {State::ThrowBallState,    State::WaitState,      State::ThrowBallState,
+                                         State::SummonState,       State::WaitState,      State::ThrowBallState,
+                                         State::MovingState,       State::ThrowBallState, State::WaitState,
+                                         State::ThrowBallState,    State::WaitState,      State::ThrowBallState,
+                                         State::AttackMovingState, State::AttackState,    State::FailedState};
+    EXPECT_EQ(seen, expected);
+    const std::vector<std::pair<long, int>> summons = {{38, 1}, {38, 2}, {38, 3}};
+    EXPECT_EQ(placed, summons);
+    EXPECT_LT(nunu->Position().x - CameraX(), -12);
+    EXPECT_EQ(BatterHealth(), 0);
+}
 
 TEST_F(Nunu, HisSpentBarLeavesWithTheDoctor) {
-    Do("stage 112; until UINunuCinema/SkipButton; tap UINunuCinema/SkipButton; until MainGameScene; wait 3");
-    const auto nunu = Scene::Get().FindComponent<NunuZombieComponent>();
+    const Ref<NunuZombieComponent> nunu = Fight();
     ASSERT_TRUE(nunu);
+    Wait(3);
     const Ref<Object> bar = nunu->GetObject()->Find("Bars");
     nunu->FireDamageEvent(1e6f);
     Wait(0.5f);
@@ -168,6 +210,75 @@ TEST_F(Nunu, HisSpentBarLeavesWithTheDoctor) {
     EXPECT_FALSE(bar->IsActive());
     Do("until Success 20");
     EXPECT_FALSE(bar->IsActive());
+}
+
+class King : public QuietStageTest {};
+
+TEST_F(King, CallsHisWavesInTurnEachOnceTheLastIsDead) {
+    Do("stage 125; until UIAirborneCinema/SkipButton; tap UIAirborneCinema/SkipButton; until MainGameScene");
+    const auto king = Scene::Get().FindComponent<AirborneBossZombieComponent>();
+    ASSERT_TRUE(king);
+    std::vector<std::pair<int, long>> calls;  // kind, and x from the camera
+    double lastDeath = 0, shortestGap = 1e6;
+    while (calls.size() < 11) {
+        ASSERT_LT(Clock::UnscaledTime(), 600);
+        PlayerManager::instance->SetAddPlayerHealth(1000);
+        Tick();
+        // Each is felled as soon as it comes, so that the next wave may follow.
+        for (const auto& zombie : MonsterManager::instance->monsterList) {
+            if (zombie == king || !zombie->activateMonster || zombie->destroy) continue;
+            // The first of a wave comes at least 2 s after the last of the one before died.
+            if (calls.size() == 2 || calls.size() == 5 || calls.size() == 9)
+                shortestGap = std::min(shortestGap, Clock::UnscaledTime() - lastDeath);
+            calls.emplace_back(zombie->CurrentMonsterData.MonsterID, std::lround(zombie->Position().x - CameraX()));
+            EXPECT_NEAR(zombie->Position().y, 20, 1);
+            zombie->FireDamageEvent(1e6f);
+            lastDeath = Clock::UnscaledTime();
+        }
+    }
+    const std::vector<std::pair<int, long>> expected = {{128, 8},  {128, 14}, {129, 12}, {128, 5}, {128, 15}, {129, 6},
+                                                        {128, 13}, {128, 10}, {129, 3},  {128, 8}, {128, 14}};
+    EXPECT_EQ(calls, expected);
+    EXPECT_GE(shortestGap, 2);
+}
+
+class Rival : public QuietStageTest {};
+
+TEST_F(Rival, BatsHisPitchesByHisHittingHeight) {
+    Do("stage 139; until MainGameScene");
+    const auto rival = Scene::Get().FindComponent<MikeZombieComponent>();
+    ASSERT_TRUE(rival);
+    rival->spawnZombieProb = 0;
+    // The impulse leaves him towards the batter, up or down by the height, twice as hard and without gravity for a
+    // power shot; steeply enough up, it is a zombie box.
+    const struct {
+        float height;
+        bool rises, powerShot, boxed;
+    } cases[] = {{0.6f, true, false, false},
+                 {-1.5f, false, false, false},
+                 {0.05f, true, true, false},
+                 {5.3f, true, false, true}};
+    for (const auto& c : cases) {
+        rival->hitBallPos = c.height;
+        Ref<BaseballController> batted;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                PlayerManager::instance->SetAddPlayerHealth(1000);
+                for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
+                    if (ball->baseballHit && ball->createMonster && !ball->isHit) batted = ball;
+                }
+                return batted;
+            },
+            20))
+            << c.height;
+        const Vec2 impulse = batted->BaseballImpulse;
+        EXPECT_LT(impulse.x, 0) << c.height;
+        EXPECT_EQ(impulse.y > 0, c.rises) << c.height;
+        EXPECT_NEAR(glm::length(impulse), c.powerShot ? 2080 : 1040, 1) << c.height;
+        EXPECT_EQ(batted->BaseballBody()->GravityScale(), c.powerShot ? 0 : 1.3f) << c.height;
+        EXPECT_EQ(batted->SpawnZombieID, c.boxed ? 100 : 0) << c.height;
+        ASSERT_TRUE(WaitUntil([&] { return !batted || batted->isHit || !batted->baseballHit; }, 10));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BossFight,
