@@ -1,6 +1,7 @@
 #include "data/tables/skill_parameters.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
+#include "screens/startup/speech_balloon.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
 #include "support/quiet_stage_test.h"
@@ -155,6 +156,30 @@ TEST_P(BossFight, ABurningBossPaysOnce) {
     // His summons fall with him and pay their few coins.
     EXPECT_GE(ClientDataSettings::TotalGold(), gold + bounty);
     EXPECT_LT(ClientDataSettings::TotalGold(), gold + 2 * bounty);
+}
+
+class BossDialogue : public QuietStageTest {};
+
+TEST_F(BossDialogue, TapsNeitherHurryNorAdvanceIt) {
+    const struct {
+        int stage;
+        const char* screen;
+        const char* firstSpeaker;
+    } cases[] = {{112, "UINunuCinema", "EnemySide"}, {125, "UIAirborneCinema", "HeroSide"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Do("stage {}; until {}/SkipButton; wait 0.3", c.stage, c.screen);
+        const Ref<GameUIBase> screen = GUIManager::instance->GetGameUI(c.screen);
+        const Ref<SpeechBalloon> speaker = screen->GetPart(c.firstSpeaker)->GetComponent<SpeechBalloon>();
+        ASSERT_TRUE(speaker->IsTyping());
+        // On the balloon, on the portrait, and on the street above.
+        Do("tap 640 620; tap 150 620; tap 640 300");
+        EXPECT_TRUE(speaker->IsTyping());
+        ASSERT_TRUE(WaitUntil([&] { return !speaker->IsTyping(); }, 10));
+        Do("tap 640 620; tap 150 620; wait 1.5");
+        EXPECT_TRUE(speaker->GetObject()->IsActive()) << "the line stays for its 2 s";
+        Do("call UIMainGame OnPauseGame; wait 1; tap UIMainMenu/QuitButton; until MainLobbyScene");
+    }
 }
 
 class Nunu : public QuietStageTest {
