@@ -1,4 +1,5 @@
 #include "data/tables/skill_parameters.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "screens/startup/speech_balloon.h"
@@ -180,6 +181,25 @@ TEST_F(BossDialogue, TapsNeitherHurryNorAdvanceIt) {
         EXPECT_TRUE(speaker->GetObject()->IsActive()) << "the line stays for its 2 s";
         Do("call UIMainGame OnPauseGame; wait 1; tap UIMainMenu/QuitButton; until MainLobbyScene");
     }
+}
+
+TEST_F(BossDialogue, OnlyNunusSkipFadesTheMusic) {
+    const auto music = [] { return SoundManager::instance->MusicSource()->Volume(); };
+    Do("stage 112; until UINunuCinema/SkipButton; wait 1");
+    const float playing = music();
+    Do("tap UINunuCinema/SkipButton; wait 0.5");
+    EXPECT_GT(playing, 0.5f);
+    EXPECT_LT(music(), playing * 0.75f);
+    Do("call UIMainGame OnPauseGame; wait 1; tap UIMainMenu/QuitButton; until MainLobbyScene");
+
+    // Once the king has landed and speaks.
+    Do("stage 125; until UIAirborneCinema");
+    const Ref<Object> king = GUIManager::instance->GetGameUI("UIAirborneCinema")->GetPart("EnemySide");
+    ASSERT_TRUE(WaitUntil([&] { return king->IsActive(); }, 60));
+    const float before = music();
+    Do("tap UIAirborneCinema/SkipButton; wait 0.5");
+    EXPECT_GT(before, 0.5f);
+    EXPECT_EQ(music(), before);
 }
 
 class Nunu : public QuietStageTest {
