@@ -43,12 +43,13 @@ std::unique_ptr<Device> MakeDevice(bool headless) {
 
 }  // namespace
 
-/// In the order of making: the settings are checked, and the folder is ours alone, before a save is opened.
+/// In the order of making: the settings are checked, and the folder is ours alone (or, where it refuses writes, only
+/// read), before a save is opened.
 struct Services::Parts : Tracked, Current<Parts> {
     explicit Parts(const ServiceOptions& options)
         : settings(ReadSettings(options)),
           folder(FolderOf(options)),
-          preferences(folder.Path()),
+          preferences(folder.Path(), [this] { return folder.TryToHold(); }),
           cloud(folder.Path() / settings.Text("CloudFolder"), settings, preferences, results),
           device(MakeDevice(options.headless)) {}
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "data/persistence/cloud_manager.h"
 #include "data/state/client_data_settings.h"
 #include "drive/driver.h"
 #include "engine/core/log.h"
+#include "services/startup_error.h"
 #include "services/storage/files.h"
 #include "stagerun/main_root.h"
 #include "support/temp_folder.h"
@@ -111,6 +113,76 @@ TEST(DamagedFiles, TheGameStartsAndSaysWhatHappenedToItsSaveOrOptionsAndLosesNot
         const Launch game(home, cloud);
         EXPECT_EQ(Client::TotalGold(), c.goldKept) << label;
         EXPECT_TRUE(fs::exists(home / "plonkfield.xml")) << label;
+    }
+}
+
+/// Every file of a folder, by name.
+std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        contents[entry.path().filename().string()] = Files::Read(entry.path()).value_or("(unreadable)");
+    }
+    return contents;
+}
+
+TEST(DamagedFiles, AReadOnlyFolderThatAKillLeftBehindIsPlayedFromItsNewestSaveWithoutAChange) {
+    const struct {
+        /// Whether the killed run had made the lock file, which an older build's folder may lack.
+        bool withLock;
+        /// Whether the index that SQLite keeps beside its journal survived too.
+        bool withIndex;
+        /// Whether there is no temporary folder to read the journal through, so that it can't be read at all.
+        bool nowhereToReadIt = false;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}, {false, false, true}};
+    for (const auto& c : cases) {
+        const std::string label = fmt::format("lock {} index {} {}", c.withLock, c.withIndex, c.nowhereToReadIt);
+        const Player player;
+        const TempFolder left;
+        {
+            // The newest gold is only in the journal when the game is killed.
+            Launch game(player.home, player.cloud);
+            Client::SetTotalGold(999);
+            game.Wait(0.1f);
+            ASSERT_GT(fs::file_size(player.home / "preferences.db-wal"), 0u);
+            for (const auto& entry : fs::directory_iterator(player.home.Path())) {
+                const std::string name = entry.path().filename().string();
+                if ((name == "lock" && !c.withLock) || (name.ends_with("-shm") && !c.withIndex)) continue;
+                fs::copy(entry.path(), left / name, fs::copy_options::recursive);
+            }
+        }
+        // With the lock and the index, SQLite can go on writing to the files that are there, so the save works.
+        const bool saves = c.withLock && c.withIndex && !c.nowhereToReadIt;
+        std::optional<ReadOnly> lock(std::in_place, left.Path());
+        if (!lock->Holds()) GTEST_SKIP() << "this file system can't make a folder read-only";
+        const auto before = ContentsOf(left.Path());
+        if (c.nowhereToReadIt) {
+            // The file alone would be an older save, which playing on would overwrite.
+            const std::string temporary = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+            setenv("TMPDIR", (left / "gone").c_str(), 1);
+            try {
+                const Log::Capture log;
+                const Launch game(left, player.cloud);
+                ADD_FAILURE() << label;
+            } catch (const StartupError& error) {
+                EXPECT_PRED_FORMAT2(testing::IsSubstring, "can't read", error.what());
+            }
+            temporary.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", temporary.c_str(), 1);
+        } else {
+            const Log::Capture log;
+            Launch game(left, player.cloud);
+            ASSERT_TRUE(game.started) << label;
+            EXPECT_EQ(Client::TotalGold(), 999) << label;
+            Client::SetTotalGold(888);
+            game.Wait(2);
+            EXPECT_EQ(game.Shows("can't be saved"), !saves) << label;
+        }
+        if (!saves) {
+            EXPECT_TRUE(ContentsOf(left.Path()) == before) << label;
+        }
+        lock.reset();
+        const Log::Capture log;
+        const Launch game(left, player.cloud);
+        EXPECT_EQ(Client::TotalGold(), saves ? 888 : 999) << label;
     }
 }
 

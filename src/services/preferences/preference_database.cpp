@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include "services/storage/files.h"
 
@@ -59,10 +60,8 @@ PreferenceDatabase::PreferenceDatabase(const std::string& name, int flags) : con
     Check(code);
 }
 
-std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForReading(const std::filesystem::path& file,
-                                                                   bool ignoringJournal) {
+std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForReading(const std::filesystem::path& file) {
     constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    if (!ignoringJournal) return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(file.string(), kFlags));
     std::string name = "file:";
     for (const char letter : file.string()) {
         if (letter == '%' || letter == '?' || letter == '#') {
@@ -72,6 +71,25 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForReading(const std::fi
         }
     }
     return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(name + "?immutable=1", kFlags));
+}
+
+void PreferenceDatabase::ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries) {
+    namespace fs = std::filesystem;
+    constexpr const char* kWhy = "its journal can only be read through a copy";
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "plonkfield-save-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) throw Failure(fmt::format("{}, and there is no folder for one", kWhy), false);
+    const fs::path copy = fs::path(folder) / file.filename();
+    const bool copied =
+        fs::copy_file(file, copy, error) && fs::copy_file(file.string() + "-wal", copy.string() + "-wal", error);
+    try {
+        if (!copied) throw Failure(fmt::format("{}, which failed: {}", kWhy, error.message()), false);
+        PreferenceDatabase(copy).ReadInto(entries);
+    } catch (const Failure&) {
+        fs::remove_all(folder, error);
+        throw;
+    }
+    fs::remove_all(folder, error);
 }
 
 void PreferenceDatabase::Check(int code) const {

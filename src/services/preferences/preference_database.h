@@ -20,9 +20,12 @@ public:
     /// Creates an empty file if there is none.
     explicit PreferenceDatabase(const std::filesystem::path& file);
 
-    /// Opens the file to be read without writing anything beside it, as a folder that refuses writes requires.
-    /// A journal still to be folded in is read as well; `ignoringJournal` reads the file alone.
-    static std::unique_ptr<PreferenceDatabase> ForReading(const std::filesystem::path& file, bool ignoringJournal);
+    /// Opens the file alone to be read without writing anything beside it, as a folder that refuses writes requires.
+    static std::unique_ptr<PreferenceDatabase> ForReading(const std::filesystem::path& file);
+
+    /// Adds every row of the file and its journal to `entries`, read from copies of both in a temporary folder: SQLite
+    /// reads a journal only with an index beside it, which a folder that refuses writes can't hold.
+    static void ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries);
 
     /// Adds every row to `entries`, then verifies the file. On a failure, `entries` has the rows that could be read.
     void ReadInto(Preferences::Entries& entries);

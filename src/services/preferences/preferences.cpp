@@ -54,7 +54,8 @@ const T* Find(const Preferences::Entries& entries, std::string_view key) {
 
 }  // namespace
 
-Preferences::Preferences(fs::path folder) : folder_(std::move(folder)), ticksUntilCopy_(kCopyTicks) {
+Preferences::Preferences(fs::path folder, std::function<bool()> mayWrite)
+    : folder_(std::move(folder)), mayWrite_(std::move(mayWrite)), ticksUntilCopy_(kCopyTicks) {
     RemoveHalfWrittenCopies();
     Load();
 }
@@ -85,7 +86,7 @@ void Preferences::Load() {
         return TakeUnsavedChanges();
     }
     try {
-        if (!IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
+        if (!MayWrite() || !IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
         database_ = std::make_unique<PreferenceDatabase>(file);
         database_->ReadInto(entries_);
     } catch (const PreferenceDatabase::Failure& failure) {
@@ -103,12 +104,17 @@ void Preferences::Load() {
 
 bool Preferences::ReadWithoutWriting(const fs::path& file) {
     // Without changes waiting in the journal the file alone is the save, and reading it so leaves nothing beside it.
-    // Otherwise the journal must be read too: the file alone would look like an older save.
+    // Otherwise the journal must be read too, as the file alone would look like an older save; SQLite would write an
+    // index beside the two to read them, so copies of them are read instead.
     std::error_code error;
     const bool journalHoldsChanges = fs::file_size(file.string() + "-wal", error) > 0 && !error;
     try {
         entries_.clear();
-        PreferenceDatabase::ForReading(file, !journalHoldsChanges)->ReadInto(entries_);
+        if (journalHoldsChanges) {
+            PreferenceDatabase::ReadCopyInto(file, entries_);
+        } else {
+            PreferenceDatabase::ForReading(file)->ReadInto(entries_);
+        }
     } catch (const PreferenceDatabase::Failure& failure) {
         if (!failure.isDamage) return false;
         Recover(failure.what());
@@ -123,7 +129,7 @@ void Preferences::TakeUnsavedChanges() {
     if (IsAbsent(unsaved)) return;
     Entries whole;
     try {
-        PreferenceDatabase::ForReading(unsaved, true)->ReadInto(whole);
+        PreferenceDatabase::ForReading(unsaved)->ReadInto(whole);
     } catch (const PreferenceDatabase::Failure& failure) {
         Log::Error("{} can't be read ({}), so the changes that it held are lost", unsaved.string(), failure.what());
         std::error_code error;
@@ -179,6 +185,7 @@ void Preferences::WriteLastGoodCopy() {
 
 void Preferences::Commit() {
     const fs::path file = folder_ / kDatabaseName;
+    if (!MayWrite()) throw PreferenceDatabase::Failure("the data folder refuses writes", false);
     if (needsRebuild_) {
         if (!Rebuild()) throw PreferenceDatabase::Failure("the disk refuses to replace the damaged save", false);
         needsRebuild_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,13 +19,15 @@ class PreferenceDatabase;
 /// read from it is laid over the last good copy. A commit that fails is reported once and retried until it works; what
 /// is still unsaved at the end is kept beside the save and taken up by the next run. A save that can only be read, as
 /// on a full disk, is played from all the same.
+///
+/// Nothing is written while `mayWrite` answers false, as it does while another game might be using the folder.
 class Preferences {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
     /// Throws StartupError if the save is there but out of reach: playing on would look like a new game.
-    explicit Preferences(std::filesystem::path folder);
+    explicit Preferences(std::filesystem::path folder, std::function<bool()> mayWrite = {});
     /// Commits, and renews the last good copy.
     ~Preferences();
 
@@ -58,6 +61,7 @@ public:
 
 private:
     void Set(std::string_view key, Value value);
+    bool MayWrite() const { return !mayWrite_ || mayWrite_(); }
     void RemoveHalfWrittenCopies() const;
     void Load();
     bool ReadWithoutWriting(const std::filesystem::path& file);
@@ -68,6 +72,7 @@ private:
     void WriteLastGoodCopy();
 
     std::filesystem::path folder_;
+    std::function<bool()> mayWrite_;
     std::unique_ptr<PreferenceDatabase> database_;
     Entries entries_;
     std::set<std::string, std::less<>> pendingKeys_;

@@ -9,7 +9,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "services/startup_error.h"
+
+namespace {
+
+/// A read-only disk or folder, or a full disk: then no game can be saving in the folder.
+bool RefusesWrites(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
+}
+
+}  // namespace
 
 std::filesystem::path DataFolder::DefaultPath() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
@@ -26,17 +36,40 @@ DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
     std::filesystem::create_directories(path_, error);
     if (error) throw StartupError(fmt::format("can't create the data folder {}: {}", path_.string(), error.message()));
 
+    if (!Hold()) Log::Warning("the data folder {} refuses writes, so it is only read", path_.string());
+}
+
+bool DataFolder::Hold() {
+    const std::filesystem::path file = path_ / "lock";
     // The kernel drops this lock with the process, so a crash leaves nothing to clean up.
-    lock_ = open((path_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_ < 0) {
+    int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0 && RefusesWrites(errno)) {
+        // A lock file that can't be changed locks all the same.
+        lock = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        // A game that was using the folder would have left its lock file there.
+        if (lock < 0 && errno == ENOENT) return false;
+    }
+    if (lock < 0) {
         throw StartupError(fmt::format("can't write to the data folder {}: {}", path_.string(), std::strerror(errno)));
     }
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(lock_);
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
         throw StartupError(fmt::format("another Plonkfield is already using the data folder {}", path_.string()));
+    }
+    lock_ = lock;
+    return true;
+}
+
+bool DataFolder::TryToHold() {
+    if (IsHeld()) return true;
+    try {
+        return Hold();
+    } catch (const StartupError&) {
+        // Another game took the folder meanwhile, so its save is the newer one, which this one must not overwrite.
+        return false;
     }
 }
 
 DataFolder::~DataFolder() {
-    close(lock_);
+    if (IsHeld()) close(lock_);
 }
