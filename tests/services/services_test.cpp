@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "services/crypto/crypto.h"
 #include "services/preferences/preferences.h"
@@ -57,6 +59,20 @@ TEST(Services, ASecondProcessOnOneFolderIsRefused) {
         EXPECT_EXIT((std::cerr << StartupProblem(folder), _exit(0)), testing::ExitedWithCode(0), "already using");
     }
     EXPECT_EQ(StartupProblem(folder), "");
+}
+
+TEST(Services, AFolderThatRefusesWritesAndHasNoLockIsOnlyReadUntilItCanBeHeld) {
+    const TempFolder folder;
+    std::optional<ReadOnly> readOnly(std::in_place, folder.Path());
+    if (!readOnly->Holds()) GTEST_SKIP() << "this file system can't make a folder read-only";
+    DataFolder reader(folder.Path());
+    EXPECT_FALSE(reader.IsHeld());
+    EXPECT_FALSE(reader.TryToHold());
+    EXPECT_FALSE(std::filesystem::exists(folder / "lock"));
+
+    readOnly.reset();
+    EXPECT_TRUE(reader.TryToHold());
+    EXPECT_EXIT((std::cerr << StartupProblem(folder), _exit(0)), testing::ExitedWithCode(0), "already using");
 }
 
 TEST(Crypto, AgreesWithOpenSslAndRejectsDamage) {
