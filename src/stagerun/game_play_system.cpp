@@ -146,7 +146,9 @@ void GamePlaySystem::LoadStage() {
         return Log::Error("a stage is to be loaded, but none was started");
     const LevelDesignData& design = StageManager::CurrentDesign();
     currentPatternLevelID = design.ID;
-    targetCameraPosition = design.Type == STAGETYPE::INFINITE ? 0 : design.MainCameraPosition;
+    // Endless designs are played at the origin, but for the arcade, which keeps its own place.
+    const bool atOrigin = design.Type == STAGETYPE::INFINITE && !design.ArcadeMode;
+    targetCameraPosition = atOrigin ? 0 : design.MainCameraPosition;
     ResetSkillActors();
     design.ArcadeMode ? arcadeMainGameLoading(design) : mainGameLoading(design);
 }
@@ -227,6 +229,7 @@ void GamePlaySystem::LeaveStage() {
     Physics::SetStepping(true);
     CameraManager::instance->ReleaseFollow();
     CameraManager::instance->ReleaseCamera();
+    Camera::Main()->size = kPlaySize;
     playGameSec = 0;
     waveCount = 0;
     startGame = endGame = false;
