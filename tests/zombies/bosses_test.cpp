@@ -1,14 +1,17 @@
 #include "data/tables/skill_parameters.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "screens/startup/speech_balloon.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
+#include "stagerun/skill_manager.h"
 #include "support/quiet_stage_test.h"
 #include "zombies/bosses/airborne_boss_zombie_component.h"
 #include "zombies/bosses/mike_zombie_component.h"
 #include "zombies/bosses/nunu_zombie_component.h"
+#include "zombies/bosses/throw_zombie_component.h"
 #include "zombies/zombie_controller.h"
 
 namespace {
@@ -323,6 +326,58 @@ TEST_F(Rival, BatsHisPitchesByHisHittingHeight) {
         EXPECT_EQ(batted->BaseballBody()->GravityScale(), c.powerShot ? 0 : 1.3f) << c.height;
         EXPECT_EQ(batted->SpawnZombieID, c.boxed ? 100 : 0) << c.height;
         ASSERT_TRUE(WaitUntil([&] { return !batted || batted->isHit || !batted->baseballHit; }, 10));
+    }
+}
+
+TEST_F(Rival, BatsThePlayersBallsBackAtRandom) {
+    Do("stage 139; until MainGameScene; until StartGame");
+    const auto rival = Scene::Get().FindComponent<MikeZombieComponent>();
+    ASSERT_TRUE(rival);
+    rival->spawnZombieProb = 0;
+    // Only the player's balls come his way, once the pitches already out have landed.
+    rival->throwZombieController->SetActivate(false);
+    Wait(3);
+    const auto inHisZone = [&](const Ref<BaseballController>& ball) {
+        const Vec2 from = ball->BaseballBody()->Position() - Vec2(rival->Position().x, 0);
+        return from.x >= -5.9f && from.x <= -2.9f && from.y >= -8 && from.y <= 1.8f;
+    };
+
+    // A roll that fails still holds off the next one for a while, even for the same ball.
+    const struct {
+        float height, chance, chanceOnceInside;
+        bool counters;
+    } cases[] = {{-0.8f, 1, 1, true}, {1, 1, 1, true}, {-0.8f, 0, 0, false}, {-0.8f, 0, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " " << c.chance << " " << c.chanceOnceInside);
+        PlayerManager::instance->SetAddPlayerHealth(1000);
+        rival->zombieHealth = rival->CurrentMonsterData.Health;
+        rival->counterProb = c.chance;
+        SkillManager::instance->EquipBall(2, "BaseballDefault");
+        GamePlaySystem::instance->OnCreateBaseball(2, 7.2f);
+        const Ref<BaseballController> ball = BaseballManager::instance->ActiveBaseballList().back();
+        ASSERT_TRUE(WaitUntil([&] { return ball->Position().y <= GamePlaySystem::kZoneY + c.height; }, 2));
+        Tick();
+        GamePlaySystem::instance->OnSwingEvent();
+        ASSERT_TRUE(WaitUntil([&] { return inHisZone(ball); }, 2));
+        rival->counterProb = c.chanceOnceInside;
+        const float batter = BatterHealth(), his = rival->zombieHealth;
+        Tick();
+        ASSERT_TRUE(inHisZone(ball) || ball->createMonster) << "the ball had no second look";
+
+        ASSERT_TRUE(WaitUntil([&] { return ball->isHit || ball->createMonster; }, 2));
+        EXPECT_EQ(ball->createMonster, c.counters);
+        if (c.counters) {
+            // It is the zombies' ball now, headed for the batter, whom alone of the living it can strike.
+            EXPECT_LT(ball->BaseballBody()->Velocity().x, 0);
+            EXPECT_EQ(ball->BaseballBody()->Category(), BaseballController::kZombieCategory);
+            EXPECT_EQ(ball->BaseballBody()->Mask(), BaseballController::kThrownMask);
+            EXPECT_EQ(ball->SpawnZombieID, 0);
+            EXPECT_TRUE(rival->zombieAnimator->IsInState("Swing"));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return ball->isHit; }, 3));
+        EXPECT_EQ(BatterHealth() < batter, c.counters);
+        EXPECT_EQ(rival->zombieHealth < his, !c.counters);
+        Wait(1.5f);
     }
 }
 
