@@ -72,6 +72,40 @@ TEST_F(RunTest, APauseAtAnyMomentHoldsEverythingAndTheRunGoesOn) {
     EXPECT_NEAR(MonsterManager::instance->realGameTime, Run().playGameSec, 0.1f);
 }
 
+TEST_F(RunTest, AResumeBeforeTheStartWaitsAgainAndThePauseOnlyHoldsTheWait) {
+    const auto quit = [this] {
+        Pause();
+        Do("tap UIMainMenu/QuitButton; until UIMainLobby; wait 1");
+    };
+    // How long the arrival and the pet's start dance take when nobody pauses.
+    Do("stage 100; until UIMainGame/PauseButton");
+    double start = Clock::UnscaledTime();
+    Do("until StartGame 10");
+    const double unpaused = Clock::UnscaledTime() - start;
+    quit();
+
+    for (const float before : {0.0f, 1.5f, 3.0f}) {
+        SCOPED_TRACE(before);
+        Do("stage 100; until UIMainGame/PauseButton");
+        start = Clock::UnscaledTime();
+        Wait(before);
+        const double pausedAt = Clock::UnscaledTime();
+        Pause();
+        Wait(2);
+        EXPECT_EQ(MainRoot::CurrentGame(), GameReason::PauseGame);
+        Do("tap UIMainMenu/PlayButton");
+        EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartWait);
+        EXPECT_FALSE(IsOpen("UIMainMenu"));
+        const double resumedAt = Clock::UnscaledTime();
+        Do("until StartGame 10");
+        EXPECT_NEAR((pausedAt - start) + (Clock::UnscaledTime() - resumedAt), unpaused, 0.1)
+            << "the start came early or late";
+        EXPECT_EQ(MainRoot::CurrentScene(), SceneReason::MainGameScene);
+        ExpectAFreshRun();
+        quit();
+    }
+}
+
 TEST_F(RunTest, AWaveIsPlayedThreeAndAHalfSecondsAfterItsCallAndAPauseOnlyHoldsThatCount) {
     Do("stage {}; until StartWave", StageID::kFirstDungeon);
     Wait(2);
