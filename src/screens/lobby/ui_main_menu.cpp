@@ -41,13 +41,14 @@ void UIMainMenu::OnPlay() {
 void UIMainMenu::OnRestart() {
     PlaySound("button");
     StageExit::EndRun();
-    if (ClientDataSettings::TutorialNumber() >= 0) {
+    // The tutorial's stage is loaded again at once, and nothing of the lobby may open over it.
+    const bool tutorial = ClientDataSettings::TutorialNumber() >= 0;
+    if (tutorial) {
         MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainGameLoadingScene);
         GUIManager::instance->GetGameUI<UITutorial>()->RestartTutorial();
-    } else {
-        StageExit::AbandonDungeon();
-        StageExit::ReopenChoice();
     }
+    StageExit::AbandonDungeon();
+    if (!tutorial) StageExit::ReopenChoice();
     OnClose();
 }
 

@@ -179,6 +179,8 @@ void UITutorial::StopTutorial() {
     StageManager::instance->FindTryStage();
     StageManager::instance->SetSelectStage();
     CloseSelf();
+    // Stopped from the pause menu in the middle of its stage, the cut-scene must not stay open over the lobby.
+    if (const auto cinema = GUIManager::instance->GetGameUI<UITutorialCinema>()) cinema->BreakOff();
     UnlockAchievement(ServiceAchievement::TUTORIAL_CLEAR);
 }
 

@@ -1,5 +1,7 @@
 #include "data/state/client_data_settings.h"
+#include "data/state/service_achievements.h"
 #include "data/tables/baseball_data_settings.h"
+#include "drive/widgets.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_root.h"
@@ -8,6 +10,7 @@
 #include "presentation/ui/gui_manager.h"
 #include "screens/ingame/treasure_box.h"
 #include "screens/startup/ui_tutorial.h"
+#include "services/services.h"
 #include "stagerun/stage_manager.h"
 #include "support/game_test.h"
 #include "waves/monster_manager.h"
@@ -73,6 +76,14 @@ protected:
     void PlayToTarget(Step step) {
         PlayUntil([&] { return Now() == step && !Target().empty(); });
     }
+
+    /// The pause menu as the HUD opens it outside the tutorial; it must still serve a running one.
+    void OpenPauseMenu() {
+        MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
+        GUIManager::instance->OpenGameUI(GUIPrefabName::UIMainMenu);
+        Do("until UIMainMenu/QuitButton 3");
+    }
+    static bool IsOpen(std::string_view screen) { return GUIManager::instance->IsOpen(screen); }
 
     void Finish(const std::function<void()>& meddle = [] {}) {
         PlayUntil([] { return ClientDataSettings::TutorialNumber() < 0; }, meddle);
@@ -194,6 +205,60 @@ TEST_F(Tutorial, StartsOverAfterAQuitEvenWithItsBrainsSpent) {
     }
     Do("until UIStartMenu; set TotalBrain 0");
     Begin();
+    Finish();
+}
+
+TEST_F(Tutorial, ThePauseMenuAsksBeforeStoppingItAndOnYesEndsItForGood) {
+    // At a prompt, and in the brain zombie's close-up, whose lines run on timers.
+    for (const auto& [step, after] : {std::pair{TUTORIAL_BALL, 0.0f}, {TUTORIAL_BRAIN, 10.5f}}) {
+        SCOPED_TRACE(int(step));
+        Begin();
+        PlayUntil([&] { return Now() == step; });
+        Wait(after);
+        OpenPauseMenu();
+        Do("tap UIMainMenu/QuitButton; until UIMessagePopup/MessageNoSprite 3");
+        EXPECT_EQ(FindWidget("UIMessagePopup/MessageLabel")->text, "do you wanna stop tutorial?");
+        Do("tap UIMessagePopup/MessageNoSprite; wait 1");
+        EXPECT_TRUE(IsOpen("UIMainMenu"));
+        EXPECT_EQ(MainRoot::CurrentGame(), GameReason::PauseGame);
+        EXPECT_EQ(Now(), step);
+        EXPECT_GE(ClientDataSettings::TutorialNumber(), 0);
+
+        Do("tap UIMainMenu/QuitButton; until UIMessagePopup/MessageYesSprite 3; tap UIMessagePopup/MessageYesSprite");
+        Do("until UIMainLobby/PlayButton 3");
+        const std::string camera = Do("dump camera");
+        Wait(15);
+        EXPECT_EQ(Do("dump camera"), camera);
+        EXPECT_EQ(ClientDataSettings::TutorialNumber(), -1);
+        EXPECT_FALSE(UITutorial::Running());
+        EXPECT_TRUE(IsOpen("UIMainScene"));
+        for (const char* screen : {"UIMainMenu", "UIMainGame", "UITutorialCinema"})
+            EXPECT_FALSE(IsOpen(screen)) << screen;
+        EXPECT_EQ(MainRoot::CurrentScene(), SceneReason::MainLobbyScene);
+        EXPECT_EQ(MainRoot::CurrentGame(), GameReason::None);
+        EXPECT_EQ(StageManager::instance->selectedStage, StageID::kFirstStory);
+        EXPECT_TRUE(Services::Cloud().IsAchievementUnlocked(static_cast<int>(ServiceAchievement::TUTORIAL_CLEAR)));
+
+        Relaunch();
+        Do("until UIStartMenu/StoryMode; tap UIStartMenu/StoryMode; until UIMainLobby/PlayButton 3");
+        EXPECT_FALSE(UITutorial::Running());
+        Do("tap UIMainLobby/BackButton; until UIStartMenu/StoryMode; set TutorialNumber 0");
+        Relaunch();
+    }
+}
+
+TEST_F(Tutorial, ThePauseMenuRestartsItsStageWithNothingOpenedOverIt) {
+    Begin();
+    PlayUntil([] { return Now() == TUTORIAL_SPAWN_Z; });
+    ASSERT_GE(Dead(), 1);
+    OpenPauseMenu();
+    Do("tap UIMainMenu/RestartButton");
+    EXPECT_EQ(Now(), TUTORIAL_STAGE);
+    EXPECT_EQ(MainRoot::CurrentScene(), SceneReason::MainGameLoadingScene);
+    PlayUntil([] { return MainRoot::CurrentGame() == GameReason::StartGame; });
+    EXPECT_EQ(Dead(), 0);
+    for (const char* screen : {"UIMainMenu", "UIMainScene", "UIMainLobby", "UISelectStage", "UISelectLevel"})
+        EXPECT_FALSE(IsOpen(screen)) << screen;
     Finish();
 }
 
