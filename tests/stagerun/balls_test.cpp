@@ -1,5 +1,7 @@
 #include <set>
 
+#include "data/tables/pet_data_settings.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/batting_test.h"
 
 namespace {
@@ -143,6 +145,74 @@ TEST_F(BallsTest, LifeStealHealsOnceABallAndNeverTheDead) {
     PlayerManager::instance->OnFinalAttackEvent();
     ASSERT_TRUE(WaitForHit(late));
     EXPECT_EQ(BatterHealth(), 0);
+}
+
+TEST_F(BallsTest, ABallThatCarriesAZombieLetsItOutWhereItLands) {
+    MonsterManager& monsters = *MonsterManager::instance;
+    const int lastLane = monsters.GetLastCreateLine();
+    const Ball ball = Run().OnCreateMonsterBaseball(SkillSlot::kZombieBall, {CameraX() + 5, 0, 0});
+    ASSERT_TRUE(ball);
+    ball->SpawnZombieID = 100;
+    ASSERT_TRUE(WaitUntil([&] { return ball->spawnZombie; }, 2));
+    const float landing = ball->Position().x;
+    EXPECT_FALSE(ball->BaseballSprite->IsEnabled());
+    EXPECT_EQ(Effects("box_zombie"), 1);
+    EXPECT_EQ(Sounds("zombie_box"), 1);
+    Wait(0.8f);
+    EXPECT_TRUE(monsters.monsterList.empty());
+
+    ASSERT_TRUE(WaitUntil([&] { return !monsters.monsterList.empty(); }, 0.2f));
+    const auto zombie = monsters.monsterList[0];
+    EXPECT_EQ(zombie->CurrentMonsterData.MonsterID, 100);
+    EXPECT_EQ(zombie->currentLine, lastLane == 10 ? 0 : lastLane + 1);
+    EXPECT_NEAR(zombie->Position().x, landing, 0.5f);
+    EXPECT_EQ(zombie->stopPosition, CameraX() - GamePlaySystem::kZoneOffset);
+    EXPECT_TRUE(zombie->ActivateMonster());
+    Tick();
+    EXPECT_TRUE(Balls().empty());
+    EXPECT_FALSE(ball->spawnZombie);
+}
+
+TEST_F(BallsTest, ThePetShortensTheBallsCooldownsAndLengthensTheBuffs) {
+    SKillParameters& pet = PetDataSettings::CurrentPet().CurrentParameters();
+    pet.BallCooldownReduceRatio = 0.2f;
+    pet.SkillBallCooldownReduceRatio = 0.1f;
+    pet.AddBuffTimeRatio = 0.5f;
+    // Only the special balls are shortened by the second ratio.
+    const struct {
+        const char* kind;
+        float cooldown, expected;
+    } cases[] = {{"BaseballFire", 10, 7}, {"BaseballDefault", 4, 3.2f}};
+    for (const auto& c : cases) {
+        Skills().EquipBall(kSlot, c.kind);
+        EquipSkillData& slot = *Skills().Find(kSlot);
+        slot.MaxCooldownSec = c.cooldown;
+        slot.CurrentCount = -1;
+        Pitch();
+        EXPECT_NEAR(slot.CurrentCooldownSec, c.expected, 1e-4f) << c.kind;
+        EXPECT_EQ(slot.MaxCooldownSec, c.cooldown) << c.kind;
+    }
+
+    // The batter's own reduction goes to the siren alone, and the pet's to no active skill.
+    PlayerDataSettings::CurrentPlayer().CurrentParameters().SirenCooldownReduction = 2;
+    SKillParameters siren;
+    ASSERT_TRUE(Skills().UseActiveSkill(SkillSlot::kSpecial, siren));
+    ASSERT_EQ(siren.MainType, "CarSiren");
+    EXPECT_FLOAT_EQ(Skills().Find(SkillSlot::kSpecial)->MaxCooldownSec, siren.CooldownSec - 2);
+    EXPECT_FLOAT_EQ(Skills().Find(SkillSlot::kSpecial)->CurrentCooldownSec, siren.CooldownSec - 2);
+
+    SKillParameters buff;
+    const float lasts = Skills().Find(SkillSlot::kMagnet)->CurrentSkillParameter.BuffSkillDelaySec;
+    ASSERT_GT(lasts, 0);
+    ASSERT_TRUE(Skills().UseBuffSkill(SkillSlot::kMagnet, buff));
+    EXPECT_FLOAT_EQ(buff.BuffSkillDelaySec, 1.5f * lasts);
+    EXPECT_FLOAT_EQ(Skills().Find(SkillSlot::kMagnet)->CurrentCooldownSec, 1.5f * lasts);
+    EXPECT_TRUE(Skills().IsSlotActive(SkillSlot::kMagnet));
+
+    // A record that already holds a count was never reset, and is refused.
+    SKillParameters used{.Count = 1};
+    EXPECT_FALSE(Skills().UseBuffSkill(SkillSlot::kNoCooldown, used));
+    EXPECT_FALSE(Skills().IsSlotActive(SkillSlot::kNoCooldown));
 }
 
 }  // namespace
