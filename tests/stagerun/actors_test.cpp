@@ -249,4 +249,24 @@ TEST_F(ActorsTest, ALobbyModelHoldsTheChosenBatAndFidgets) {
     EXPECT_FALSE(Plays(avatar, "Rest"));
 }
 
+TEST_F(ActorsTest, ExperienceIsARunningTotalAndTheLastLevelTakesNoTest) {
+    SkillLevels levels;
+    for (const auto& [level, need] : {std::pair{1, 100}, {2, 300}, {3, 600}})
+        levels.Add(level, SKillParameters{.LevelupNeedExp = need});
+    PetDataSettings::CurrentPet().DicSkillParameters = levels;
+    PlayerDataSettings::CurrentPlayer().DicSkillParameters = levels;
+    const PetManager& pet = *PetManager::instance;
+    const PlayerManager& batter = *PlayerManager::instance;
+    for (const auto& [exp, level] : {std::pair{0, 1}, {100, 2}, {299, 2}, {300, 3}, {10000, 3}}) {
+        EXPECT_EQ(pet.GetPetLevel(exp), level) << exp;
+        EXPECT_EQ(batter.GetPlayerLevel(exp), level) << exp;
+    }
+    for (const auto& [level, need] : {std::pair{-1, 0}, {0, 0}, {2, 300}, {3, 600}, {7, 600}}) {
+        EXPECT_EQ(pet.GetPetNeedExp(level), need) << level;
+        EXPECT_EQ(batter.GetPlayerNeedExp(level), need) << level;
+    }
+    EXPECT_TRUE(pet.isPetLevelMax(3));
+    EXPECT_FALSE(batter.isPlayerLevelMax(2));
+}
+
 }  // namespace
