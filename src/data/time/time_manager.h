@@ -10,6 +10,12 @@ namespace Kestrix {
 /// time server. The static operations work without an instance, on the device's clock.
 class TimeManager : public Component {
 public:
+    static constexpr int SECONDS_PER_MINUTE = 60;
+    static constexpr int MINUTES_PER_HOUR = 60;
+    static constexpr int HOURS_PER_DAY = 24;
+    static constexpr int SECONDS_PER_HOUR = SECONDS_PER_MINUTE * MINUTES_PER_HOUR;
+    static constexpr int SECONDS_PER_DAY = SECONDS_PER_HOUR * HOURS_PER_DAY;
+    static constexpr int MINUTES_PER_DAY = MINUTES_PER_HOUR * HOURS_PER_DAY;
     /// The server's time goes out of date after this many fetch intervals.
     static constexpr int EXPIRE_LIMIT = 5;
 
