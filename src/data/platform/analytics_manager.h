@@ -21,11 +21,17 @@ public:
 
     /// Numbered steps of the player's progress, each of which is logged once for each install.
     struct Funnel {
+        /// Steps are told apart by number and name, and follow each other by number.
         struct StepInfo {
-            bool operator==(const StepInfo&) const = default;
+            bool operator==(const StepInfo& other) const { return number == other.number && name == other.name; }
+            int CompareTo(const StepInfo& other) const { return number - other.number; }
+            explicit operator int() const { return number; }
+            const std::string& ToString() const { return name; }
 
             int number = 0;
             std::string name;
+            /// Always 0.
+            int curStep = 0;
         };
 
         /// The highest step reached so far.
@@ -56,3 +62,11 @@ private:
 };
 
 }  // namespace Kestrix
+
+/// A step hashes as its number.
+template <>
+struct std::hash<Kestrix::AnalyticsManager::Funnel::StepInfo> {
+    size_t operator()(const Kestrix::AnalyticsManager::Funnel::StepInfo& step) const {
+        return std::hash<int>()(step.number);
+    }
+};
