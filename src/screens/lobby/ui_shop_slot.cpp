@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/ingame/treasure_box.h"
+#include "screens/lobby/ui_main_scene.h"
 #include "screens/lobby/ui_treasure_popup.h"
 
 REGISTER_COMPONENT(UIShopSlot);
@@ -25,6 +26,8 @@ void UIShopSlot::OnPurchaseYes() {
     // The question may have outlasted the popup, or the money.
     if (!IsActive() || !CheckBalance()) return;
     (buyType == BuyType::CASH ? ClientDataSettings::SetTotalCash : ClientDataSettings::SetTotalGold)(Balance() - price);
+    // The purse shows the price gone at once; what the chests hold is counted in at the claim, once they are open.
+    buyType == BuyType::CASH ? UIMainScene::Get()->UpdateCash() : UIMainScene::Get()->UpdateGold();
     const auto popup = GUIManager::instance->GetGameUI<UITreasurePopup>();
     popup->PurchaseTreaseure(count);
     for (int num = 0; num < count; ++num) {

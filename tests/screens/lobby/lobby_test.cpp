@@ -361,6 +361,7 @@ TEST_F(Lobby, ChestsArePaidForOnceAndClaimedAfterTheLastIsOpen) {
     Do("wait 0.6; expect UIMessagePopup/MessageLabel \"Not enough gems !\"");
     Answer("Ok");
     EXPECT_EQ(Saved::TotalCash(), 0);
+    Do("expect UIMainScene/Cash 0");
     EXPECT_FALSE(Execute("tap UITreasurePopup/CloseButton").ok);
 
     const auto chests = popup->boxObject->GetComponentsInChildren<TreasureBox>();
@@ -371,6 +372,23 @@ TEST_F(Lobby, ChestsArePaidForOnceAndClaimedAfterTheLastIsOpen) {
     }
     Do("tap UITreasurePopup/ClaimButton; wait 0.5; expect UIMainScene/Cash 0; tap UITreasurePopup/CloseButton");
     EXPECT_EQ(popup->boxObject->ChildCount(), 0);
+}
+
+TEST_F(Lobby, AChestsPriceLeavesThePurseAtOnceAndTheGoldItHoldsComesInAtTheClaim) {
+    // Every bat at its last level, so that the chest pays out gold.
+    for (auto& [id, bat] : PlayerDataSettings::instance->DicBatData) {
+        bat.Locked = false;
+        bat.SetOwned(1);
+        bat.SetCurrentSkillLevel(static_cast<int>(bat.DicSkillParameters.size()));
+    }
+    Open("Treasure");
+    Do("tap UITreasurePopup/Silver1/ButtonSprite");
+    Answer("Yes");
+    Do("expect UIMainScene/Gold 8500");
+    ASSERT_GT(Saved::TotalGold(), 8500) << "the chest holds gold";
+    Do("wait 1; tap 640 400; wait 1.5; expect UIMainScene/Gold 8500");
+    Do("until UITreasurePopup/ClaimButton 3; tap UITreasurePopup/ClaimButton; wait 0.5");
+    Do("expect UIMainScene/Gold {}", Saved::TotalGold());
 }
 
 TEST_F(Lobby, ASpinAndAChestSurviveARelaunch) {
