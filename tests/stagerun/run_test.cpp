@@ -227,6 +227,32 @@ TEST_F(RunTest, ThePlayerWhoClearedTheLastStageIsSentBackToAStageHeSkipped) {
     EXPECT_EQ(ClientDataSettings::LastPlayedStageID(), 103);
 }
 
+TEST_F(RunTest, TheTwentyThirdStageGivesEveryShopBallAndAnEmergencyClearEndsItsHour) {
+    std::vector<const BaseballData*> locked;
+    for (const auto& [type, ball] : BaseballDataSettings::instance->DicBaseballData) {
+        if (ball.ShopIndex > 0 && ball.Owned() != 1) locked.push_back(&ball);
+    }
+    ASSERT_FALSE(locked.empty());
+    const auto unlocked = [&] {
+        return std::ranges::count_if(locked, [](const BaseballData* ball) { return ball->Owned() == 1; });
+    };
+    StageManager& stages = *StageManager::instance;
+    for (const StageInformation* stage : stages.stageInfoList[1]) {
+        if (stage->Design().StageIndex < 22) stage->Progress().ClearType = Clear;
+    }
+
+    Win(stages.GetStageInfo(1, 22)->LevelDesignMapID);
+    EXPECT_EQ(unlocked(), 0);
+    Win(stages.GetStageInfo(1, 23)->LevelDesignMapID);
+    EXPECT_EQ(unlocked(), std::ssize(locked));
+    for (const BaseballData* ball : locked) EXPECT_TRUE(ball->Newball) << ball->BallName;
+
+    Enter(2000);
+    EXPECT_NE(ClientDataSettings::EmergencyLeftTime(), "0");
+    Succeed();
+    EXPECT_EQ(ClientDataSettings::EmergencyLeftTime(), "0");
+}
+
 TEST_F(RunTest, ADungeonOpensTheNextAndLeavesTheStoryAlone) {
     Win(100);
     Win(20000);
