@@ -68,7 +68,7 @@ void MikeZombieComponent::OnFrame() {
     }
     if (!IsRunning() || destroy) return;
     WatchBalls();
-    victory = MainRoot::CurrentGame() == GameReason::Failed;
+    victory = !explosionAnim && MainRoot::CurrentGame() == GameReason::Failed;
     if (victory) SetTrigger("VictoryTrigger");
 }
 

@@ -11,6 +11,8 @@ public:
     void Describe(Schema& schema) override;
     void OnFrame() override;
     void OnAfterFrame() override {}
+    /// Its throw is timed by its own beat, and never strikes the batter.
+    void OnAttackEvent(int param) override {}
     /// Activating it places it above and behind the rival.
     void SetActivate(bool active) override;
 
