@@ -19,6 +19,10 @@ public:
 
     using BossZombieComponent::SetGrenadeSkill;
     void SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) override;
+    /// No blast launches him: he only falls where he stands.
+    void FlyDeathEvent(Vec2 vel, bool left) override {
+        if (!destroy) BecomeCorpse();
+    }
     void OnKnockb() override { Flinch("HitBodyTrigger"); }
     void OnKnockf() override { Flinch("HitBodyTrigger"); }
     void OnHitHeadTop(float damage, const Hit& hit) override { Flinch("HitHeadTrigger"); }
