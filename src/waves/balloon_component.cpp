@@ -25,29 +25,39 @@ REGISTER_COMPONENT(BalloonComponent);
 REGISTER_COMPONENT(BalloonParticleComponent);
 
 void BalloonComponent::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(CustomGraviryScale, ParentZombieController, ParentBlockObject, BalloonBody, BalloonSprite);
+    DESCRIBE_FIELDS(CustomGraviryScale, ParentZombieController, ParentBlockObject, BalloonParentBody, BalloonBody,
+                    UmbrellaBody, WeldJoint, RevoluteParentBody, RevoluteJoint, HeadJoint, BalloonSprite);
     schema.Field("enBalloonColor", enBalloonColor,
                  {"Red", "Orange", "Yellow", "Green", "Cyan", "Blue", "Purple", "Violet", "Pink"});
 }
 
 void BalloonComponent::OnCreate() {
-    BalloonBody->SetLinearDamping(1);
-    BalloonBody->SetAngularDamping(1);
-    BalloonBody->SetGravityScale(CustomGraviryScale);
-    BalloonBody->AddContactHandler({this, &BalloonComponent::OnContact});
+    if (RevoluteParentBody) RevoluteParentBody->SetFixedRotation(true);
+    BalloonParentBody->SetLinearDamping(1);
+    BalloonParentBody->SetAngularDamping(1);
+    if (BalloonBody) BalloonBody->AddContactHandler({this, &BalloonComponent::OnContact});
+    BalloonParentBody->SetGravityScale(CustomGraviryScale);
     if (BalloonSprite) BalloonSprite->SetImage(fmt::format("blocks/ballon{}", static_cast<int>(enBalloonColor)));
 }
 
 void BalloonComponent::SetActivate(bool active) {
-    BalloonBody->SetDrivesObject(active);
-    BalloonBody->SetType(active ? BodyType::Dynamic : BodyType::Static);
+    activateBalloon = active;
+    for (const Ref<Body>& body : {BalloonParentBody, UmbrellaBody, RevoluteParentBody}) {
+        if (!body) continue;
+        body->SetDrivesObject(active);
+        body->SetType(active ? BodyType::Dynamic : BodyType::Static);
+        if (active) body->SetPosition(Vec2(body->GetObject()->Position()));
+    }
     if (!active) return;
-    BalloonBody->MoveToObject();
-    for (const auto& joint : GetComponentsInChildren<Joint>()) joint->SetEnabled(true);
+    if (WeldJoint) WeldJoint->SetEnabled(true);
+    if (RevoluteJoint) RevoluteJoint->SetEnabled(true);
 }
 
 void BalloonComponent::RemoveJoint() {
-    for (const auto& joint : GetComponentsInChildren<Joint>()) joint->Remove();
+    for (const Ref<Joint>& joint : {Ref<Joint>(WeldJoint), Ref<Joint>(RevoluteJoint), Ref<Joint>(HeadJoint)}) {
+        if (joint) joint->Remove();
+    }
+    if (RevoluteParentBody) std::exchange(RevoluteParentBody, {})->DestroyComponent();
 }
 
 void BalloonComponent::OnBalloonHit() {
@@ -57,7 +67,8 @@ void BalloonComponent::OnBalloonHit() {
 
 void BalloonComponent::Pop() {
     ParticleSystemManager& effects = *ParticleSystemManager::instance;
-    const auto burst = effects.SpawnParticleSystem("balloon_pop", BalloonBody->GetObject()->Position() - Vec3(0, 0, 3));
+    const auto burst =
+        effects.SpawnParticleSystem("balloon_pop", BalloonParentBody->GetObject()->Position() - Vec3(0, 0, 3));
     if (const auto tint = burst.GetComponent<BalloonParticleComponent>())
         tint->SetParticle(effects.balloonColorList.at(static_cast<size_t>(enBalloonColor)));
     SoundManager::instance->PlaySound("balloon_pop");

@@ -224,7 +224,11 @@ TEST_F(BlocksTest, HangingTntHoversFallsWhenItsBalloonPopsAndGoesOffWhenHit) {
     EXPECT_TRUE(WaitUntil([&] { return !assembly; }, 8));
     EXPECT_EQ(Player().CurrentObjectDestroy, 1);
 
-    Shoot(dropped->ParentObject->GetComponentInChildren<BalloonComponent>()->BalloonBody->Position());
+    // A second ball through where the balloon was finds nothing to pop.
+    const Vec2 balloon = dropped->ParentObject->GetComponentInChildren<BalloonComponent>()->BalloonBody->Position();
+    Shoot(balloon);
+    Shoot(balloon);
+    EXPECT_EQ(Effects("balloon_pop"), 1);
     EXPECT_TRUE(WaitUntil([&] { return !dropped; }, 8));
     EXPECT_GT(Wounds(zombie), 0);
 }

@@ -2,8 +2,10 @@
 #include "engine/animation/animator.h"
 #include "stagerun/active_skill_manager.h"
 #include "support/batting_test.h"
+#include "waves/balloon_component.h"
 #include "waves/block_object_component.h"
 #include "waves/skills/debtor_tolm_component.h"
+#include "waves/skills/parachute_airborne_component.h"
 
 namespace {
 
@@ -114,6 +116,33 @@ TEST_F(SkillsTest, EverySupplyDropIsPitchedEvenIfTheNextFollowsAtOnce) {
         EXPECT_NEAR(Speed(ball), 59.2f, 0.1f);
         for (const Ball& each : Balls()) each->SetDestroy(true);
         Tick();
+    }
+}
+
+TEST_F(SkillsTest, TheSupplyBalloonRestsBetweenDropsAndRisesAboveEachNewOne) {
+    Object& crate = *ActiveSkillManager::instance->parachuteComponent->GetObject();
+    const auto balloon = crate.GetComponentInChildren<BalloonComponent>();
+    const Ref<Body> load = crate.Find("Load")->GetComponent<Body>();
+    const auto rests = [&](bool resting) {
+        EXPECT_EQ(balloon->activateBalloon, !resting);
+        for (const Ref<Body>& body : {balloon->BalloonParentBody, balloon->RevoluteParentBody}) {
+            EXPECT_EQ(body->Type(), resting ? BodyType::Static : BodyType::Dynamic);
+            EXPECT_EQ(body->DrivesObject(), !resting);
+        }
+    };
+    rests(true);
+    for (int drop = 0; drop < 2; ++drop) {
+        SCOPED_TRACE(drop);
+        drop == 0 ? Use("AirborneParachute") : ActiveSkillManager::instance->SetActiveParachuteSkill();
+        Wait(0.5f);
+        rests(false);
+        EXPECT_NEAR(balloon->BalloonParentBody->Position().y - load->Position().y, 8.23f, 0.5f);
+        EXPECT_LT(glm::distance(balloon->BalloonParentBody->Position(), balloon->RevoluteParentBody->Position()),
+                  0.05f);
+        EXPECT_TRUE(balloon->WeldJoint->IsAttached() && balloon->RevoluteJoint->IsAttached());
+        ASSERT_TRUE(WaitUntil([] { return Effects("supply_item") > 0; }, 6));
+        rests(true);
+        Wait(3);
     }
 }
 

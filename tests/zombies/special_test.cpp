@@ -8,6 +8,7 @@
 #include "waves/game_design_component.h"
 #include "zombie_test.h"
 #include "zombies/special/airborne_zombie_component.h"
+#include "zombies/special/balloon_zombie_component.h"
 #include "zombies/special/barrel_zombie_component.h"
 #include "zombies/special/bomb_particle_component.h"
 #include "zombies/special/citizen_component.h"
@@ -359,6 +360,77 @@ TEST_F(SpecialZombies, AirborneZombiesLandAndWalkAndOnlyOneKeepsItsUmbrella) {
         EXPECT_NEAR(zombie->Position().y, ZombieController::kStreetY, 0.01);
         Blast(*zombie, 999);
     }
+}
+
+TEST_F(SpecialZombies, AnAirborneZombiesBalloonRestsWhileParkedAndLetsGoWhenHeIsShotDown) {
+    const auto zombie = Referee().CreateMonster(kAirborne).As<AirborneZombieComponent>();
+    zombie->currentLine = 6;
+    zombie->Start();
+    zombie->SetActivate(false);
+    const Ref<BalloonComponent> balloon = zombie->BallonScript;
+    const Ref<Body> lift = balloon->BalloonParentBody, hinge = balloon->RevoluteParentBody;
+    const Ref<Joint> swing = balloon->RevoluteJoint;
+    ASSERT_TRUE(lift && hinge && balloon->WeldJoint && swing);
+    Do("wait 1");
+    EXPECT_FALSE(balloon->activateBalloon);
+    for (const Ref<Body>& body : {lift, hinge}) {
+        EXPECT_EQ(body->Type(), BodyType::Static);
+        EXPECT_FALSE(body->DrivesObject());
+    }
+
+    Referee().preCreateMonsterList.push_back({false, {stopX + 10, 20, 0}, zombie, 0});
+    ++Referee().currentMaxZombieCount;
+    Do("wait 1");
+    EXPECT_TRUE(balloon->activateBalloon);
+    for (const Ref<Body>& body : {lift, hinge}) {
+        EXPECT_TRUE(body->IsDynamic());
+        EXPECT_LT(glm::distance(body->Position(), Vec2(zombie->Position()) + Vec2(-0.8f, 11)), 1.5f);
+    }
+    EXPECT_TRUE(balloon->WeldJoint->IsAttached());
+    EXPECT_TRUE(swing->IsAttached());
+    // The balloon holds him back to a drift; without it, he falls as fast as anything else.
+    const float y = zombie->Position().y;
+    Do("wait 0.5");
+    const float drift = y - zombie->Position().y;
+    EXPECT_TRUE(drift > 0.5f && drift < 2.5f) << drift;
+
+    zombie->zombieHealth = 1;
+    Smash(*zombie, Part::Body);
+    Tick();
+    EXPECT_FALSE(zombie->BallonScript);
+    EXPECT_FALSE(hinge);
+    EXPECT_TRUE(swing->IsRemoved());
+    const float cut = zombie->DisabledBodys.front()->Position().y;
+    Do("wait 0.5");
+    EXPECT_GT(cut - zombie->DisabledBodys.front()->Position().y, drift + 2);
+}
+
+TEST_F(SpecialZombies, ABalloonZombiesBalloonPopsOnceAndLetsGoWhenHeIsKilledInstead) {
+    const auto popped = Release<BalloonZombieComponent>(kBalloon, 40, -2),
+               killed = Release<BalloonZombieComponent>(kBalloon, 20, -2);
+    Do("wait 4");
+    const auto balloonOf = [](ZombieController& zombie) {
+        return zombie.ParentObject->GetComponentInChildren<BalloonComponent>();
+    };
+    const Vec3 place = balloonOf(*popped)->Position();
+    for (int shot = 0; shot < 2; ++shot) {
+        Shoot(place);
+        Do("wait 0.3");
+    }
+    EXPECT_EQ(Effects("balloon_pop"), 1);
+    EXPECT_FALSE(popped->BallonScript);
+
+    // The one that is killed drops, and lets go of his balloon.
+    const Ref<BalloonComponent> loose = balloonOf(*killed);
+    const Ref<Joint> tie = loose->WeldJoint;
+    const Vec3 tied = loose->Position();
+    Do("wait 2");
+    EXPECT_LT(glm::distance(loose->Position(), tied), 0.2f);
+    Blast(*killed, 999);
+    Do("wait 2");
+    ASSERT_TRUE(loose);
+    EXPECT_TRUE(tie->IsRemoved());
+    EXPECT_LT(killed->Position().y, -6);
 }
 
 TEST_F(SpecialZombies, OnlyAPoppedBalloonCountsForMissions) {

@@ -42,6 +42,7 @@ private:
     void CutLoose(float seconds) {
         if (!BallonScript) return;
         for (const auto& joint : RopeRevoluteJoints) joint->Remove();
+        BallonScript->RemoveJoint();
         std::exchange(BallonScript, {})->GetObject()->Destroy();
         bodycom->SetLinearDamping(0);
         AirborneBody->SetType(BodyType::Static);

@@ -50,10 +50,16 @@ void ParachuteAirborneComponent::SetActivate(bool bActive) {
     crate.SetLocalPosition(Vec3(0));
     crate.SetLocalAngle(0);
     const Vec3 knot = crate.Position() + crate.Rotation() * Vec3(0, kKnotHeight, 0);
-    BallonScript->SetPosition(knot + Vec3(0, kBalloonHeight - kKnotHeight, 0));
-    BallonScript->GetObject()->SetAngle(0);
-    BallonScript->SetActivate(true);
-    for (Body* body : {ParachuteBody.Get(), BallonScript->BalloonBody.Get()}) {
+    const Vec3 balloonPlace = knot + Vec3(0, kBalloonHeight - kKnotHeight, 0);
+    BalloonComponent& balloon = *BallonScript;
+    for (Body* body : {balloon.BalloonParentBody.Get(), balloon.RevoluteParentBody.Get()}) {
+        if (!body) continue;
+        body->GetObject()->SetPosition(balloonPlace);
+        body->GetObject()->SetAngle(0);
+    }
+    balloon.SetActivate(true);
+    for (Body* body : {ParachuteBody.Get(), balloon.BalloonParentBody.Get(), balloon.RevoluteParentBody.Get()}) {
+        if (!body) continue;
         body->MoveToObject();
         body->ResetMotion();
         body->SetAwake(true);
