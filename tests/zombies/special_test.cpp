@@ -405,7 +405,7 @@ TEST_F(SpecialZombies, AnAirborneZombiesBalloonRestsWhileParkedAndLetsGoWhenHeIs
     EXPECT_GT(cut - zombie->DisabledBodys.front()->Position().y, drift + 2);
 }
 
-TEST_F(SpecialZombies, ABalloonZombiesBalloonPopsOnceAndLetsGoWhenHeIsKilledInstead) {
+TEST_F(SpecialZombies, ABalloonZombiesBalloonPopsOnceAndFloatsOffWhenHeIsKilledInstead) {
     const auto popped = Release<BalloonZombieComponent>(kBalloon, 40, -2),
                killed = Release<BalloonZombieComponent>(kBalloon, 20, -2);
     Do("wait 4");
@@ -420,7 +420,7 @@ TEST_F(SpecialZombies, ABalloonZombiesBalloonPopsOnceAndLetsGoWhenHeIsKilledInst
     EXPECT_EQ(Effects("balloon_pop"), 1);
     EXPECT_FALSE(popped->BallonScript);
 
-    // The one that is killed drops, and lets go of his balloon.
+    // The one that is killed drops, and lets go of his balloon, which floats away with its rope.
     const Ref<BalloonComponent> loose = balloonOf(*killed);
     const Ref<Joint> tie = loose->WeldJoint;
     const Vec3 tied = loose->Position();
@@ -430,6 +430,7 @@ TEST_F(SpecialZombies, ABalloonZombiesBalloonPopsOnceAndLetsGoWhenHeIsKilledInst
     Do("wait 2");
     ASSERT_TRUE(loose);
     EXPECT_TRUE(tie->IsRemoved());
+    EXPECT_GT(loose->Position().y, tied.y + 3);
     EXPECT_LT(killed->Position().y, -6);
 }
 
