@@ -186,6 +186,28 @@ TEST(DamagedFiles, AReadOnlyFolderThatAKillLeftBehindIsPlayedFromItsNewestSaveWi
     }
 }
 
+TEST(DamagedFiles, AFolderPlayedWithoutItsLockIsSavedToOnceItTakesWritesAgain) {
+    const Player player;
+    fs::remove(player.home / "lock");
+    std::optional<ReadOnly> lock(std::in_place, player.home.Path());
+    if (!lock->Holds()) GTEST_SKIP() << "this file system can't make a folder read-only";
+    {
+        const Log::Capture log;
+        Launch game(player.home, player.cloud);
+        ASSERT_TRUE(game.started);
+        Client::SetTotalGold(888);
+        game.Wait(2);
+        EXPECT_TRUE(game.Shows("can't be saved"));
+        lock.reset();
+        game.Wait(2);
+        EXPECT_TRUE(log.Contains("saving works again"));
+        EXPECT_TRUE(fs::exists(player.home / "lock"));
+    }
+    const Log::Capture log;
+    const Launch game(player.home, player.cloud);
+    EXPECT_EQ(Client::TotalGold(), 888);
+}
+
 TEST(DamagedFiles, ADamagedOrLockedCloudFolderRestoresNothingAndIsOverwrittenOnlyWhenAsked) {
     const struct {
         const char* file;
