@@ -5,6 +5,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "presentation/effects/object_particle.h"
+#include "presentation/effects/rigid_particle_component.h"
 #include "stagerun/main_root.h"
 #include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
@@ -606,7 +607,8 @@ TEST_F(WalkingZombies, AHitOfFiftyTakesAnArmOffWithItsPieceOnlyFromABall) {
     for (const bool ball : {true, false}) {
         SCOPED_TRACE(ball ? "ball" : "mine");
         const auto zombie = SpawnTough(kShambler, 30);
-        const size_t arms = Pieces(Debris::Body);
+        const auto before = ObjectParticleManager::instance->ActivePieces(Debris::Body);
+        const size_t arms = before.size();
         const int sounds = Sounds("zombie_seperate");
         SKillParameters mine = Ball("BaseballMine");
         mine.PickMine = true;
@@ -625,6 +627,13 @@ TEST_F(WalkingZombies, AHitOfFiftyTakesAnArmOffWithItsPieceOnlyFromABall) {
         EXPECT_GE(damage, 50);
         EXPECT_EQ(Pieces(Debris::Body) - arms, ball);
         EXPECT_EQ(Sounds("zombie_seperate") - sounds, ball);
+        // The piece leaves as the arm lay.
+        for (const auto& piece : ObjectParticleManager::instance->ActivePieces(Debris::Body)) {
+            if (std::ranges::count(before, piece) > 0) continue;
+            const float arm = zombie->GetObject()->Find("Bip01 L Forearm")->Angle();
+            const float angle = piece.As<RigidParticleComponent>()->BodyCom()->GetObject()->Angle();
+            EXPECT_NEAR(std::remainder(angle - arm, 360.0f), 0, 0.5f);
+        }
         zombie->Remove();
         Tick();
     }

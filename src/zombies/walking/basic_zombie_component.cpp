@@ -174,7 +174,7 @@ void BasicZombieComponent::TearArm(float damage, const Hit& hit) {
     if (!hit || !ZombieArmObject) return;
     PlaySound("zombie_seperate");
     ObjectParticleManager::instance->CheckBodyParticleGeneratingContacts(
-        hit.fA, hit.fB, hit.contact, CurrentMonsterData.BodyTypeName, ZombieArmObject->Angle() * kRadToDeg, Vec3(0));
+        hit.fA, hit.fB, hit.contact, CurrentMonsterData.BodyTypeName, ZombieArmObject->Angle() * kDegToRad, Vec3(0));
 }
 
 void BasicZombieComponent::OnHitHead(float damage, const Hit& hit) {
