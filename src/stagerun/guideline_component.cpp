@@ -28,7 +28,7 @@ constexpr float kPopDelaySeconds = 0.5f, kPopSeconds = 0.2f, kBlinkSeconds = 0.5
 /// The preview's aim sweeps this many radians either way, and its ball falls between these heights.
 constexpr float kSweepAngle = 0.63f, kSweepSeconds = 3;
 constexpr Vec3 kPreviewStart{0, 10.8f, -0.2f};
-constexpr float kPreviewEndY = 3.6f, kPreviewDropSeconds = 0.1f;
+constexpr float kPreviewRestY = 3.6f, kPreviewDropSeconds = 0.1f;
 
 bool CrossesGround(Vec2 from, Vec2 to) {
     return std::ranges::any_of(Physics::RayCastAll(from, to),
@@ -39,7 +39,7 @@ bool CrossesGround(Vec2 from, Vec2 to) {
 
 void GuidelineComponent::Describe(Schema& schema) {
     DESCRIBE_FIELDS(size, OutlineSprite, OutlineSprite2, GuidelineSprite, GuidelinePowerSprite, GuidelineAnimation,
-                    BaseballSprite, guideDotObject);
+                    BaseballSprite, guideDotObject, baseballPos);
     DESCRIBE_METHOD(ShowGuideline);
     DESCRIBE_METHOD(SetGuideBall);
     DESCRIBE_METHOD(SetOutlineSprite2);
@@ -169,7 +169,7 @@ void GuidelineComponent::SetOutlineSprite2() {
     sweep_.Kill();
     BaseballSprite->SetEnabled(true);
     BaseballSprite->GetObject()->SetLocalPosition(kPreviewStart);
-    Tween::LocalMoveY(BaseballSprite, kPreviewEndY, kPreviewDropSeconds).OnComplete([this] {
+    Tween::LocalMoveY(BaseballSprite, baseballPos + kPreviewRestY, kPreviewDropSeconds).OnComplete([this] {
         BaseballSprite->SetEnabled(false);
         GamePlaySystem::instance->DelaySwing();
     });

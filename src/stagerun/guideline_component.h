@@ -60,5 +60,7 @@ private:
     Ref<BaseballController> guideBall;
     bool drawLine = false;
     size_t drawLineCount = 0;
+    /// Where the preview's ball comes to rest, above the zone's middle.
+    float baseballPos = 0;
     Tween sweep_;
 };

@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "support/batting_test.h"
 
 namespace {
@@ -138,6 +139,33 @@ TEST_F(SwingTest, AZombiesBallHurtsUnlessItIsBattedBack) {
     ASSERT_TRUE(WaitForHit(ball));
     EXPECT_GT(Wounds(zombie), 0);
     EXPECT_EQ(BatterHealth(), left);
+}
+
+TEST_F(SwingTest, ThePreviewSweepsTheAimUntilItDropsABallIntoTheZone) {
+    GuidelineComponent& guide = *Run().GuideComponent;
+    const Ref<Object> aim = guide.GetObject()->Find("Aim"), ball = guide.GetObject()->Find("Ball");
+    const Vec2 pivot(guide.Position().x - GuidelineComponent::kPivotOffset, GamePlaySystem::kZoneY);
+    guide.SetGuideBall();
+    float lowest = 180, highest = -180;
+    for (int tick = 0; tick < 400; ++tick) {
+        Tick();
+        const float angle = std::remainder(aim->Angle(), 360.0f);
+        lowest = std::min(lowest, angle);
+        highest = std::max(highest, angle);
+        ASSERT_NEAR(glm::distance(Vec2(aim->Position()), pivot), 4.5f, 0.01f);
+    }
+    EXPECT_NEAR(highest, 0.63f * kRadToDeg, 0.5f);
+    EXPECT_NEAR(lowest, -0.63f * kRadToDeg, 0.5f);
+    EXPECT_EQ(aim->GetComponent<SpriteRenderer>()->GetColor().a, 1);
+
+    guide.SetOutlineSprite2();
+    const float stopped = aim->Angle();
+    EXPECT_TRUE(ball->GetComponent<SpriteRenderer>()->IsEnabled());
+    EXPECT_FLOAT_EQ(ball->LocalPosition().y, 10.8f);
+    Wait(0.15f);
+    EXPECT_FLOAT_EQ(ball->LocalPosition().y, 3.6f);
+    EXPECT_FALSE(ball->GetComponent<SpriteRenderer>()->IsEnabled());
+    EXPECT_EQ(aim->Angle(), stopped);
 }
 
 }  // namespace
