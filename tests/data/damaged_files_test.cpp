@@ -8,6 +8,7 @@
 #include "drive/driver.h"
 #include "engine/core/log.h"
 #include "services/startup_error.h"
+#include "services/storage/data_folder.h"
 #include "services/storage/files.h"
 #include "stagerun/main_root.h"
 #include "support/temp_folder.h"
@@ -206,6 +207,31 @@ TEST(DamagedFiles, AFolderPlayedWithoutItsLockIsSavedToOnceItTakesWritesAgain) {
     const Log::Capture log;
     const Launch game(player.home, player.cloud);
     EXPECT_EQ(Client::TotalGold(), 888);
+}
+
+TEST(DamagedFiles, AGamePlayedWithoutTheLockLeavesTheFolderToTheGameThatTakesIt) {
+    const Player player;
+    fs::remove(player.home / "lock");
+    std::optional<ReadOnly> lock(std::in_place, player.home.Path());
+    if (!lock->Holds()) GTEST_SKIP() << "this file system can't make a folder read-only";
+    std::optional<DataFolder> other;
+    auto before = ContentsOf(player.home.Path());
+    {
+        const Log::Capture log;
+        Launch game(player.home, player.cloud);
+        ASSERT_TRUE(game.started);
+        Client::SetTotalGold(888);
+        game.Wait(2);
+        lock.reset();
+        other.emplace(player.home.Path());
+        before["lock"] = "";
+        game.Wait(2);
+    }
+    EXPECT_TRUE(ContentsOf(player.home.Path()) == before);
+    other.reset();
+    const Log::Capture log;
+    const Launch game(player.home, player.cloud);
+    EXPECT_EQ(Client::TotalGold(), 777);
 }
 
 TEST(DamagedFiles, ADamagedOrLockedCloudFolderRestoresNothingAndIsOverwrittenOnlyWhenAsked) {

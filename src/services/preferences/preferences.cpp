@@ -71,8 +71,9 @@ void Preferences::RemoveHalfWrittenCopies() const {
 
 Preferences::~Preferences() {
     if (!Save()) {
-        // Kept beside the save, which the next run brings up to date once the disk allows it.
-        const bool kept = PreferenceDatabase::WriteWhole(folder_ / kUnsavedName, entries_);
+        // Kept beside the save, which the next run brings up to date once the disk allows it. A game that has taken
+        // the folder meanwhile has the newer save, though, which this would overwrite.
+        const bool kept = MayWrite() && PreferenceDatabase::WriteWhole(folder_ / kUnsavedName, entries_);
         Log::Error("{} changed preferences could not be saved before quitting{}", pendingKeys_.size(),
                    kept ? fmt::format("; they are kept in {}", kUnsavedName) : "");
     }
@@ -179,7 +180,7 @@ bool Preferences::Rebuild() {
 }
 
 void Preferences::WriteLastGoodCopy() {
-    copyIsStale_ = !PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries_);
+    copyIsStale_ = !MayWrite() || !PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries_);
     ticksUntilCopy_ = kCopyTicks;
 }
 
