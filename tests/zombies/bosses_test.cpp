@@ -1,3 +1,5 @@
+#include "data/tables/pet_data_settings.h"
+#include "data/tables/player_data_settings.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -8,6 +10,7 @@
 #include "stagerun/baseball_manager.h"
 #include "stagerun/skill_manager.h"
 #include "support/quiet_stage_test.h"
+#include "zombie_test.h"
 #include "zombies/bosses/airborne_boss_zombie_component.h"
 #include "zombies/bosses/mike_zombie_component.h"
 #include "zombies/bosses/nunu_zombie_component.h"
@@ -379,6 +382,50 @@ TEST_F(Rival, BatsThePlayersBallsBackAtRandom) {
         EXPECT_EQ(rival->zombieHealth < his, !c.counters);
         Wait(1.5f);
     }
+}
+
+class RivalHead : public ZombieTest {};
+
+TEST_F(RivalHead, TakesTheBallsSpeedAndTheTeamsBonusesAndStealsLifeForTheBatter) {
+    const auto rival = Spawn(142);
+    // His head's raw speed rule knows no armour.
+    rival->zombieArmor = rival->zombieHeadArmor = 0.5f;
+    PlayerDataSettings::CurrentPlayer().CurrentParameters().AddHitAllBaseballDamage = 0;
+    PlayerDataSettings::CurrentBat().CurrentParameters().AddDamageRatio = 0;
+    PetDataSettings::CurrentPet().CurrentParameters().AddDefaultBallDamageRatio = 0;
+    // What his own head's movement adds.
+    const float still = Strike(*rival, Part::Head, Ball(), 0);
+
+    // Only shares above 0 count, the pet's for plain balls alone; a drill ball that has pierced before is weakened.
+    const struct {
+        const char* kind;
+        float character, bat, pet;
+        int pierced;
+        float expected;
+    } cases[] = {
+        {"BaseballDefault", 0, 0, 0, 0, 60},           {"BaseballDefault", 10, 0, 0, 0, 70},
+        {"BaseballDefault", 0, 0.5f, 0.5f, 0, 120},    {"BaseballFire", 0, 0.5f, 0.5f, 0, 90},
+        {"BaseballPenetration", 0, 0, 0, 0, 60},       {"BaseballPenetration", 0, 0, 0, 2, 45},
+        {"BaseballDefault", -10, -0.5f, -0.5f, 0, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        PlayerDataSettings::CurrentPlayer().CurrentParameters().AddHitAllBaseballDamage = c.character;
+        PlayerDataSettings::CurrentBat().CurrentParameters().AddDamageRatio = c.bat;
+        PetDataSettings::CurrentPet().CurrentParameters().AddDefaultBallDamageRatio = c.pet;
+        SKillParameters ball = Ball(c.kind);
+        ball.PenetrationCount = c.pierced;
+        ball.PenetrationDamageReduction = 25;
+        EXPECT_NEAR(Strike(*rival, Part::Head, ball) - still, c.expected, 1);
+    }
+
+    PlayerDataSettings::CurrentPlayer().CurrentParameters().AddHitAllBaseballDamage = 0;
+    PlayerDataSettings::CurrentBat().CurrentParameters().AddDamageRatio = 0;
+    PlayerDataSettings::CurrentBat().CurrentParameters().LifeStealRatio = 0.5f;
+    PlayerManager::instance->OnBaseballHitEvent(200);
+    const float hurt = BatterHealth();
+    const float wound = Strike(*rival, Part::Head);
+    EXPECT_NEAR(BatterHealth(), hurt + wound / 2, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BossFight,
