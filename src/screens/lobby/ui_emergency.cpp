@@ -35,7 +35,7 @@ void UIEmergency::Describe(Schema& schema) {
 }
 
 void UIEmergency::OnFrame() {
-    if (currentState != EmergencyState::PLAY) return;
+    if (!updateTime || difTotalSeconds <= 0) return;
     difTotalSeconds -= Clock::Delta();
     if (difTotalSeconds > 0) {
         const int seconds = static_cast<int>(difTotalSeconds);
@@ -96,6 +96,7 @@ void UIEmergency::ReadWindow() {
         if (difTotalSeconds > 0) {
             ClientDataSettings::SetEmergencyLeftTime(std::to_string(now.AddSeconds(-std::trunc(elapsed)).ToBinary()));
             currentState = EmergencyState::PLAY;
+            updateTime = true;
             return;
         }
         EndWindow();
@@ -103,7 +104,10 @@ void UIEmergency::ReadWindow() {
         // Damaged text would keep the next window from starting.
         EndWindow();
     }
-    if (currentState == EmergencyState::PLAY) currentState = EmergencyState::CLEAR;
+    if (currentState == EmergencyState::PLAY) {
+        updateTime = false;
+        currentState = EmergencyState::CLEAR;
+    }
     if (currentState == EmergencyState::CLEAR) return;
     currentState = EmergencyState::OPEN;
     GetLabel("TimeLabel")->SetText("1H");
@@ -111,6 +115,7 @@ void UIEmergency::ReadWindow() {
 
 void UIEmergency::EndWindow() {
     difTotalSeconds = 0;
+    updateTime = false;
     ClientDataSettings::SetEmergencyLeftTime(kNoWindow);
     currentState = EmergencyState::NONE;
 }

@@ -29,4 +29,6 @@ private:
 
     /// Left of the window.
     double difTotalSeconds = 0;
+    /// The window's countdown runs.
+    bool updateTime = false;
 };
