@@ -44,6 +44,9 @@ void LuckyWheelComponent::Describe(Schema& schema) {
 }
 
 void LuckyWheelComponent::OnFrame() {
+    // After the world's step.
+    currentRot = Table->Angle();
+    if (spin) elapsedTime += Clock::Delta();
     if (spin && !stop && (spinTime -= Clock::Delta()) <= 0) StopWheel();
 }
 
@@ -53,12 +56,13 @@ void LuckyWheelComponent::OnPhysicsStep() {
     stopElapsedTime += Clock::Delta();
     spin = stopElapsedTime < duration;
     const float t = std::min(stopElapsedTime, duration);
-    Turn(stopRotation + kFullSpeed * t + stopSpeed * t * t / 2, spin ? kFullSpeed + stopSpeed * t : 0);
+    Turn(stopRotation + firstSpeed * t + stopSpeed * t * t / 2, spin ? firstSpeed + stopSpeed * t : 0);
     if (!spin) GetComponentInParent<UIGacha>()->OpenClaimObject(wheelContents.at(indexNum)->gacha);
 }
 
 void LuckyWheelComponent::Init() {
-    if (wheelContents.empty()) SetGachaContents();
+    if (std::exchange(start, true)) return;
+    SetGachaContents();
 }
 
 void LuckyWheelComponent::SetGachaContents() {
@@ -66,6 +70,7 @@ void LuckyWheelComponent::SetGachaContents() {
     Turn(Random::Range(0, 360) * kDegToRad, 0);
     for (int k = 0; k < kSliceCount; ++k) {
         const Slice& slice = kSlices[k];
+        wheelContents.at(k)->index = k;
         wheelContents.at(k)->Set({fmt::format("tuto_gacha_{}", k + 1), fmt::format("tuto_{}", k + 1), slice.type,
                                   slice.reward, slice.type == BOX ? 0 : 1, slice.image});
     }
@@ -73,7 +78,7 @@ void LuckyWheelComponent::SetGachaContents() {
 
 void LuckyWheelComponent::StartGachaSpin() {
     wheelRot = 0;
-    stopElapsedTime = 0;
+    elapsedTime = stopElapsedTime = 0;
     stop = false;
     spin = true;
     spinTime = kFullSpeedSeconds;
@@ -99,11 +104,13 @@ void LuckyWheelComponent::GetGacha() const {
 }
 
 void LuckyWheelComponent::StopWheel() {
-    stopRotation = wheelRot;
-    const float landing = kSliceDegrees * indexNum + Random::Range(kMarginDegrees, kSliceDegrees - kMarginDegrees);
+    firstSpeed = Table->AngularVelocity();
+    stopRotation = currentRot;
+    const int slice = wheelContents.at(indexNum)->index;
+    const float landing = kSliceDegrees * slice + Random::Range(kMarginDegrees, kSliceDegrees - kMarginDegrees);
     const float travel = landing * kDegToRad - std::fmod(stopRotation, kTurn) - kBrakingTurns * kTurn;
-    stopSpeed = kFullSpeed * kFullSpeed / (-2 * travel);
-    duration = -kFullSpeed / stopSpeed;
+    stopSpeed = firstSpeed * firstSpeed / (-2 * travel);
+    duration = -firstSpeed / stopSpeed;
     stop = true;
 }
 

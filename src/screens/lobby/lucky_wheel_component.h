@@ -39,12 +39,14 @@ private:
     void Turn(float angle, float speed);
 
     std::vector<Ref<WheelContent>> wheelContents;
+    /// The slices have been dealt once.
+    bool start = false;
     /// It is braking.
     bool stop = false;
-    /// Seconds: left at full speed, since the braking began, and of all the braking.
-    float spinTime = 0, stopElapsedTime = 0, duration = 0;
-    /// Radians, anticlockwise: now, and when the braking began.
-    float wheelRot = 0, stopRotation = 0;
-    /// The deceleration, in radians per second squared.
-    float stopSpeed = 0;
+    /// Seconds: left at full speed, since the spin began, since the braking began, and of all the braking.
+    float spinTime = 4, elapsedTime = 0, stopElapsedTime = 0, duration = 0;
+    /// Radians, anticlockwise: as the wheel writes it, as the body reads back, and when the braking began.
+    float wheelRot = 0, currentRot = 0, stopRotation = 0;
+    /// Radians per second as the braking begins, and the deceleration in radians per second squared.
+    float firstSpeed = 0, stopSpeed = 0;
 };

@@ -11,6 +11,8 @@ public:
     void Describe(Schema& schema) override;
     void Set(const GachaData& data);
 
+    /// The slice's place on the disc, 0 to 7, given by the wheel.
+    int index = 0;
     GachaData gacha;
     Ref<Sprite> Image;
     Ref<Sprite> Mark;
