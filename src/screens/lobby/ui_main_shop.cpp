@@ -59,7 +59,11 @@ void UIMainShop::Initialize() {
     GUIManager::instance->OpenGameUI<UIMainBG>()->ChangeSprite("bgbg", false);
 
     GetPart("BatNew")->SetActive(batNew);
-    if (std::exchange(batNew, false)) TweenShopNew();
+    if (std::exchange(batNew, false)) {
+        GetPart("BatNew")->SetLocalScale(1);
+        batNewTween = false;
+        TweenShopNew();
+    }
 
     // The shop may have been left with the ability window open or a bar running.
     GetPart("StatusBack")->SetActive(false);
@@ -152,11 +156,10 @@ void UIMainShop::Step(int direction) {
 
 void UIMainShop::TweenShopNew() {
     const Ref<Object> badge = GetPart("BatNew");
-    badge->SetLocalScale(1);
-    Tween::Sequence(badge)
-        .Then(Tween::Scale(badge, kBadgeScale, kBadgeGrowSeconds).Easing(Ease::OutElastic))
-        .Then(Tween::Scale(badge, 1, kBadgeShrinkSeconds))
-        .Loop();
+    const bool grow = !std::exchange(batNewTween, !batNewTween);
+    (grow ? Tween::Scale(badge, kBadgeScale, kBadgeGrowSeconds).Easing(Ease::OutElastic)
+          : Tween::Scale(badge, 1, kBadgeShrinkSeconds).Easing(Ease::OutQuad))
+        .OnComplete([this] { TweenShopNew(); });
 }
 
 void UIMainShop::OnPlayClick() {

@@ -112,6 +112,8 @@ private:
          {UIShopType::PetShop, "PitcherPanel", "ButtonPitcher", "pitcher", currentPetPos},
          {UIShopType::BaseballShop, "BallPanel", "ButtonBall", "ball", currentBaseballPos}}};
     bool initializeShopData = false;
+    /// The "BatNew" badge shrinks back next, rather than grows.
+    bool batNewTween = false;
     Tween statusTween_;
     Tween levelUpTween_;
 };
