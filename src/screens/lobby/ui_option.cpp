@@ -42,7 +42,16 @@ void UIOption::Describe(Schema& schema) {
     DESCRIBE_METHOD(OnBGMChange);
     DESCRIBE_METHOD(OnSFXChange);
     DESCRIBE_METHOD(OnSFXChangeRelease);
-    DESCRIBE_METHOD(OnClickLanguage);
+    DESCRIBE_METHOD(OnClickLanguageKR);
+    DESCRIBE_METHOD(OnClickLanguageEN);
+    DESCRIBE_METHOD(OnClickLanguageJP);
+    DESCRIBE_METHOD(OnClickLanguageFR);
+    DESCRIBE_METHOD(OnClickLanguageDE);
+    DESCRIBE_METHOD(OnClickLanguageES);
+    DESCRIBE_METHOD(OnClickLanguagePT);
+    DESCRIBE_METHOD(OnClickLanguageCN);
+    DESCRIBE_METHOD(OnClickLanguageTW);
+    DESCRIBE_METHOD(OnClickLanguageID);
     DESCRIBE_METHOD(OnClickBackup);
     DESCRIBE_METHOD(OnClickRestore);
     DESCRIBE_METHOD(OnReset);
@@ -74,6 +83,46 @@ void UIOption::OnSFXChange(float volume) {
 
 void UIOption::OnSFXChangeRelease() {
     PlaySound("button");
+}
+
+void UIOption::OnClickLanguageKR() {
+    OnClickLanguage(static_cast<int>(Korean));
+}
+
+void UIOption::OnClickLanguageEN() {
+    OnClickLanguage(static_cast<int>(English));
+}
+
+void UIOption::OnClickLanguageJP() {
+    OnClickLanguage(static_cast<int>(Japanese));
+}
+
+void UIOption::OnClickLanguageFR() {
+    OnClickLanguage(static_cast<int>(French));
+}
+
+void UIOption::OnClickLanguageDE() {
+    OnClickLanguage(static_cast<int>(German));
+}
+
+void UIOption::OnClickLanguageES() {
+    OnClickLanguage(static_cast<int>(Spanish));
+}
+
+void UIOption::OnClickLanguagePT() {
+    OnClickLanguage(static_cast<int>(Portuguese));
+}
+
+void UIOption::OnClickLanguageCN() {
+    OnClickLanguage(static_cast<int>(ChineseSimplified));
+}
+
+void UIOption::OnClickLanguageTW() {
+    OnClickLanguage(static_cast<int>(ChineseTraditional));
+}
+
+void UIOption::OnClickLanguageID() {
+    OnClickLanguage(static_cast<int>(Indonesian));
 }
 
 void UIOption::OnClickLanguage(int language) {

@@ -13,8 +13,17 @@ public:
     void OnBGMChange(float volume);
     void OnSFXChange(float volume);
     void OnSFXChangeRelease();
-    /// Takes a `SystemLanguage` code.
-    void OnClickLanguage(int language);
+    /// The ten language buttons.
+    void OnClickLanguageKR();
+    void OnClickLanguageEN();
+    void OnClickLanguageJP();
+    void OnClickLanguageFR();
+    void OnClickLanguageDE();
+    void OnClickLanguageES();
+    void OnClickLanguagePT();
+    void OnClickLanguageCN();
+    void OnClickLanguageTW();
+    void OnClickLanguageID();
     /// Dims every language button but the present one's.
     void UpdateLanguageInfo();
     void OnClickBackup();
@@ -24,6 +33,8 @@ public:
     void OnClickShare();
 
 private:
+    /// Takes a `SystemLanguage` code.
+    void OnClickLanguage(int language);
     Routine CoOpen();
     void OnClose();
     Vec3 AnchorPosition(std::string_view name);
