@@ -87,6 +87,28 @@ TEST_F(SkillsTest, TntGoesOffASecondAfterDriftingBehindTheBatter) {
     EXPECT_EQ(Effects("bomb_explosion"), blasts + 1);
 }
 
+TEST_F(SkillsTest, TntIsNotHurtByItsTouchdownButByLaterKnocksEachOfWhichRestartsItsFuse) {
+    Build("<Object extends='Block/Stone' position='12 -8'/>");
+    const auto crate =
+        MonsterManager::instance->AddDesign("ActiveAirborneGameDesign", {CameraX() + 12, 0, 10})->blockList.at(0);
+    const float health = crate->Health;
+    Body& body = *crate->GetComponentInChildren<Body>();
+    body.SetVelocity({0, -60});
+    ASSERT_TRUE(WaitUntil([&] { return body.Velocity().y > -30; }, 1));
+    Wait(0.5f);
+    EXPECT_EQ(crate->Health, health);
+
+    // A crate dropped on it from above is a knock by another shape, and a hard one.
+    const auto falling = Build("<Object extends='Block/Crate' position='12 4'/>")->blockList.at(0);
+    falling->GetComponentInChildren<Body>()->SetVelocity({0, -40});
+    ASSERT_TRUE(WaitUntil([&] { return crate->Health < health; }, 1));
+    EXPECT_LT(crate->Health, health - crate->BlockDamageVelocity);
+    Wait(0.9f);
+    EXPECT_TRUE(crate);
+    Wait(0.2f);
+    EXPECT_FALSE(crate);
+}
+
 TEST_F(SkillsTest, TheDebtorChargesDownTheWholeStreetEachTime) {
     for (int use = 0; use < 2; ++use) {
         const auto near = Target(8), far = Target(50);
