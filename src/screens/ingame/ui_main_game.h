@@ -57,6 +57,10 @@ public:
     void OnPitchingEvent2() { TapBallButton(2); }
     void OnPitchingEvent3() { TapBallButton(3); }
     void OnPitchingEvent4() { TapBallButton(4); }
+    /// A pitch request for "Button" and a number, as a held button and the reserved ball make it. It never reserves.
+    void OnPitchingEventTest(const std::string& slot);
+    /// One pitch of the default ball, or of the supply ball that stands in for it, when the pet and the ball are ready.
+    void AutoPitchingEvent();
     void OnSwingEvent();
     void OnSwingRelease();
     void OnAutoClick();
@@ -117,7 +121,6 @@ private:
     void TapBallButton(int button);
     /// Has the pet throw that button's ball if both are ready, and answers whether it did.
     bool Pitch(int button);
-    void PitchDefaultBall();
     void ReserveSlot(int slot);
     void OnButtonPress(Ref<Object> button);
     void OnButtonRelease(Ref<Object> button);

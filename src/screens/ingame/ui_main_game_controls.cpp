@@ -1,5 +1,6 @@
 #include "data/state/client_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
+#include "engine/core/parse.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -114,17 +115,18 @@ void UIMainGame::UpdateBallButton(int button) {
     shade->SetFillAmount(spent                                 ? 1
                          : cooling && slot->MaxCooldownSec > 0 ? slot->CurrentCooldownSec / slot->MaxCooldownSec
                                                                : 0);
-    seconds->SetActive(cooling);
-    seconds->SetText(std::to_string(RoundToInt(slot->CurrentCooldownSec)));
+    // A slot that is there but spent, with no supply ball to stand in, shows an empty label over a full shade.
+    seconds->SetActive(cooling || disabled);
+    seconds->SetText(disabled ? "" : std::to_string(RoundToInt(slot->CurrentCooldownSec)));
     GetLabel("AmountLabel", button)->SetText(std::to_string(slot->CurrentCount));
 }
 
 void UIMainGame::UpdateControls() {
     const int reserved = BaseballManager::instance->reserveSlot;
     GetPart("ReserveSprite")->SetActive(reserved > 0);
-    if (autoThrow() && reserved > 0) Pitch(reserved);
-    if (autoThrow() && reserved <= 0) PitchDefaultBall();
-    if (buttonPress && buttonPressSlot > 0) Pitch(buttonPressSlot);
+    if (autoThrow() && reserved > 0) OnPitchingEventTest(fmt::format("Button{}", reserved));
+    if (autoThrow() && reserved <= 0) AutoPitchingEvent();
+    if (buttonPress && buttonPressSlot > 0) OnPitchingEventTest(fmt::format("Button{}", buttonPressSlot));
 
     if (const auto tutorial = UITutorial::Running(); !tutorial || !tutorial->BlocksInput()) {
         for (int i = 0; i < std::ssize(kBallKeys); ++i) {
@@ -140,7 +142,7 @@ void UIMainGame::UpdateControls() {
 void UIMainGame::TapBallButton(int button) {
     if (MainRoot::CurrentGame() != GameReason::StartGame) return;
     buttonPressSlot = button;
-    if (button == SkillSlot::kDefaultBall) return PitchDefaultBall();
+    if (button == SkillSlot::kDefaultBall) return AutoPitchingEvent();
     if (IsLocked(button)) return;
 
     const bool mayReserve = autoThrow() && HasOwnBall(button) && SkillManager::instance->IsSlotActive(button);
@@ -155,7 +157,12 @@ bool UIMainGame::Pitch(int button) {
     return true;
 }
 
-void UIMainGame::PitchDefaultBall() {
+void UIMainGame::OnPitchingEventTest(const std::string& slot) {
+    int button = 0;
+    if (slot.starts_with("Button") && Parse(slot.substr(std::string_view("Button").size()), button)) Pitch(button);
+}
+
+void UIMainGame::AutoPitchingEvent() {
     if (!Pitch(SkillSlot::kDefaultBall) || !HasOwnBall(SkillSlot::kDefaultBall)) return;
     const Ref<Object> button = GetPart("Button", SkillSlot::kDefaultBall);
     TweenScale::Begin(button, kPressSeconds, Vec3(kPressedScale)).SetEase(Ease::OutSine).OnFinished([button] {

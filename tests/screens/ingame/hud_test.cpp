@@ -1,5 +1,6 @@
 #include "data/state/client_data_settings.h"
 #include "data/tables/active_skill_data_settings.h"
+#include "data/tables/baseball_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -8,6 +9,8 @@
 #include "screens/ingame/ui_main_game.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
+#include "stagerun/pet_controller.h"
+#include "stagerun/pet_manager.h"
 #include "stagerun/player_manager.h"
 #include "stagerun/skill_manager.h"
 #include "support/game_test.h"
@@ -69,6 +72,50 @@ TEST_F(Hud, ABallButtonCountsDownItsUsesAndEmptiesWhenTheLastIsSpent) {
         EXPECT_TRUE(isShown("CannotSprite", locked));
         EXPECT_FALSE(isShown("BaseballSprite", locked) || isShown("CooldownLabel", locked));
     }
+}
+
+TEST_F(Hud, ASupplyBallStandsInForASpentSlotAndASpentOneWithoutShowsAFullShade) {
+    UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
+    SkillManager& skills = *SkillManager::instance;
+    const int supply = 2 + SkillSlot::kSupplyOffset;
+    skills.ReleaseSkill(2);
+    ASSERT_TRUE(skills.EquipBall(supply, "BaseballFire"));
+    hud.SetEquipBaseballState();
+    EXPECT_EQ(hud.GetSprite("BaseballSprite", 2)->SpriteName(),
+              BaseballDataSettings::instance->DicBaseballData["BaseballFire"].SpriteName);
+    ASSERT_TRUE(WaitUntil([] { return IsReady(2 + SkillSlot::kSupplyOffset); }));
+    Do("tap UIMainGame/Button2; wait 0.5");
+    EXPECT_FALSE(IsReady(supply)) << "the tap pitched the supply ball";
+    EXPECT_TRUE(hud.GetPart("CooldownLabel", 2)->IsActiveSelf());
+
+    skills.ReleaseSkill(supply);
+    ASSERT_TRUE(skills.EquipBall(2, "BaseballIce"));
+    skills.Find(2)->Enabled = false;
+    Wait(0.1f);
+    EXPECT_EQ(hud.GetSprite("CooldownSprite", 2)->FillAmount(), 1);
+    EXPECT_TRUE(hud.GetPart("CooldownLabel", 2)->IsActiveSelf());
+    EXPECT_EQ(hud.GetLabel("CooldownLabel", 2)->Text(), "");
+}
+
+TEST_F(Hud, WithAutoPitchingATapWhileThePetThrowsOnlyReservesAndTheReservedBallGoesNext) {
+    UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
+    const auto petBusy = [] {
+        const PetController& pet = *PetManager::instance->petController;
+        return pet.throwDelay || pet.PetThrowEnabled();
+    };
+    Do("until UIMainGame/AutoButtonSprite 5; tap UIMainGame/AutoButtonSprite");
+    ASSERT_TRUE(WaitUntil([] { return IsReady(2); }));
+    ASSERT_TRUE(WaitUntil(petBusy, 5));
+    Do("tap UIMainGame/Button2");
+    EXPECT_EQ(BaseballManager::instance->reserveSlot, 2);
+    EXPECT_TRUE(IsReady(2)) << "a busy pet throws nothing";
+    Tick();
+    EXPECT_TRUE(hud.GetPart("ReserveSprite")->IsActiveSelf());
+    EXPECT_TRUE(WaitUntil([] { return !IsReady(2); }, 5)) << "the reserved ball is the next pitch";
+    EXPECT_TRUE(WaitUntil([] { return BaseballManager::instance->reserveSlot == 0; }, 2));
+    Tick();
+    EXPECT_FALSE(hud.GetPart("ReserveSprite")->IsActiveSelf());
+    Do("tap UIMainGame/AutoButtonSprite");
 }
 
 TEST_F(Hud, TheCountersRunUpToTheirTotalsAndTheWarningStays) {
