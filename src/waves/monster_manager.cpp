@@ -16,6 +16,7 @@
 #include "stagerun/stage_manager.h"
 #include "waves/block_object_component.h"
 #include "waves/game_design_component.h"
+#include "zombies/bosses/nunu_zombie_component.h"
 #include "zombies/zombie_controller.h"
 
 REGISTER_COMPONENT(MonsterManager);
@@ -31,6 +32,8 @@ constexpr Vec3 kChestHeight{0, 4, 0};
 constexpr float kShotSize = 9, kShotMoveSeconds = 1, kSlowScale = 0.1f;
 constexpr float kShotSeconds = 2, kGoldShotSeconds = 1, kSlowSeconds = 0.4f;
 constexpr float kBossShotSize = 11, kBossSlowSeconds = 2;
+/// The beaten boss's close-up looks this far above his feet.
+constexpr Vec3 kBossShotHeight{0, 8, 0};
 
 /// Where each of the tutorial's cues begins and ends in the schedule. Cue 2 brings the blocks.
 constexpr std::pair<size_t, size_t> kTutorialGroups[] = {{0, 1}, {1, 4}, {0, 0}, {4, 7}, {7, 13}, {13, 14}};
@@ -98,7 +101,8 @@ void MonsterManager::OnSceneEventChanged(SceneReason reason) {
 
 void MonsterManager::TearDown() {
     ResetClock(false);
-    cameraCinemaEvent = bossEnding_ = false;
+    cameraCinemaEvent = false;
+    nunuZombieComponent = nullptr;
     currentMaxZombieCount = SaveCitizenCount = 0;
     startCreateSec = currentCameraCinemaDealySec = 0;
     deadMonsterList.clear();
@@ -119,7 +123,8 @@ void MonsterManager::OnFrame() {
         return;
     if (afterDestroy) RemoveOneCorpse();
     if (!updateGame) return;
-    if (allCreateMonster && cameraCinemaEvent && !bossEnding_ && (currentCameraCinemaDealySec -= Clock::Delta()) <= 0) {
+    if (allCreateMonster && cameraCinemaEvent && !nunuZombieComponent &&
+        (currentCameraCinemaDealySec -= Clock::Delta()) <= 0) {
         return DeclareSuccess();
     }
     if (enabledSirenSkill) {
@@ -195,15 +200,17 @@ void MonsterManager::SetSuccessEvent(Vec3 lastPosition) {
     StartSuccessShot(lastPosition, currentCameraCinemaDealySec);
 }
 
-void MonsterManager::BeginBossEnding(Vec3 lookAt) {
-    bossEnding_ = true;
+void MonsterManager::NunuClear(NunuZombieComponent& component) {
+    allCreateMonster = true;
+    nunuZombieComponent = &component;
+    const Vec3 lookAt = component.Position() + kBossShotHeight;
     StartSuccessShot(lookAt, 0);
     CameraManager::instance->SetCamera(lookAt, kBossShotSize, kShotMoveSeconds);
     CameraManager::instance->SetSlowMotion(kBossSlowSeconds, kSlowScale);
 }
 
 void MonsterManager::EndBossEnding() {
-    if (std::exchange(bossEnding_, false)) DeclareSuccess();
+    if (std::exchange(nunuZombieComponent, nullptr)) DeclareSuccess();
 }
 
 void MonsterManager::DeclareSuccess() {

@@ -4,6 +4,7 @@
 
 class BlockObjectComponent;
 class GameDesignComponent;
+class NunuZombieComponent;
 class ZombieController;
 struct LevelDesignData;
 
@@ -64,8 +65,8 @@ public:
     /// The tutorial's cue for its next group of zombies, or for its blocks.
     void StartWaitGameEvent(int num);
     void RestartGame() { updateGame = true; }
-    /// A beaten boss shows its own ending, and raises Success when that is over.
-    void BeginBossEnding(Vec3 lookAt);
+    /// The ball-throwing boss is beaten: the camera closes on him, and his own ending raises Success when it is over.
+    void NunuClear(NunuZombieComponent& component);
     void EndBossEnding();
 
     void OnZombieBossSmile(int count);
@@ -127,7 +128,8 @@ private:
     std::vector<PreCreateMonsterData> preCreatePoliceMonsterList;
     std::vector<Death> deadMonsterList;
     bool cameraCinemaEvent = false;
-    bool bossEnding_ = false;
+    /// The beaten ball-throwing boss, whose ending is being shown.
+    Ref<NunuZombieComponent> nunuZombieComponent;
     float currentCameraCinemaDealySec = 0;
     float pauseDealySec = 0;
     int lastPatternCreateLine = 0;

@@ -33,7 +33,6 @@ constexpr float kSpinSeconds = 0.5f;
 /// At this share of its time a ball leaves its path, with this much impulse for each unit of its inertia.
 constexpr float kHandOverProgress = 0.98f;
 constexpr float kHandOverImpulse = 200;
-constexpr Vec3 kDeathShotOffset(0, 8, 0);
 constexpr float kDoctorShotSize = 9;
 
 }  // namespace
@@ -257,7 +256,7 @@ void NunuZombieComponent::OnDeath(bool targetHead, float damage, const Hit& hit)
     SetTrigger("DeathTrigger");
     // A ball still in flight can fell him after the batter has fallen; the stage stays lost.
     escaped_ = MainRoot::CurrentGame() == GameReason::Failed;
-    if (!escaped_) MonsterManager::instance->BeginBossEnding(Position() + kDeathShotOffset);
+    if (!escaped_) MonsterManager::instance->NunuClear(*this);
 }
 
 void NunuZombieComponent::BlinkUpdate() {
