@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "data/tables/skill_parameters.h"
@@ -382,6 +384,67 @@ TEST_F(Rival, BatsThePlayersBallsBackAtRandom) {
         EXPECT_EQ(rival->zombieHealth < his, !c.counters);
         Wait(1.5f);
     }
+}
+
+TEST_F(Rival, HisPitcherDropsABallOnItsBeatWhichAHitOnlyPutsOff) {
+    Do("stage 139; until MainGameScene");
+    const auto rival = Scene::Get().FindComponent<MikeZombieComponent>();
+    ASSERT_TRUE(rival);
+    const Ref<ThrowZombieComponent> pitcher = rival->throwZombieController;
+    rival->spawnZombieProb = rival->counterProb = 0;
+    std::set<const BaseballController*> seen;
+    const auto nextPitch = [&](float seconds) -> std::optional<double> {
+        std::optional<double> at;
+        WaitUntil(
+            [&] {
+                PlayerManager::instance->SetAddPlayerHealth(1000);
+                for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
+                    if (ball->createMonster && !ball->baseballHit && seen.insert(ball).second) at = Clock::Time();
+                }
+                return at.has_value();
+            },
+            seconds);
+        return at;
+    };
+
+    // It arrived a second before the fight began, and its first beat came with it; each ball leaves its hand halfway
+    // through the throw.
+    const double fight = Clock::Time();
+    const auto first = nextPitch(2), second = nextPitch(5);
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(*first - fight, 0.5, 0.05);
+    EXPECT_NEAR(*second - *first, 4, 0.05);
+
+    // A fire ball batted up at it: no harm, no burn, and the beat starts over.
+    const float health = pitcher->zombieHealth;
+    SkillManager::instance->EquipBall(2, "BaseballFire");
+    GamePlaySystem::instance->OnCreateBaseball(2, 7.2f);
+    const Ref<BaseballController> ball = BaseballManager::instance->ActiveBaseballList().back();
+    ASSERT_TRUE(WaitUntil([&] { return ball->Position().y <= GamePlaySystem::kZoneY + 2; }, 2));
+    Tick();
+    GamePlaySystem::instance->OnSwingEvent();
+    ASSERT_TRUE(WaitUntil([&] { return ball->isHit; }, 2));
+    const double struck = Clock::Time();
+    ASSERT_GT(ball->Position().y, 2) << "the ball struck something other than the pitcher";
+    EXPECT_TRUE(WaitUntil([&] { return pitcher->zombieAnimator->IsInState("Hit"); }, 0.1f));
+    EXPECT_EQ(pitcher->zombieHealth, health);
+    EXPECT_FALSE(pitcher->fire);
+    const auto third = nextPitch(6);
+    ASSERT_TRUE(third);
+    EXPECT_GE(*third - struck, 4.5 - 0.05);
+
+    // A pause holds it, or the balls that it took from the pool would all fall at once on the way back.
+    Do("call UIMainGame OnPauseGame");
+    EXPECT_FALSE(nextPitch(6));
+    Do("tap UIMainMenu/PlayButton");
+    EXPECT_TRUE(nextPitch(5));
+}
+
+TEST_F(Rival, CelebratesTheBattersFall) {
+    Do("stage 139; until MainGameScene");
+    const auto rival = Scene::Get().FindComponent<MikeZombieComponent>();
+    PlayerManager::instance->OnFinalAttackEvent();
+    EXPECT_TRUE(WaitUntil([&] { return rival->zombieAnimator->IsInState("Victory"); }, 1));
 }
 
 class RivalHead : public ZombieTest {};
