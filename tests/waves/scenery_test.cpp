@@ -1,6 +1,10 @@
+#include <map>
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "support/batting_test.h"
+#include "waves/block_object_component.h"
 
 namespace {
 
@@ -74,6 +78,38 @@ TEST_F(UndergroundTest, EachDungeonLevelDressesTheVaultAndHidesTheShadows) {
         MonsterManager::instance->AddZombieController(*zombie);
         Tick();
         EXPECT_FALSE(zombie->GetObject()->Find("shadow")->GetComponent<Renderer>()->IsEnabled());
+        MainRoot::instance->OnActiveMainGameEventChanged(GameReason::None);
+        MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainLobbyScene);
+        Wait(0.1f);
+    }
+}
+
+TEST_F(UndergroundTest, EachBonusStageHangsADressingOfItsOwnBetweenTheVaultAndThePlay) {
+    std::map<int, std::set<std::string>> looks;
+    for (const int stage : {106, 116, 126, 135}) {
+        SCOPED_TRACE(stage);
+        Do("stage {}; until StartGame; wait 1", stage);
+        const Ref<Object> vault = GamePlaySystem::instance->Bonus;
+        // Nearer than the vault's walls and torches, and farther than the pet's ledge and everything on it.
+        const float farthest = vault->Find("Torch1")->GetComponent<Renderer>()->Position().z;
+        const float nearest = vault->Find("Ledge")->GetComponent<Renderer>()->Position().z;
+        std::set<std::string> vaultLook;
+        for (Renderer* renderer : vault->GetComponentsInChildren<Renderer>()) vaultLook.insert(renderer->Image());
+        for (const auto& design : MonsterManager::instance->blockList) {
+            for (Renderer* renderer : design->GetObject()->GetComponentsInChildren<Renderer>()) {
+                if (renderer->GetObject()->GetComponentInParent<BlockObjectComponent>()) continue;
+                EXPECT_TRUE(renderer->IsActiveAndEnabled()) << renderer->Image();
+                EXPECT_LT(renderer->Position().z, farthest) << renderer->Image();
+                EXPECT_GT(renderer->Position().z, nearest) << renderer->Image();
+                EXPECT_FALSE(vaultLook.contains(renderer->Image())) << renderer->Image();
+                looks[stage].insert(renderer->Image());
+            }
+        }
+        EXPECT_GE(looks[stage].size(), 3u);
+        for (const auto& [other, look] : looks) {
+            if (other == stage) continue;
+            for (const std::string& image : look) EXPECT_FALSE(looks[stage].contains(image)) << other << " " << image;
+        }
         MainRoot::instance->OnActiveMainGameEventChanged(GameReason::None);
         MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainLobbyScene);
         Wait(0.1f);
