@@ -13,15 +13,18 @@
 namespace {
 
 constexpr Vec3 kParkingPlace{0, -200, 0};
-constexpr float kDropGravityScale = 0.6f, kDropGravity = -28 * kDropGravityScale;
+constexpr float kDropGravityScale = 0.6f;
 constexpr float kRestitution = 0.7f, kFriction = 0.3f;
-/// Between a ball and the street. A ball that can spin needs only a third of the push to stop sliding.
-constexpr float kStreetFriction = 0.17320509f, kSlideShare = 1.0f / 3;
+/// Between a ball and the street.
+constexpr float kStreetFriction = 0.17320509f;
 constexpr int kBounceIterations = 8;
 constexpr float kLongestStep = 2;
-constexpr float kRestingY = ZombieController::kStreetY + BaseballController::kRadius;
 /// At this speed or less a ball doesn't bounce, and counts as at rest.
 constexpr float kRestSpeed = 1;
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 constexpr float kLowestY = -16, kHighestY = 100, kPowerShotRange = 100;
 constexpr float kFuseSeconds = 0.2f, kLingerSeconds = 1;
 constexpr float kEffectDepth = 3;
@@ -178,22 +181,39 @@ void BaseballController::OnPhysicsStep() {
 }
 
 void BaseballController::Drop() {
-    vel.y += kDropGravity * Clock::Delta();
-    if (currentPosition.y <= kRestingY && vel.y <= 0) Bounce();
-    if (const float step = glm::length(vel) * Clock::Delta(); step > kLongestStep) vel *= kLongestStep / step;
-    currentPosition += vel * Clock::Delta();
+    const float step = Clock::Delta();
+    vel.y += step * gravity * kDropGravityScale;
+    if (currentPosition.y <= baseballCB.y && vel.y <= 0) PrepareContact();
+    if (dropCollision) Bounce();
+    if (const float move = glm::length(vel) * step; move > kLongestStep) vel *= kLongestStep / move;
+    currentPosition += vel * step;
     GetObject()->SetXY(currentPosition);
 }
 
+void BaseballController::PrepareContact() {
+    dropCollision = true;
+    rA = contactPoint;
+    rB = contactPoint - baseballCB;
+    normalMass = invMass > 0 ? 1 / invMass : 0;
+    // Neither the ball, which doesn't spin while it drops, nor the street adds to the speed at the contact.
+    const Vec2 tangent(localNormal.y, -localNormal.x);
+    const float rollingMass = invMass + invI * Cross(rB, tangent) * Cross(rB, tangent);
+    tangentMass = rollingMass > 0 ? 1 / rollingMass : 0;
+    const float closing = glm::dot(localNormal, vel);
+    velocityBias = closing < -kRestSpeed ? -kRestitution * closing : 0;
+}
+
 void BaseballController::Bounce() {
-    const float rebound = vel.y < -kRestSpeed ? -kRestitution * vel.y : 0;
+    const Vec2 tangent(localNormal.y, -localNormal.x);
     for (int i = 0; i < kBounceIterations; ++i) {
         const float grip = kStreetFriction * normalImpulse;
-        const float tangent = std::clamp(tangentImpulse - kSlideShare * vel.x, -grip, grip);
-        vel.x += tangent - std::exchange(tangentImpulse, tangent);
-        const float normal = std::max(normalImpulse + rebound - vel.y, 0.0f);
-        vel.y += normal - std::exchange(normalImpulse, normal);
+        const float friction =
+            std::clamp(tangentImpulse - tangentMass * (glm::dot(vel, tangent) - tangentSpeed), -grip, grip);
+        vel += invMass * (friction - std::exchange(tangentImpulse, friction)) * tangent;
+        const float push = std::max(normalImpulse - normalMass * (glm::dot(vel, localNormal) - velocityBias), 0.0f);
+        vel += invMass * (push - std::exchange(normalImpulse, push)) * localNormal;
     }
+    dropCollision = false;
 }
 
 void BaseballController::UpdateEnd() {

@@ -6,14 +6,32 @@
 
 class SpriteRenderer;
 
-/// What a ball forgets each time that it goes back into the pool.
+/// What a ball forgets each time that it goes back into the pool, in the order of its life: the drop, with the
+/// one-contact solver that bounces it off the street, then the flight and what it carries.
 struct BaseballState {
     /// It falls by its own arithmetic, and its body only follows.
     bool dropBaseball = false;
+    /// It touches the street in this step.
+    bool dropCollision = false;
     Vec2 currentPosition{0};
     Vec2 vel{0};
-    /// What the street has given a dropping ball over all its bounces, for each unit of its mass.
+    /// From the street's contact point, and from the ball's centre to it.
+    Vec2 rA{0}, rB{0};
+    float ballRadius = 0.7f;
+    /// Of a ball of density 10: 1 / mass, and 1 / its inertia about its centre.
+    float invMass = 0.0649612f;
+    float invI = 0.26514775f;
+    Vec2 localNormal{0, 1};
+    /// Where a dropping ball meets the street, and where its centre then is.
+    Vec2 contactPoint{0, -8};
+    Vec2 baseballCB{0, -7.3f};
+    /// What the street has given a dropping ball over all its bounces.
     float normalImpulse = 0, tangentImpulse = 0;
+    /// The street stands still.
+    float tangentSpeed = 0;
+    float normalMass = 0, tangentMass = 0;
+    /// The speed at which a bounce leaves the street.
+    float velocityBias = 0;
     /// In play.
     bool activeBaseball = false;
     /// It was inside the strike zone in the last step.
@@ -42,12 +60,12 @@ struct BaseballState {
     /// The portal that it last came out of.
     Ref<Body> LastWormHoleBody;
 
-    /// The monster that climbs out where it lands; below 100 for none.
-    int SpawnZombieID = 0;
     bool spawnZombie = false;
     float spawnZombieDelaySec = 0;
     int createLine = 0;
     Vec3 spawnZombieCreatePos{0};
+    /// The monster that climbs out where it lands; below 100 for none.
+    int SpawnZombieID = 0;
 };
 
 /// A pooled ball: dropped towards the strike zone, launched, and ended once it has hit and come to rest. Its record
@@ -96,6 +114,8 @@ public:
     Ref<SpriteRenderer> BaseballSprite;
 
 protected:
+    /// Of the drop, before the factor that it is pitched with; the street's is set in the scene.
+    float gravity = -28;
     Ref<Body> baseballBody;
     Ref<Object> mineObject;
 
@@ -103,6 +123,7 @@ private:
     void HandToPhysics();
     void ApplyLaunchImpulse();
     void Drop();
+    void PrepareContact();
     void Bounce();
     void UpdateEnd();
     void CreateSpawnZombie();

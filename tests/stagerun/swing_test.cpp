@@ -168,4 +168,31 @@ TEST_F(SwingTest, ThePreviewSweepsTheAimUntilItDropsABallIntoTheZone) {
     EXPECT_EQ(aim->Angle(), stopped);
 }
 
+TEST_F(SwingTest, ADroppingBallBouncesOffTheStreetWithSevenTenthsOfItsSpeedUnlessItIsSlow) {
+    constexpr float kDropGravity = -28 * 0.6f, kStep = 1.0f / 60;
+    const struct { float landing, leaving; } cases[] = {{-12, 0.7f * 12}, {-2, 1.4f}, {-0.9f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.landing);
+        const Ball ball = Pitch("BaseballDefault");
+        // On the line, where it has landed.
+        ball->currentPosition = {ball->currentPosition.x, -7.3f};
+        ball->vel = {0, c.landing - kDropGravity * kStep};
+        Tick();
+        EXPECT_NEAR(ball->vel.y, c.leaving, 1e-3f);
+        Tick();
+        EXPECT_GE(ball->Position().y, -7.31f);
+        ball->SetDestroy(true);
+        Tick();
+    }
+
+    // A pause holds it in the air, where it goes on as it would have.
+    const Ball ball = Pitch("BaseballDefault");
+    Do("wait 0.3; tap UIMainGame/PauseButton; wait 0.1");
+    ASSERT_TRUE(MainRoot::IsPaused());
+    const Vec2 place = ball->Position(), speed = ball->vel;
+    Wait(2);
+    EXPECT_EQ(Vec2(ball->Position()), place);
+    EXPECT_EQ(ball->vel, speed);
+}
+
 }  // namespace
