@@ -27,6 +27,8 @@ constexpr Color kGlowColors[kGrades] = {Color::Hex(0x323232), Color::Hex(0x00960
 constexpr float kSpacing = 350;
 constexpr float kRowY = -50;
 constexpr float kStaggerSeconds = 0.15f;
+/// From the start of its drop: when the chest begins to sparkle, and when it may be tapped.
+constexpr float kSparkleSeconds = 0.1f;
 constexpr float kDropSeconds = 0.5f;
 constexpr float kLidSeconds = 0.65f;
 constexpr float kPopOutSeconds = 0.3f;
@@ -118,8 +120,9 @@ Routine TreasureBox::DropIn(float delay) {
     co_await Seconds(delay);
     BoxAnimator->SetActive(true);
     PlaySound("box_jump");
-    co_await Seconds(kDropSeconds);
+    co_await Seconds(kSparkleSeconds);
     boxParticle->SetActive(true);
+    co_await Seconds(kDropSeconds - kSparkleSeconds);
     SetTouchable("TapArea", true);
     PlaySound("box_appear");
 }

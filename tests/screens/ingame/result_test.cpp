@@ -2,6 +2,7 @@
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "presentation/ui/gui_manager.h"
 #include "stagerun/stage_manager.h"
 #include "support/game_test.h"
@@ -54,6 +55,29 @@ TEST_F(Result, EveryChestMustBeOpenedEvenOneEarnedLate) {
     Press("TreasureClaimButton");
     Do("until UIResult/SuccessPlayButton");
     EXPECT_EQ(Text("Gold"), std::to_string(Run().EarnGold));
+}
+
+TEST_F(Result, ChestsDropInARowOneAfterAnotherAndSparkleBeforeTheyMayBeOpened) {
+    Finish(GameReason::Success, {0, 1, 0, 1});
+    const Ref<Object> row = GUIManager::instance->GetGameUI("UIResult")->GetPart("Chests");
+    ASSERT_EQ(row->ChildCount(), 4u);
+    const auto part = [&](size_t chest, const char* name) { return row->Children()[chest]->Find(name); };
+    const auto dropping = [&](size_t chest) { return part(chest, "Box")->IsActiveSelf(); };
+    ASSERT_TRUE(WaitUntil([&] { return dropping(0); }, 5));
+
+    std::vector<float> xs;
+    for (const auto& chest : row->Children()) xs.push_back(chest->LocalPosition().x);
+    EXPECT_EQ(xs, (std::vector<float>{-525, -175, 175, 525}));
+    EXPECT_FALSE(dropping(1)) << "each drops 0.15 s after the one before";
+    const auto sparkles = [&] { return part(0, "Sparkle")->IsActiveSelf(); };
+    const auto tappable = [&] { return part(0, "TapArea")->GetComponent<Widget>()->IsTouchable(); };
+    EXPECT_FALSE(sparkles() || tappable());
+    Wait(0.12f);
+    EXPECT_TRUE(sparkles()) << "a tenth of a second into its drop";
+    EXPECT_FALSE(dropping(1));
+    EXPECT_TRUE(WaitUntil([&] { return dropping(1); }, 0.05f));
+    EXPECT_FALSE(tappable());
+    EXPECT_TRUE(WaitUntil(tappable, 0.4f)) << "half a second into its drop";
 }
 
 TEST_F(Result, EachButtonLeadsToItsScreen) {
