@@ -80,6 +80,33 @@ TEST_F(Result, ChestsDropInARowOneAfterAnotherAndSparkleBeforeTheyMayBeOpened) {
     EXPECT_TRUE(WaitUntil(tappable, 0.4f)) << "half a second into its drop";
 }
 
+TEST_F(Result, StarsComeOneAtATimeAndTheButtonsFollowTheLast) {
+    for (const int stars : {0, 2}) {
+        SCOPED_TRACE(stars);
+        Do("stage 100; until StartGame");
+        MainRoot::instance->OnActiveMainGameEventChanged(GameReason::Success);
+        Run().ResultStar = stars;
+        Do("until UIResult");
+        GameUIBase& screen = *GUIManager::instance->GetGameUI("UIResult");
+        const auto shown = [&](std::string_view part, int number = 0) {
+            return (number > 0 ? screen.GetPart(part, number) : screen.GetPart(part))->IsActiveSelf();
+        };
+        EXPECT_EQ(shown("StarObject"), stars > 0);
+        ASSERT_TRUE(WaitUntil([&] { return shown("Star", 1) || shown("SuccessPlayButton"); }, 10));
+        EXPECT_EQ(shown("Star", 1), stars > 0);
+        EXPECT_EQ(shown("SuccessPlayButton"), stars == 0) << "the buttons follow the count-up when no star was won";
+        // Each later star, and then the buttons, 0.4 s after the one before.
+        for (const char* next : {"Star2", "SuccessPlayButton"}) {
+            if (stars == 0) break;
+            Wait(0.35f);
+            EXPECT_FALSE(shown(next)) << next;
+            EXPECT_TRUE(WaitUntil([&] { return shown(next); }, 0.1f)) << next;
+        }
+        EXPECT_FALSE(shown("Star", 3));
+        Press("SuccessQuitButton");
+    }
+}
+
 TEST_F(Result, EachButtonLeadsToItsScreen) {
     const struct {
         GameReason outcome;
