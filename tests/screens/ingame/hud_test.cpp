@@ -14,6 +14,9 @@
 #include "stagerun/player_manager.h"
 #include "stagerun/skill_manager.h"
 #include "support/game_test.h"
+#include "waves/block_object_component.h"
+#include "waves/game_design_component.h"
+#include "waves/monster_manager.h"
 
 namespace {
 
@@ -205,6 +208,17 @@ TEST_F(Hud, PaidSkillsAreRefusedCancelledOrChargedOnce) {
         Do("set {} 9999; {}", purse, tap);
         EXPECT_FALSE(MainRoot::IsPaused()) << "it is cooling down";
     }
+}
+
+TEST_F(Hud, ATntDropsNoFurtherLeftThanTheBatterAndOnlyWhenItsSlotIsReady) {
+    UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
+    const float line = GamePlaySystem::instance->targetCameraPosition - GamePlaySystem::kZoneOffset;
+    const Ref<BlockObjectComponent> tnt = hud.SpawnActiveTNT({line - 40, -3, 7});
+    ASSERT_TRUE(tnt);
+    const Vec3 drop = MonsterManager::instance->blockList.back()->GetObject()->Position();
+    EXPECT_EQ(drop, Vec3(line, 26, 10)) << "the touch's height and depth are not used";
+    ASSERT_TRUE(WaitUntil([] { return !IsReady(SkillSlot::kTnt); }, 10)) << "its landing spends the slot";
+    EXPECT_FALSE(hud.SpawnActiveTNT({line + 10, 0, 0}));
 }
 
 TEST_F(Hud, APriceDoublesTwiceAndStartsAgainInTheNextRun) {
