@@ -41,6 +41,11 @@ void UIMainShop::Describe(Schema& schema) {
     DESCRIBE_METHOD(OnAbilityClick);
     DESCRIBE_METHOD(OnAbilityCloseClick);
     DESCRIBE_METHOD(SetAbilityTooltip);
+    DESCRIBE_METHOD(OnSkillClick1);
+    DESCRIBE_METHOD(OnSkillClick2);
+    DESCRIBE_METHOD(OnSkillClick3);
+    DESCRIBE_METHOD(OnSkillClick4);
+    DESCRIBE_METHOD(OnSkillClick5);
 }
 
 void UIMainShop::OnCreate() {

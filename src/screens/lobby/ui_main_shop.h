@@ -96,6 +96,13 @@ private:
     void ResizeStatus(Vec2 size, float y, Callback done);
     void ShowAbilityLevel(const TeamMemberData& row, int level, int exp);
     void SetAbilityTooltip(int index);
+    /// Chooses ability 1 to 5 of the window.
+    void OnSkillClick(int number);
+    void OnSkillClick1() { OnSkillClick(1); }
+    void OnSkillClick2() { OnSkillClick(2); }
+    void OnSkillClick3() { OnSkillClick(3); }
+    void OnSkillClick4() { OnSkillClick(4); }
+    void OnSkillClick5() { OnSkillClick(5); }
 
     Template ShopObjectPrefab;
     Ref<Slider> charExpSlider, batExpSlider, ballExpSlider;

@@ -88,7 +88,7 @@ void UIMainShop::OpenAbility() {
     SetLocalX(*GetPart("AbilityBackSprite"), layout.plateX);
     GetSprite("AbilityBackSprite")->SetWidth(layout.plateWidth);
     ShowAbilityLevel(row, row.CurrentLevel(), row.CurrentExp());
-    SetAbilityTooltip(0);
+    OnSkillClick1();
 }
 
 void UIMainShop::ShowAbilityLevel(const TeamMemberData& row, int level, int exp) {
@@ -103,6 +103,13 @@ void UIMainShop::ShowAbilityLevel(const TeamMemberData& row, int level, int exp)
         GetSprite("CharAbilitySprite", i + 1)
             ->SetSprite(level < ability.UnlockLevel ? ability.image + "_lock" : ability.image);
     }
+}
+
+void UIMainShop::OnSkillClick(int number) {
+    // Where the arrow stands for each icon on a batter's window; the choice then moves it onto the icon itself.
+    constexpr float kArrowX[kAbilityIcons] = {-156, -18, 115, 256, 393};
+    SetLocalX(*GetPart("AbilityArrowSprite"), kArrowX[number - 1]);
+    SetAbilityTooltip(number - 1);
 }
 
 void UIMainShop::SetAbilityTooltip(int index) {
