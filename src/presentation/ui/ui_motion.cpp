@@ -48,8 +48,19 @@ void UIMotion::BounceIn(Object* button) {
     TweenScale::Begin(button, kBounceInSeconds, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBounce);
 }
 
-Tween UIMotion::Pulse(Object* badge) {
+namespace {
+
+void PulseStep(const Ref<Object>& badge, bool& shrunk) {
+    const bool shrink = !std::exchange(shrunk, !shrunk);
+    (shrink ? Tween::Scale(badge, 0.8f, 0.5f).Easing(Ease::OutQuad) : Tween::Scale(badge, 1.0f, 1))
+        .OnComplete([badge, &shrunk] {
+            if (badge) PulseStep(badge, shrunk);
+        });
+}
+
+}  // namespace
+
+void UIMotion::Pulse(Object* badge, bool& shrunk) {
     Tween::KillOf(badge);
-    badge->SetLocalScale(1);
-    return Tween::Sequence(badge).Then(Tween::Scale(badge, 0.8f, 0.5f)).Then(Tween::Scale(badge, 1.0f, 1)).Loop();
+    PulseStep(badge, shrunk);
 }

@@ -22,7 +22,9 @@ Tween SlideOut(Object* popup, Callback done);
 
 /// Bounces a claim button from nothing to full size in 0.3 s.
 void BounceIn(Object* button);
-/// Makes a "new" badge throb without end, in place of any value tween that it had.
-Tween Pulse(Object* badge);
+/// Makes a "new" badge throb without end, in place of any value tween that it had: it shrinks to 0.8 in 0.5 s and
+/// grows back to full size in 1 s, each step starting the next. `shrunk` tells which step comes next, flips at every
+/// step and lives with the badge's screen, so that a restart carries on from where the badge stands.
+void Pulse(Object* badge, bool& shrunk);
 
 }  // namespace UIMotion

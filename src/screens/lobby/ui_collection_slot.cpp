@@ -52,7 +52,7 @@ void UICollectionSlot::Change() {
     const Ref<Object> badge = GetPart("NewSprite");
     Tween::KillOf(badge);
     badge->SetActive(claimable);
-    if (claimable) UIMotion::Pulse(badge);
+    if (claimable) UIMotion::Pulse(badge, tweenNew);
 }
 
 void UICollectionSlot::ShowSelected(bool selected) {

@@ -25,4 +25,6 @@ public:
 
 private:
     Ref<UICollection> uiCollection;
+    /// The "new" badge's pulse grows back next, rather than shrinks.
+    bool tweenNew = false;
 };

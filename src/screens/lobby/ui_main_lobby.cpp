@@ -64,11 +64,11 @@ void UIMainLobby::Dispose() {
 }
 
 void UIMainLobby::WantedNew() {
-    ShowBadge("WantedNew", GUIManager::instance->GetGameUI<UICollection>()->CheckWantedZombie());
+    ShowBadge("WantedNew", GUIManager::instance->GetGameUI<UICollection>()->CheckWantedZombie(), shopNewTween);
 }
 
 void UIMainLobby::AchieveNew() {
-    ShowBadge("AchieveNew", GUIManager::instance->GetGameUI<UIAchievePopup>()->CheckAchieve());
+    ShowBadge("AchieveNew", GUIManager::instance->GetGameUI<UIAchievePopup>()->CheckAchieve(), achieveNewTween);
 }
 
 void UIMainLobby::OnPlayClick() {
@@ -133,31 +133,47 @@ void UIMainLobby::OnPvpClick() {
     Open(GUIPrefabName::UIMainPvp);
 }
 
-void UIMainLobby::Model::Show(const Template& look, Object* parent, Vec3 position) {
-    if (object && path == look.Path()) return;
-    if (object) object->Destroy();
-    path = look.Path();
-    object = look.Instantiate(parent);
-    object->SetLocalScale(1);
-    object->SetLocalPosition(position);
+namespace {
+
+/// Makes the model anew in the given look, in place of the one shown, unless it was made for that member and look.
+bool Replace(Ref<Object>& model, std::string& shownID, int& shownCostumeID, const std::string& id, int costumeID) {
+    if (model && shownID == id && shownCostumeID == costumeID) return false;
+    shownID = id;
+    shownCostumeID = costumeID;
+    if (model) model->Destroy();
+    return true;
 }
+
+Ref<Object> Place(const Template& look, Object* parent, Vec3 position) {
+    const Ref<Object> model = look.Instantiate(parent);
+    model->SetLocalScale(1);
+    model->SetLocalPosition(position);
+    return model;
+}
+
+}  // namespace
 
 void UIMainLobby::ShowTeam() {
     const PlayerData& player = PlayerDataSettings::CurrentPlayer();
-    const CostumeData* costume = player.DicCostumeData.Find(player.CurrentCostumeID());
-    player_.Show(costume ? costume->LobbyPlayerObject : player.LobbyPlayerObject, PlayerRoot, Vec3(0));
-    player_.object->GetComponent<LobbyPlayerController>()->Set(false);
+    if (Replace(lobbyPlayerObject, lobbyPlayerID, lobbyPlayerCostumeID, player.ID, player.CurrentCostumeID())) {
+        // A look that the tables lack shows the batter's own.
+        const CostumeData* costume = player.DicCostumeData.Find(lobbyPlayerCostumeID);
+        lobbyPlayerObject = Place(costume ? costume->LobbyPlayerObject : player.LobbyPlayerObject, PlayerRoot, Vec3(0));
+    }
+    lobbyPlayerObject->GetComponent<LobbyPlayerController>()->Set(false);
 
     const PetData& pet = PetDataSettings::CurrentPet();
-    const PetCostumeData* petCostume = pet.DicCostumeData.Find(pet.CurrentCostumeID());
-    pet_.Show(petCostume ? petCostume->LobbyPetObject : pet.LobbyPetObject, PlayerRoot, kPetPosition);
+    if (Replace(lobbyPetObject, lobbyPetID, lobbyPetCostumeID, pet.ID, pet.CurrentCostumeID())) {
+        const PetCostumeData* costume = pet.DicCostumeData.Find(lobbyPetCostumeID);
+        lobbyPetObject = Place(costume ? costume->LobbyPetObject : pet.LobbyPetObject, PlayerRoot, kPetPosition);
+    }
 }
 
-void UIMainLobby::ShowBadge(std::string_view name, bool shown) {
+void UIMainLobby::ShowBadge(std::string_view name, bool shown, bool& shrunk) {
     const Ref<Object> badge = GetPart(name);
     Tween::KillOf(badge);
     badge->SetActive(shown);
-    if (shown) UIMotion::Pulse(badge);
+    if (shown) UIMotion::Pulse(badge, shrunk);
 }
 
 void UIMainLobby::LeaveForPage(std::string_view sound) {

@@ -38,20 +38,17 @@ public:
     Ref<Object> PlayerRoot;
 
 private:
-    /// A model, kept until another look is chosen.
-    struct Model {
-        void Show(const Template& look, Object* parent, Vec3 position);
-
-        Ref<Object> object;
-        std::string path;
-    };
-
     void ShowTeam();
-    void ShowBadge(std::string_view name, bool shown);
+    void ShowBadge(std::string_view name, bool shown, bool& shrunk);
     void LeaveForPage(std::string_view sound);
     void OpenShop(UIShopType type);
 
-    Model player_, pet_;
+    /// The models shown, and the batter, pet and looks they were made for; owned by the lobby.
+    Ref<Object> lobbyPlayerObject, lobbyPetObject;
+    std::string lobbyPlayerID, lobbyPetID;
+    int lobbyPlayerCostumeID = 0, lobbyPetCostumeID = 0;
     /// The player has gone down to the dungeon, above which the clubhouse stays in view.
     bool underground = false;
+    /// Which step the pulse of the collection's and the achievements' "new" badges takes next.
+    bool shopNewTween = false, achieveNewTween = false;
 };
