@@ -72,9 +72,11 @@ void UIMainScene::Update(Currency currency) {
         counter.popping = false;
     });
 
+    if (counter.count.IsAlive()) return;
     const int total = PartsOf(currency).total();
-    if (counter.count.IsAlive() || total == counter.drawn) return;
-    const bool rising = total > counter.drawn;
+    counter.offset = total - counter.drawn;
+    if (counter.offset == 0) return;
+    const bool rising = counter.offset > 0;
     counter.counting = true;
     counter.count = Tween::Value(
                         this, [&counter] { return counter.drawn; },

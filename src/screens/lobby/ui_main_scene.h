@@ -35,14 +35,21 @@ public:
     void OnShopClick();
     void OnFuelPopupClick();
 
+    /// The value that each label shows now.
+    int DrawGold = 0, DrawCash = 0, DrawBrain = 0;
+    /// The total less the shown value when the last count began: above 0 it earns, below it spends.
+    int offsetGold = 0, offsetCash = 0, offsetBrain = 0;
+    /// A count of that currency is running.
+    bool updateGold = false, updateCash = false, updateBrain = false;
     /// The stage path's car is driving, so the buttons only click.
     bool collide = false;
 
 private:
     /// A tween that has neither completed nor is alive was cut off by a kill-all.
     struct Counter {
-        int drawn = 0;
-        bool counting = false;
+        int& drawn;
+        int& offset;
+        bool& counting;
         bool popping = false;
         Tween count, pop;
     };
@@ -59,7 +66,9 @@ private:
     void MendCutOffTweens();
     bool Click();
 
-    std::array<Counter, 3> counters_;
+    std::array<Counter, 3> counters_{{{DrawGold, offsetGold, updateGold},
+                                      {DrawCash, offsetCash, updateCash},
+                                      {DrawBrain, offsetBrain, updateBrain}}};
     std::vector<FlyingIcon> icons_;
     SoundContext coinupSound;
 };
