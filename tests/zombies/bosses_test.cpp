@@ -265,6 +265,21 @@ TEST_F(Nunu, HisSpentBarLeavesWithTheDoctor) {
     EXPECT_FALSE(bar->IsActive());
 }
 
+TEST_F(Nunu, HisFallTakesTheHelpThatHeHasNotYetCalledWithHim) {
+    const Ref<NunuZombieComponent> nunu = Fight();
+    ASSERT_TRUE(nunu);
+    std::vector<Ref<ZombieController>> parked;
+    for (const auto& zombie : MonsterManager::instance->monsterList) {
+        if (zombie != nunu) parked.push_back(zombie);
+    }
+    ASSERT_FALSE(parked.empty());
+    ASSERT_TRUE(std::ranges::none_of(parked, [](const auto& zombie) { return zombie->activateMonster; }));
+    nunu->FireDamageEvent(1e6f);
+    Tick();
+    for (const auto& zombie : parked) EXPECT_FALSE(zombie);
+    Do("until Success 20");
+}
+
 class King : public QuietStageTest {};
 
 TEST_F(King, CallsHisWavesInTurnEachOnceTheLastIsDead) {
@@ -293,6 +308,42 @@ TEST_F(King, CallsHisWavesInTurnEachOnceTheLastIsDead) {
                                                         {128, 13}, {128, 10}, {129, 3},  {128, 8}, {128, 14}};
     EXPECT_EQ(calls, expected);
     EXPECT_GE(shortestGap, 2);
+}
+
+TEST_F(King, ABlastOnlyStaggersHimAndHisFallTakesHisHalfPlacedWaveWithHim) {
+    Do("stage 125; until UIAirborneCinema/SkipButton; tap UIAirborneCinema/SkipButton; until MainGameScene");
+    const auto king = Scene::Get().FindComponent<AirborneBossZombieComponent>();
+    ASSERT_TRUE(king);
+    const auto summoned = [&](bool placed) {
+        std::vector<Ref<ZombieController>> found;
+        for (const auto& zombie : MonsterManager::instance->monsterList) {
+            if (zombie != king && zombie->activateMonster == placed) found.push_back(zombie);
+        }
+        return found;
+    };
+
+    // Rounded first, then lessened by his armour, and it moves him not at all.
+    king->zombieArmor = 0.5f;
+    const float health = king->zombieHealth;
+    const Vec3 where = king->Position();
+    Wait(1.7f);
+    king->SetGrenadeSkill(10.4f, 10, Vec2(king->Position()) + Vec2(-3, 0));
+    EXPECT_EQ(health - king->zombieHealth, 5);
+    EXPECT_TRUE(WaitUntil([&] { return king->zombieAnimator->IsInState("HitBody"); }, 0.2f));
+    EXPECT_EQ(king->Position(), where);
+
+    // Those already out fall soon after him; the rest never come, and no wave follows.
+    ASSERT_TRUE(WaitUntil([&] { return !summoned(true).empty(); }, 20));
+    const std::vector<Ref<ZombieController>> placed = summoned(true), parked = summoned(false);
+    ASSERT_FALSE(parked.empty());
+    king->SetGrenadeSkill(1e6f, 10, Vec2(king->Position()));
+    EXPECT_TRUE(king->destroy);
+    Tick();
+    for (const auto& zombie : parked) EXPECT_FALSE(zombie) << "a parked summon outlived him";
+    Wait(1.9f);
+    for (const auto& zombie : placed) EXPECT_TRUE(!zombie || zombie->destroy);
+    Do("until Success 10");
+    EXPECT_TRUE(std::ranges::all_of(summoned(true), [](const auto& zombie) { return zombie->destroy; }));
 }
 
 class Rival : public QuietStageTest {};
