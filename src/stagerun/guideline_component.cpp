@@ -46,6 +46,11 @@ void GuidelineComponent::Describe(Schema& schema) {
 }
 
 void GuidelineComponent::OnCreate() {
+    const Vec2 half = size / 2.0f;
+    v00l = {-half.x, -half.y, 0};
+    v01l = {half.x, -half.y, 0};
+    v02l = {half.x, half.y, 0};
+    v03l = {-half.x, half.y, 0};
     HideOutlineSprite();
     OutlineSprite2->SetAlpha(0);
     GuidelinePowerSprite->SetEnabled(false);
@@ -55,16 +60,18 @@ void GuidelineComponent::OnCreate() {
 }
 
 void GuidelineComponent::OnPhysicsStep() {
-    Rect box = Rect::Around(Position(), size);
-    box.height += kHeadroom;
+    const Vec3 guide = Position();
     for (const auto& ball : BaseballManager::Balls(BaseballManager::instance->ActiveBaseballList())) {
-        ball->isSensor = box.Contains(ball->Position());
-        if (!ball->isSensor || OnGuidelineEnter.Empty() || ball->vel.y <= 0 || ball->Position().y < kHoldY) continue;
-        ball->GetObject()->SetXY({ball->Position().x, kHoldY});
+        const Vec3 at = ball->Position();
+        ball->isSensor = at.x >= guide.x + v03l.x && at.y <= guide.y + v03l.y + kHeadroom && at.x <= guide.x + v01l.x &&
+                         at.y >= guide.y + v01l.y;
+        if (!ball->isSensor || OnGuidelineEnter.Empty() || ball->vel.y <= 0 || at.y < kHoldY) continue;
+        ball->GetObject()->SetXY({at.x, kHoldY});
         ball->BaseballBody()->SetPosition(ball->Position());
         ball->dropBaseball = false;
         OnGuidelineEnter();
     }
+    if (guideUpdate) AimPreview();
 }
 
 void GuidelineComponent::OnFrame() {
@@ -105,6 +112,7 @@ void GuidelineComponent::RemoveGuideLine() {
 
 void GuidelineComponent::Release() {
     sweep_.Kill();
+    guideUpdate = false;
     RemoveGuideLine();
     HideOutlineSprite();
     Tween::KillOf(GuidelineSprite);
@@ -134,14 +142,18 @@ void GuidelineComponent::GuidelinePowerEnable(bool isEnable) {
 }
 
 void GuidelineComponent::GuidelineAnim(float hitRatio) {
-    sweep_.Kill();
     GuidelineAnimation->Play(std::abs(hitRatio) < kGoodHitRatio ? "guide" : "guide2");
 }
 
 void GuidelineComponent::SetOutlineSprite(Vec2 playerPostion, Vec2 direction, float deg) {
+    guideUpdate = false;
     OutlineSprite2->SetAlpha(0);
+    PlaceOutline(playerPostion, direction, deg);
+}
+
+void GuidelineComponent::PlaceOutline(Vec2 pivot, Vec2 direction, float deg) {
     OutlineSprite->SetAlpha(1);
-    OutlineSprite->SetPosition({playerPostion + direction * kOutlineDistance, Position().z - 0.1f});
+    OutlineSprite->SetPosition({pivot + direction * kOutlineDistance, Position().z - 0.1f});
     OutlineSprite->GetObject()->SetAngle(deg);
 }
 
@@ -158,14 +170,19 @@ void GuidelineComponent::HideGuideLine(bool hide) {
 }
 
 void GuidelineComponent::SetGuideBall() {
+    guideUpdate = true;
+    baseballDeg = kSweepAngle;
     sweep_.Kill();
-    sweep_ = Tween::Between(this, kSweepAngle, -kSweepAngle, kSweepSeconds, [this](float angle) {
-                 SetOutlineSprite({Position().x - kPivotOffset, GamePlaySystem::kZoneY},
-                                  {std::cos(angle), std::sin(angle)}, angle * kRadToDeg);
-             }).Yoyo();
+    sweep_ = Tween::Field(this, baseballDeg, -kSweepAngle, kSweepSeconds).Yoyo();
+}
+
+void GuidelineComponent::AimPreview() {
+    const Vec2 pivot(Position().x - kPivotOffset, GamePlaySystem::kZoneY);
+    PlaceOutline(pivot, {std::cos(baseballDeg), std::sin(baseballDeg)}, baseballDeg * kRadToDeg);
 }
 
 void GuidelineComponent::SetOutlineSprite2() {
+    guideUpdate = false;
     sweep_.Kill();
     BaseballSprite->SetEnabled(true);
     BaseballSprite->GetObject()->SetLocalPosition(kPreviewStart);

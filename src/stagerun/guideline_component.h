@@ -48,19 +48,27 @@ public:
 
 private:
     void SizeBand();
+    void PlaceOutline(Vec2 pivot, Vec2 direction, float deg);
+    /// The preview's aim, at `baseballDeg`.
+    void AimPreview();
 
     /// Of the hittable box, which is centred on the guide.
     Vec2 size{4, 5};
-    Ref<SpriteRenderer> OutlineSprite, OutlineSprite2, GuidelineSprite, BaseballSprite;
+    /// The box's corners from the guide: bottom left, bottom right, top right, top left.
+    Vec3 v00l{0}, v01l{0}, v02l{0}, v03l{0};
+    Ref<SpriteRenderer> OutlineSprite, OutlineSprite2, GuidelineSprite;
     Ref<ClippedSprite> GuidelinePowerSprite;
     Ref<ClipPlayer> GuidelineAnimation;
-    Template guideDotObject;
-
+    Ref<SpriteRenderer> BaseballSprite;
     std::vector<Ref<SpriteRenderer>> guideList;
     Ref<BaseballController> guideBall;
     bool drawLine = false;
     size_t drawLineCount = 0;
+    Template guideDotObject;
+    /// The preview's aim follows `baseballDeg` (radians).
+    bool guideUpdate = false;
     /// Where the preview's ball comes to rest, above the zone's middle.
     float baseballPos = 0;
+    float baseballDeg = 0;
     Tween sweep_;
 };
