@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/sprite.h"
@@ -32,11 +33,22 @@ public:
     void Initialize() override {}
     void Dispose() override {}
 
+    void OnFrame() override {
+        if (!finishLogo || (updateSeceneSec += Clock::Delta()) <= kHoldSeconds) return;
+        finishLogo = false;
+        // The load destroys this screen, so the hub carries the routine.
+        MainRoot::instance->StartRoutine(LoadPatchScene());
+    }
+
 private:
     void OnUpScale() {
-        // The load destroys this screen, so the hub carries the routine.
-        After(kHoldSeconds, [] { MainRoot::instance->StartRoutine(LoadPatchScene()); });
+        updateSeceneSec = 0;
+        finishLogo = true;
     }
+
+    /// The logo has come to its size, and is held for a moment.
+    bool finishLogo = false;
+    float updateSeceneSec = 0;
 };
 
 REGISTER_COMPONENT(UILogo);

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/tables/monster_data_settings.h"
+#include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
@@ -9,6 +10,7 @@
 #include "screens/startup/ui_start_menu.h"
 #include "services/http/http_client.h"
 #include "services/storage/files.h"
+#include "stagerun/main_root.h"
 #include "support/game_test.h"
 #include "support/local_server.h"
 
@@ -25,6 +27,16 @@ struct StartUpTest : GameTest {
         return shown;
     }
 };
+
+TEST_F(StartUpTest, TheLogoHoldsHalfASecondAfterItsZoomBeforeTheNextSceneLoads) {
+    // Unseen for 1 s, zooming for 1 s, then held for half a second.
+    ASSERT_TRUE(WaitUntil([] { return Scene::Get().Find("TextTexture")->LocalScale().x == 1; }, 3));
+    EXPECT_GE(Clock::Time(), 2);
+    ASSERT_TRUE(WaitUntil([] { return !Scene::Get().Find("TextTexture"); }, 1));
+    EXPECT_GT(Clock::Time(), 2.5);
+    EXPECT_LT(Clock::Time(), 2.6);
+    ASSERT_TRUE(WaitUntil([] { return MainRoot::CurrentScene() == SceneReason::StartMenuLoadingScene; }, 5));
+}
 
 TEST_F(StartUpTest, TheOpeningPlaysOnceUnlessTheOptionsFileSaysOtherwise) {
     EXPECT_TRUE(ShowsOpening());
