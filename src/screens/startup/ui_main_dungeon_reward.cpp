@@ -42,6 +42,7 @@ void UIMainDungeonReward::Describe(Schema& schema) {
     DESCRIBE_FIELDS(DungeonRewardObject);
     DESCRIBE_METHOD(OnCloseClick);
     DESCRIBE_METHOD(OnContinueClick);
+    DESCRIBE_METHOD(OnDungeonPlayClick);
     DESCRIBE_METHOD(OnCollectRewardClick);
     DESCRIBE_METHOD(OnClaimClick);
 }
@@ -100,8 +101,12 @@ void UIMainDungeonReward::CreateRows() {
 }
 
 void UIMainDungeonReward::OnContinueClick() {
-    UIMainScene::Get()->collide = false;
     GUIManager::instance->OpenGameUI(GUIPrefabName::UISelectLevel);
+}
+
+void UIMainDungeonReward::OnDungeonPlayClick() {
+    UIMainScene::Get()->collide = false;
+    OnContinueClick();
 }
 
 void UIMainDungeonReward::OnCloseClick() {

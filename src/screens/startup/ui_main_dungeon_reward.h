@@ -23,6 +23,8 @@ public:
 
     void OnCloseClick();
     void OnContinueClick();
+    /// As continuing, from a lobby whose top bar may still be held by a drive on the stage path.
+    void OnDungeonPlayClick();
     void OnCollectRewardClick();
     /// A chest has been opened.
     void ClaimEnable();

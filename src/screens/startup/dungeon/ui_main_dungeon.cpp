@@ -20,8 +20,12 @@ public:
         DESCRIBE_FIELDS(DungeonPopupObject, underParticle);
         DESCRIBE_METHOD(OnNextLumo);
         DESCRIBE_METHOD(OnCloseClick);
-        DESCRIBE_METHOD(OnDungeonPlayClick);
-        DESCRIBE_METHOD(OnDungeonRewardClick);
+        DESCRIBE_METHOD(OnDungeonPlayClick0);
+        DESCRIBE_METHOD(OnDungeonPlayClick1);
+        DESCRIBE_METHOD(OnDungeonPlayClick2);
+        DESCRIBE_METHOD(OnDungeonRewardClick0);
+        DESCRIBE_METHOD(OnDungeonRewardClick1);
+        DESCRIBE_METHOD(OnDungeonRewardClick2);
     }
 
     void Initialize() override {
@@ -57,25 +61,34 @@ public:
         Tween::Between(this, 1.0f, kLeavingAlpha, kFadeSeconds,
                        [this](float alpha) { GetPanel("DungeonPanel")->SetAlpha(alpha); })
             .Easing(Ease::InQuad)
-            .OnComplete([this] { CloseSelf(); });
+            .OnComplete({this, &UIMainDungeon::OnCloseMainDungeon});
         Dungeon::ClimbToLobby();
     }
 
+    void OnCloseMainDungeon() { CloseSelf(); }
+
+    void OnDungeonPlayClick0() { PlayLevel(0); }
+    void OnDungeonPlayClick1() { PlayLevel(1); }
+    void OnDungeonPlayClick2() { PlayLevel(2); }
+    void OnDungeonRewardClick0() { ShowRewards(0); }
+    void OnDungeonRewardClick1() { ShowRewards(1); }
+    void OnDungeonRewardClick2() { ShowRewards(2); }
+
+private:
     /// Levels count from 0.
-    void OnDungeonPlayClick(int level) {
+    void PlayLevel(int level) {
         if (leaving_ || !IsOpen(level)) return;
         Dungeon::Select(StageID::kFirstDungeon + level);
         UIMainScene::Get()->collide = false;
         GUIManager::instance->OpenGameUI(GUIPrefabName::UISelectLevel);
     }
 
-    void OnDungeonRewardClick(int level) {
+    void ShowRewards(int level) {
         if (leaving_) return;
         Dungeon::Select(StageID::kFirstDungeon + level);
         UIMainDungeonReward::Open(false);
     }
 
-private:
     static constexpr std::string_view kLumoTexts[] = {
         "[c][00A000]z[-][/c]-underground is dangerous ...\nbut, The rewards will be worth it!",
         "do you know kimchi?\nit's very delicious."};
