@@ -29,6 +29,12 @@ public:
 
     void ChangeNation(NationType nation) { currentNation = nation; }
 
+    static std::string_view GetNationSprite(NationType nation) { return ArtOf(nation).map; }
+    /// Degrees about z.
+    static float GetNationGradient(NationType nation) { return ArtOf(nation).tiltDegrees; }
+    static std::string_view GetNationNameSprite(NationType nation) { return ArtOf(nation).name; }
+    static std::string_view GetNationBackSprite(NationType nation) { return ArtOf(nation).background; }
+
     void OnNextClick() { TurnPage(1); }
     void OnPrevClick() { TurnPage(-1); }
 
@@ -58,6 +64,14 @@ private:
     static constexpr std::array<CityArt, kCityCount> kCities = {{{"map_london", "london", "uk", 0},
                                                                  {"map_newyork", "newyork", "usa", -3},
                                                                  {"map_paris", "paris", "france", 3}}};
+    /// No art, and no tilt, for a number that names no city.
+    static constexpr CityArt kNoCity = {"", "", "", 0};
+
+    static const CityArt& ArtOf(NationType nation) {
+        const int city = static_cast<int>(nation);
+        return city >= 1 && city <= kCityCount ? kCities[city - 1] : kNoCity;
+    }
+
     /// The button's caption lies between these, so only a city that can't be entered shows it.
     static constexpr int kOverCaption = 3, kUnderCaption = 1;
 
@@ -79,11 +93,10 @@ private:
         GetSprite("SelectButton")->SetSprite(playable ? "button_selected" : "button_green");
         GetSprite("SelectButton")->SetDepth(playable ? kOverCaption : kUnderCaption);
 
-        const CityArt& art = kCities.at(CityNumber() - 1);
-        GetSprite("MapSprite")->SetSprite(art.map);
-        GetPart("MapSprite")->SetLocalAngle(art.tiltDegrees);
-        GetSprite("MapNameSprite")->SetSprite(art.name);
-        GUIManager::instance->GetGameUI<UIMainBG>()->ChangeSprite(art.background, true);
+        GetSprite("MapSprite")->SetSprite(GetNationSprite(currentNation));
+        GetPart("MapSprite")->SetLocalAngle(GetNationGradient(currentNation));
+        GetSprite("MapNameSprite")->SetSprite(GetNationNameSprite(currentNation));
+        GUIManager::instance->GetGameUI<UIMainBG>()->ChangeSprite(GetNationBackSprite(currentNation), true);
     }
 
     NationType currentNation = NationType::London;
