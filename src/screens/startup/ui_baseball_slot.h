@@ -23,15 +23,14 @@ public:
     void SetBaseballState();
     void OnBaseballClick();
 
-    bool equipped() const { return EquippedSlot != kNoSlot; }
-
+    /// A row of the ball table, which outlives every screen.
+    BaseballData* slotBaseballData = nullptr;
     int EquippedSlot = kNoSlot;
     /// Its ball is in the slot being edited.
     bool selected = false;
+    /// Its ball sits in a slot. The slot says so, so the two can't disagree.
+    bool equipped() const { return EquippedSlot != kNoSlot; }
 
 private:
     void GoToShop() const;
-
-    /// A row of the ball table, which outlives every screen.
-    BaseballData* slotBaseballData = nullptr;
 };
