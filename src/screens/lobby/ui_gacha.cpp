@@ -3,6 +3,7 @@
 #include "data/persistence/cloud_manager.h"
 #include "data/state/client_data_settings.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
@@ -101,7 +102,18 @@ void UIGacha::OpenClaimObject(const GachaData& gachaData) {
     currentGachaData = gachaData;
     flowerEffect->SetActive(false);
     ParticleSystem::StopIn(glowEffect);
-    StartRoutine(TurnToPrizePage());
+    openDelaySec = kPageTurnSeconds;
+}
+
+void UIGacha::OnFrame() {
+    if (openDelaySec > 0 && (openDelaySec -= Clock::Delta()) <= 0) {
+        openDelaySec = 0;
+        openDelaySec2 = kRevealDelaySeconds;
+        TurnToPrizePage();
+    } else if (openDelaySec2 > 0 && (openDelaySec2 -= Clock::Delta()) <= 0) {
+        openDelaySec2 = 0;
+        OpenGachaObejct();
+    }
 }
 
 void UIGacha::ClaimEnable() {
@@ -116,8 +128,7 @@ void UIGacha::ShowWheelPage() {
     tableEffect->SetActive(CanAffordSpin());
 }
 
-Routine UIGacha::TurnToPrizePage() {
-    co_await Seconds(kPageTurnSeconds);
+void UIGacha::TurnToPrizePage() {
     GUIManager::instance->CloseGameUI<UIMainScene>();
     GetPart("WheelObject")->SetActive(false);
     GetPart("ClaimObject")->SetActive(true);
@@ -125,8 +136,6 @@ Routine UIGacha::TurnToPrizePage() {
          {"GachaStarSprite", "GachaTopSprite", "GachaShineSprite", "GachaValueLabel", "ClaimButton", "GachaObject"}) {
         GetPart(part)->SetActive(false);
     }
-    co_await Seconds(kRevealDelaySeconds);
-    OpenGachaObejct();
 }
 
 void UIGacha::OpenGachaObejct() {

@@ -13,6 +13,7 @@ public:
     void OnCreate() override;
     void Initialize() override;
     void Dispose() override {}
+    void OnFrame() override;
 
     void OnGachaClick();
     void OnRefreshClick();
@@ -31,7 +32,7 @@ public:
 
 private:
     void ShowWheelPage();
-    Routine TurnToPrizePage();
+    void TurnToPrizePage();
     void OpenGachaObejct();
     void ShowCoins();
     void OpenGachaTop();
@@ -40,6 +41,8 @@ private:
     void PlayClip(std::string_view spriteName);
 
     Ref<LuckyWheelComponent> wheelScript;
+    /// Seconds from the wheel's stop to the prize page, and from there to the prize.
+    float openDelaySec = 0, openDelaySec2 = 0;
     /// A chest won by the spin under way, opened unseen as the spin was paid for.
     Ref<TreasureBox> prizeBox;
 };
