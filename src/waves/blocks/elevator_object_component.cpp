@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/physics/joints.h"
 #include "engine/scene/schema.h"
 #include "waves/block_object_component.h"
@@ -11,7 +12,12 @@ public:
         DESCRIBE_FIELDS(JointComponent, JointDealyTime);
     }
     void OnStart() override { originalElevatorPosition = bodycom->Position().y; }
-    void SetGrenadeSkill(float damage, float, Vec2) override { TakeDamage(damage); }
+    /// It loses health, but is not pushed.
+    void SetGrenadeSkill(float damage, float, Vec2) override {
+        if (Health <= 0) return;
+        Log::Info("폭탄 대미지 : {}", damage);
+        TakeDamage(damage);
+    }
 
     void OnFrame() override {
         if (destroy) return;
