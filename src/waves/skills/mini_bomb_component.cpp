@@ -7,6 +7,10 @@
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "waves/blast.h"
+#include "waves/monster_manager.h"
+#include "zombies/zombie_controller.h"
+#include "zombies/zombiebody_component.h"
+#include "zombies/zombiehead_component.h"
 
 REGISTER_COMPONENT(MiniBombComponent);
 
@@ -18,6 +22,16 @@ constexpr float kRadius = 10;
 constexpr float kFlashSeconds = 0.2f;
 constexpr Color kCalm = Color::Grey(0.588f), kRed{1, 0, 0};
 constexpr Vec3 kExhaustPlace{-1.3f, 0.2f, 0};
+
+/// Down at the street, it reaches a zombie through his trunk or his head, whatever else of him lies nearer.
+bool Reaches(const Blast& blast, const ZombieController& zombie) {
+    for (const ZombiePartComponent* part : {static_cast<const ZombiePartComponent*>(zombie.ZombieBodyScript.Get()),
+                                            static_cast<const ZombiePartComponent*>(zombie.ZombieHeadScript.Get())}) {
+        const Body* body = part ? part->GetBody().Get() : nullptr;
+        if (body && glm::distance(body->Position(), blast.centre) <= blast.radius) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -61,9 +75,12 @@ bool MiniBombComponent::OnCollisionEvent(Fixture, Fixture other, const Contact&)
     if (!activate || other.Tag() != "zombieBody") return true;
     SpawnEffect("bomb_ground_explosion", {0, 0, -3});
     PlaySound("bomb_explode");
-    Blast{Position(), kRadius,
-          ActiveSkillDataSettings::instance->DicActiveSkillData["MiniBomb"].DicSkillParameters[1].Damage}
-        .Explode();
+    const Blast blast{Position(), kRadius,
+                      ActiveSkillDataSettings::instance->DicActiveSkillData["MiniBomb"].DicSkillParameters[1].Damage};
+    for (ZombieController* zombie : MonsterManager::instance->LiveZombies()) {
+        if (Reaches(blast, *zombie)) blast.Hit(*zombie);
+    }
+    for (BlockObjectComponent* block : blast.Blocks()) blast.Hit(*block);
     SetActivate(false);
     return true;
 }
