@@ -109,6 +109,27 @@ TEST_F(SkillsTest, TntIsNotHurtByItsTouchdownButByLaterKnocksEachOfWhichRestarts
     EXPECT_FALSE(crate);
 }
 
+TEST_F(SkillsTest, TntsParachuteFoldsAwayOverItAfterTheTouchdownAndWaitsOutAPauseWithIt) {
+    const auto crate =
+        MonsterManager::instance->AddDesign("ActiveAirborneGameDesign", {CameraX() + 12, -2, 10})->blockList.at(0);
+    Object& design = *crate->GetObject()->Parent();
+    const Ref<Object> parachute = design.Find("Lines"), balloon = design.Find("Balloon");
+    // The balloon goes at the touchdown.
+    ASSERT_TRUE(WaitUntil([&] { return !balloon; }, 2));
+    Wait(0.3f);
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
+    Wait(2);
+    EXPECT_TRUE(parachute && crate);
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartGame);
+    Wait(0.2f);
+    EXPECT_TRUE(parachute);
+    Wait(0.2f);
+    EXPECT_FALSE(parachute);
+    EXPECT_TRUE(crate);
+    Wait(0.4f);
+    EXPECT_FALSE(crate);
+}
+
 TEST_F(SkillsTest, TheDebtorChargesDownTheWholeStreetEachTime) {
     for (int use = 0; use < 2; ++use) {
         const auto near = Target(8), far = Target(50);

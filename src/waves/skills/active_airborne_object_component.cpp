@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/particle_system_manager.h"
@@ -25,6 +27,7 @@ public:
     void SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) override {
         if (Health <= 0) return;
         CutLoose(0);
+        Log::Info("폭탄 대미지 : {}", damage);
         TakeDamage(damage);
         const Vec2 away = bodycom->Position() - baseballPos;
         if (radius > 0) bodycom->ApplyImpulse(Vec2(std::copysign(glm::length(away), away.x), away.y) * damage / radius);
@@ -38,6 +41,12 @@ private:
     float RightLimit() const override { return std::numeric_limits<float>::infinity(); }
     float LeaveSeconds() const override { return kFuseSeconds; }
 
+    void OnFrame() override {
+        if (airborneRendererEnabled && !MainRoot::IsPaused() && (rendererDelaySec -= Clock::Delta()) <= 0)
+            PutAwayParachute();
+        BlockObjectComponent::OnFrame();
+    }
+
     /// Lets go of the balloon. The parachute folds up over the crate, and is gone after that long.
     void CutLoose(float seconds) {
         if (!BallonScript) return;
@@ -48,7 +57,13 @@ private:
         AirborneBody->SetType(BodyType::Static);
         AirborneBody->SetPose(bodycom->Position() + Vec2(0, 1), 0);
         AirborneAnmator->SetEnabled(true);
-        AirborneBody->GetObject()->DestroyAfter(seconds);
+        airborneRendererEnabled = true;
+        rendererDelaySec = seconds;
+        if (seconds <= 0) PutAwayParachute();
+    }
+    void PutAwayParachute() {
+        airborneRendererEnabled = false;
+        if (AirborneBody) AirborneBody->GetObject()->Destroy();
     }
 
     bool OnCollisionEvent(Fixture, Fixture other, const Contact&) override {
@@ -64,6 +79,7 @@ private:
     void Break() override {
         destroy = true;
         CutLoose(0);
+        PutAwayParachute();
         SoundManager::instance->PlaySound("mine_explode");
         ParticleSystemManager::instance->SpawnParticleSystem("bomb_explosion", {bodycom->Position(), -60});
         if (currentSkillParam.MainType != "AirborneTNT") return;
@@ -79,6 +95,9 @@ private:
     SKillParameters currentSkillParam;
     /// It has touched down, so that further knocks hurt it.
     bool falling = false;
+    /// The folded parachute is still to be put away, after that long.
+    bool airborneRendererEnabled = false;
+    float rendererDelaySec = 0;
 };
 
 REGISTER_COMPONENT(ActiveAirborneObjectComponent);
