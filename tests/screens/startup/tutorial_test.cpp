@@ -4,6 +4,8 @@
 #include "drive/widgets.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/ui/label.h"
+#include "engine/ui/typewriter.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "presentation/audio/sound_manager.h"
@@ -142,6 +144,43 @@ TEST_F(Tutorial, EachTargetLiesOverItsControl) {
             UIRoot::ToWindow(GUIManager::instance->GetGameUI(c.screen)->GetPart(c.control)->Position());
         EXPECT_LT(glm::distance(target, control), 2) << c.control;
     }
+}
+
+TEST_F(Tutorial, ATapFinishesTheTypingAndOnlyALaterOneMovesOn) {
+    using enum UITutorial::TutorialMessage;
+    Begin();
+    ASSERT_TRUE(WaitUntil([] { return Screen().eTutorialMessage == TUTORIAL_MESSAGE_LOBBY_2; }, 3));
+    const auto typing = [] { return Screen().GetLabel("TutorialLabel")->GetComponent<Typewriter>()->IsTyping(); };
+    Wait(0.3f);
+    ASSERT_TRUE(typing());
+    // Then once more within the second that follows a cut-short line, and once after it.
+    const struct {
+        float after;
+        UITutorial::TutorialMessage next;
+    } taps[] = {{0, TUTORIAL_MESSAGE_LOBBY_2}, {0.5f, TUTORIAL_MESSAGE_LOBBY_2}, {0.6f, TUTORIAL_MESSAGE_LOBBY_3}};
+    for (const auto& tap : taps) {
+        Wait(tap.after);
+        Do("tap UITutorial/TutorialExplain");
+        EXPECT_EQ(Screen().eTutorialMessage, tap.next) << tap.after;
+        EXPECT_FALSE(typing() && tap.next == TUTORIAL_MESSAGE_LOBBY_2) << tap.after;
+    }
+}
+
+TEST_F(Tutorial, ItsDelaysStandStillWhileAnotherScreenHoldsTheGame) {
+    Begin();
+    PlayUntil([] { return Now() == TUTORIAL_SIREN_EXPLAIN; });
+    // Its lesson comes 10 s of play after the zombies are let out, of which the batting above took up to 3.
+    const auto explaining = [] { return Screen().GetPart("TutorialExplain")->IsActive(); };
+    ASSERT_FALSE(explaining());
+    MainRoot& root = *MainRoot::instance;
+    root.OnActiveMainGameEventChanged(GameReason::PauseGame);
+    Wait(20);
+    EXPECT_FALSE(explaining());
+    root.OnActiveMainGameEventChanged(root.PrevMainGameEventReason);
+    Wait(6.5f);
+    EXPECT_FALSE(explaining());
+    EXPECT_TRUE(WaitUntil(explaining, 4));
+    EXPECT_EQ(MainRoot::CurrentGame(), GameReason::PauseGame) << "the lesson holds the game";
 }
 
 TEST_F(Tutorial, KeysWaitBehindTheBlocker) {
