@@ -4,6 +4,7 @@
 #include "data/tables/mission_data_settings.h"
 #include "engine/ui/label.h"
 #include "presentation/ui/gui_manager.h"
+#include "screens/lobby/stage_level_data.h"
 #include "screens/lobby/ui_main_scene.h"
 #include "screens/lobby/ui_main_shop.h"
 #include "screens/startup/ui_select_stage.h"
@@ -35,6 +36,24 @@ TEST_F(StageChoice, OnlyLondonCanBeEnteredAndItsPathLeadsBackToTheMap) {
     EXPECT_FALSE(IsOpen("UISelectStage"));
     Do("tap UISelectMap/Next; tap UISelectMap/SelectButton; tap UISelectStage/Back");
     EXPECT_TRUE(IsOpen("UISelectMap"));
+}
+
+TEST_F(StageChoice, NodesZigzagSixToAScreenAndTheLargeOnesSitLower) {
+    constexpr float kHeights[] = {-110, -100, -110, -115, -95, -110};
+    Do("open UISelectStage");
+    const auto& stages = StageManager::instance->stageInfoList[1];
+    ASSERT_GT(stages.size(), 6u);
+    const auto path = GUIManager::instance->GetGameUI("UISelectStage");
+    bool sawLarge = false;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const bool large = StageLevelData::IsBonus(stages[i]->Design());
+        sawLarge |= large;
+        const Ref<Object> node = path->GetPart(fmt::format("Stage{}", i + 1));
+        EXPECT_NEAR(node->LocalPosition().x, -533.33f + 213.332f * i, 0.01f) << i;
+        EXPECT_EQ(node->LocalPosition().y, kHeights[i % 6] - (large ? 8 : 0)) << i;
+        EXPECT_EQ(node->LocalScale().x, large ? 1 : 0.8f) << i;
+    }
+    EXPECT_TRUE(sawLarge) << "the content has no bonus stage to look at";
 }
 
 TEST_F(StageChoice, TheBusDrivesToAnOpenNodeAndIgnoresTapsOnTheWay) {
