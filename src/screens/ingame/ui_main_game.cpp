@@ -56,6 +56,11 @@ void UIMainGame::Describe(Schema& schema) {
     DESCRIBE_METHOD(OnActiveSkillUse);
 }
 
+void UIMainGame::OnCreate() {
+    GameUIBase::OnCreate();
+    zombieCounterSlider = GetPart("ZombieCounter")->GetComponent<Slider>();
+}
+
 bool UIMainGame::InTutorial() {
     return ClientDataSettings::TutorialNumber() >= 0;
 }
@@ -63,9 +68,9 @@ bool UIMainGame::InTutorial() {
 void UIMainGame::Initialize() {
     MainRoot::instance->ActiveMainGameEventChanged.Add({this, &UIMainGame::OnMainGameEventChanged});
 
-    Reset(gold_, ClientDataSettings::TotalGold());
-    Reset(cash_, ClientDataSettings::TotalCash());
-    Reset(score_, 0);
+    Reset("GoldLabel", currentGold, goldCount_, ClientDataSettings::TotalGold());
+    Reset("JewelLabel", currentCash, cashCount_, ClientDataSettings::TotalCash());
+    Reset("ScoreLabel", currentScore, scoreCount_, 0);
     updateBrain = false;
     currentBrain = originBrain = ClientDataSettings::TotalBrain();
     GetLabel("BrainLabel")->SetText(std::to_string(ClientDataSettings::TotalBrain()));
@@ -74,7 +79,7 @@ void UIMainGame::Initialize() {
     waveDelay = 0;
     ShowWaveNumbers();
     ShowWaveDisplay();
-    GetPart("ZombieCounter")->GetComponent<Slider>()->SetValue(0);
+    zombieCounterSlider->SetValue(0);
     for (Object* weather : {rainEffect, thunderEffect}) weather->SetActive(StageManager::CurrentDesign().Rain);
     ClearBackEffect->SetActive(false);
     for (const char* part : {"StartSprite", "ResultWindow", "Warning"}) GetPart(part)->SetActive(false);
@@ -162,21 +167,24 @@ void UIMainGame::OnPauseGame() {
     GUIManager::instance->OpenGameUI(GUIPrefabName::UIMainMenu);
 }
 
-void UIMainGame::Reset(Counter& counter, int value) {
-    counter.tween.Kill();
-    counter.shown = value;
-    GetLabel(counter.label)->SetText(std::to_string(value));
+void UIMainGame::Reset(std::string_view label, int& shown, Tween& count, int value) {
+    count.Kill();
+    shown = value;
+    GetLabel(label)->SetText(std::to_string(value));
 }
 
-void UIMainGame::RunUp(Counter& counter, int goal, SoundContext& sound, std::string_view soundName) {
-    counter.tween.Kill();
-    if (goal == counter.shown) return;
-    if (goal > counter.shown && !sound) sound = PlaySound(soundName);
-    const int from = counter.shown;
-    counter.tween = Tween::Between(this, 0.0f, 1.0f, kCountSeconds, [this, &counter, from, goal](float share) {
-                        counter.shown = from + static_cast<int>((static_cast<double>(goal) - from) * share);
-                        GetLabel(counter.label)->SetText(std::to_string(counter.shown));
-                    }).OnComplete([&sound] { sound.Release(); });
+void UIMainGame::RunUp(std::string_view label, int& shown, int& offset, Tween& count, int goal, SoundContext& sound,
+                       std::string_view soundName) {
+    count.Kill();
+    offset = goal - shown;
+    if (offset == 0) return;
+    if (offset > 0 && !sound) sound = PlaySound(soundName);
+    const int from = shown;
+    const Ref<Label> text = GetLabel(label);
+    count = Tween::Between(this, 0.0f, 1.0f, kCountSeconds, [text, &shown, from, goal](float share) {
+                shown = from + static_cast<int>((static_cast<double>(goal) - from) * share);
+                text->SetText(std::to_string(shown));
+            }).OnComplete([&sound] { sound.Release(); });
 }
 
 void UIMainGame::Pulse(std::string_view icon) {
@@ -184,17 +192,20 @@ void UIMainGame::Pulse(std::string_view icon) {
 }
 
 void UIMainGame::UpdateGold() {
-    RunUp(gold_, ClientDataSettings::TotalGold(), coinupSound, "coinup_ingame");
+    RunUp("GoldLabel", currentGold, offsetGold, goldCount_, ClientDataSettings::TotalGold(), coinupSound,
+          "coinup_ingame");
     Pulse("GoldSprite");
 }
 
 void UIMainGame::UpdateCash() {
-    RunUp(cash_, ClientDataSettings::TotalCash(), coinupSound, "coinup_ingame");
+    RunUp("JewelLabel", currentCash, offsetCash, cashCount_, ClientDataSettings::TotalCash(), coinupSound,
+          "coinup_ingame");
 }
 
 void UIMainGame::UpdateScore() {
     if (MainRoot::CurrentScene() != SceneReason::MainGameScene) return;
-    RunUp(score_, ClientDataSettings::instance->ResultScore, scoringSound, "scoring_ingame");
+    RunUp("ScoreLabel", currentScore, offsetScore, scoreCount_, ClientDataSettings::instance->ResultScore, scoringSound,
+          "scoring_ingame");
 }
 
 void UIMainGame::UpdateBrain() {
@@ -290,7 +301,7 @@ void UIMainGame::UpdateWaveDisplay() {
     } else if (time > monsters.startCreateSec) {
         progress = (time - monsters.startCreateSec) / (monsters.endCreateSec - monsters.startCreateSec);
     }
-    GetPart("ZombieCounter")->GetComponent<Slider>()->SetValue(progress);
+    zombieCounterSlider->SetValue(progress);
 }
 
 void UIMainGame::OnUpdateWave(float value) {

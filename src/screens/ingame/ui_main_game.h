@@ -15,6 +15,7 @@ class Slider;
 class UIMainGame : public GameUIBase {
 public:
     void Describe(Schema& schema) override;
+    void OnCreate() override;
     void Initialize() override;
     void Dispose() override;
     void OnFrame() override;
@@ -91,19 +92,14 @@ private:
     static constexpr int kPaidSkills = 3;
     static constexpr Color kTutorialGrey = Color::Grey(0.588f);
 
-    /// A number that runs up to its goal.
-    struct Counter {
-        const char* label;
-        int shown = 0;
-        Tween tween = {};
-    };
-
     static bool InTutorial();
     static Vec3 WorldUnder(Vec3 uiPosition);
     void OnMainGameEventChanged(GameReason reason);
     void HoldForQuitQuestion();
-    void Reset(Counter& counter, int value);
-    void RunUp(Counter& counter, int goal, SoundContext& sound, std::string_view soundName);
+    /// Shows `shown` in that label, at once or by a short count to `goal`, with that sound while it rises.
+    void Reset(std::string_view label, int& shown, Tween& count, int value);
+    void RunUp(std::string_view label, int& shown, int& offset, Tween& count, int goal, SoundContext& sound,
+               std::string_view soundName);
     void Pulse(std::string_view icon);
     void ShowWaveNumbers();
     void ShowWaveDisplay();
@@ -139,9 +135,14 @@ private:
     void ActiveLumoStart();
     void UpdateCutIn();
 
-    Counter gold_{"GoldLabel"};
-    Counter cash_{"JewelLabel"};
-    Counter score_{"ScoreLabel"};
+    /// What each counter shows, and by how much it last fell behind the stored value.
+    int currentGold = 0;
+    int offsetGold = 0;
+    int currentCash = 0;
+    int offsetCash = 0;
+    int offsetScore = 0;
+    int currentScore = 0;
+    Tween goldCount_, cashCount_, scoreCount_;
     SoundContext scoringSound;
     SoundContext coinupSound;
     bool updateBrain = false;
@@ -157,6 +158,7 @@ private:
     bool waveStart = false;
     bool waveFlag = false;
     float waveDelay = 0;
+    Ref<Slider> zombieCounterSlider;
 
     /// A ball button is held down, and which was tapped last.
     bool buttonPress = false;
