@@ -280,6 +280,20 @@ TEST_F(Nunu, HisFallTakesTheHelpThatHeHasNotYetCalledWithHim) {
     Do("until Success 20");
 }
 
+TEST_F(Nunu, ABlastThatWouldFellHimLeavesHimFightingUntilTheNextBlow) {
+    const Ref<NunuZombieComponent> nunu = Fight();
+    ASSERT_TRUE(nunu);
+    Wait(1);
+    nunu->SetGrenadeSkill(1e6f, 10, Vec2(nunu->Position()));
+    EXPECT_LE(nunu->zombieHealth, 0);
+    const auto throwing = [&] { return nunu->State() == NunuZombieComponent::PatternState::WaitState; };
+    EXPECT_TRUE(WaitUntil(throwing, 10)) << "his pattern goes on";
+    EXPECT_FALSE(nunu->destroy);
+    nunu->FireDamageEvent(1);
+    EXPECT_TRUE(nunu->destroy);
+    Do("until Success 20");
+}
+
 class King : public QuietStageTest {};
 
 TEST_F(King, CallsHisWavesInTurnEachOnceTheLastIsDead) {
