@@ -3,6 +3,7 @@
 #include "data/state/client_data_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
@@ -100,7 +101,11 @@ void BoxObjectComponent::SpawnDropData() {
     dropList.at(hitcount - 1)->Set(drop);
 
     ClientDataSettings& run = *ClientDataSettings::instance;
-    const auto amount = [&] { return Random::Range(drop.min, std::max(drop.min, drop.max)); };
+    const auto amount = [&] {
+        const int drawn = Random::Range(drop.min, std::max(drop.min, drop.max));
+        Log::Info("mystery box drop : {}", drawn);
+        return drawn;
+    };
     const auto show = [&](const char* sound, const char* effect) {
         SoundManager::instance->PlaySound(sound);
         ParticleSystemManager::instance->SpawnParticleSystem(effect, Position() + kEffectPlace);

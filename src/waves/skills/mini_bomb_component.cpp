@@ -2,6 +2,7 @@
 
 #include "data/tables/active_skill_data_settings.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
@@ -64,7 +65,9 @@ void MiniBombComponent::SetActivate(bool bActive) {
 }
 
 void MiniBombComponent::OnFrame() {
-    if (!activate || !IsPlaying() || (testDelay += Clock::Delta()) < 0) return;
+    if (!activate || !IsPlaying()) return;
+    if (testDelay < 0) Log::Info("mini bomb starts in {:.2f} s", -testDelay);
+    if ((testDelay += Clock::Delta()) < 0) return;
     currentSpeed = SmoothDamp(currentSpeed, kTopSpeed, velocity, 1, Clock::Delta());
     GetObject()->Translate({currentSpeed * Clock::Delta(), 0, 0});
     BombBody->MoveToObject();
