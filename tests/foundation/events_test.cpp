@@ -83,6 +83,11 @@ TEST(Observables, ConversionsAndCountingAreDefinedAtTheEdges) {
     EXPECT_EQ(static_cast<int>(ObFloat(-2.9f)), -2);
     EXPECT_EQ(static_cast<int>(ObFloat(NAN)), 0);
     EXPECT_EQ(static_cast<int>(ObFloat(INFINITY)), INT32_MIN);
+    // Small unsigned targets keep the low bits of the largest 32-bit number, the signed ones of the smallest.
+    EXPECT_EQ(static_cast<std::uint8_t>(ObFloat(INFINITY)), 0xFF);
+    EXPECT_EQ(static_cast<std::uint16_t>(ObDouble(INFINITY)), 0xFFFF);
+    EXPECT_EQ(static_cast<std::int16_t>(ObFloat(INFINITY)), 0);
+    EXPECT_EQ(static_cast<std::uint8_t>(ObFloat(-INFINITY)), 0);
     EXPECT_EQ(static_cast<std::uint32_t>(ObDouble(1e20)), UINT32_MAX);
     EXPECT_EQ(static_cast<std::uint64_t>(ObInt(-1)), UINT64_MAX);
     EXPECT_EQ((++ObEncInt(INT32_MAX)).Value(), INT32_MIN);

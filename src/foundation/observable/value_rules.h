@@ -13,23 +13,25 @@ namespace Kestrix::ObservableType::ValueRules {
 template <class T>
 concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
 
-/// Towards zero, stopping at the limits; NaN gives 0, and positive infinity a signed type's smallest value.
-template <std::integral To>
+/// Towards zero, stopping at the limits; NaN gives 0, and positive infinity gives the smallest value when it is
+/// bound for a signed type.
+template <std::integral To, bool InfinityToLeast = std::is_signed_v<To>>
 To Truncate(double value) {
     using Limits = std::numeric_limits<To>;
     if (std::isnan(value)) return 0;
-    if (Limits::is_signed && std::isinf(value)) return Limits::min();
+    if (InfinityToLeast && std::isinf(value)) return Limits::min();
     if (value <= static_cast<double>(Limits::min())) return Limits::min();
     if (value >= static_cast<double>(Limits::max())) return Limits::max();
     return static_cast<To>(value);
 }
 
-/// A narrower integer takes the low bits.
+/// A narrower integer takes the low bits: the 8- and 16-bit ones those of a 32-bit whole number.
 template <Number To, Number From>
 To Convert(From value) {
     if constexpr (std::integral<To> && std::floating_point<From>) {
         if (std::is_unsigned_v<To> && sizeof(To) >= 4 && value >= 0) return Truncate<To>(value);
-        return static_cast<To>(Truncate<std::conditional_t<sizeof(To) == 8, std::int64_t, std::int32_t>>(value));
+        using Whole = std::conditional_t<sizeof(To) == 8, std::int64_t, std::int32_t>;
+        return static_cast<To>(Truncate<Whole, std::is_signed_v<To>>(value));
     } else {
         return static_cast<To>(value);
     }
