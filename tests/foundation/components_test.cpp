@@ -148,14 +148,14 @@ TEST_F(Components, MovesReplaceEachOtherAndEndWithTheirTarget) {
 TEST_F(Components, ALabelCountsDownInItsTint) {
     const Ref<Label> label = Make<Label>();
     DelayValue value;
-    value.duration = 1;
-    value.negativeColor = {1, 0, 0};
+    value.SetDuration(1);
+    value.SetNegativeColor({1, 0, 0});
     value.SetDelayValue(9000, 1000);
     engine.Run(1.1f);
     value.UpdateValue(label);
     value.UpdateColor(label);
     EXPECT_EQ(label->Text(), "1,000");
-    EXPECT_EQ(label->GetColor(), value.negativeColor);
+    EXPECT_EQ(label->GetColor(), value.negativeColor());
     EXPECT_EQ(DelayValue::LerpValue(0, 1000, 2, 1, 2.25f), 250);
 }
 

@@ -24,12 +24,12 @@ std::int64_t DelayValue::LerpValue(std::int64_t start, std::int64_t destination,
 }
 
 void DelayValue::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(duration, defaultColor, positiveColor, negativeColor, unscaledTime);
+    DESCRIBE_FIELDS(m_fDuration, m_colDefault, m_colPositive, m_colNegative, m_bUnscaledTime);
 }
 
 void DelayValue::SetDelayValue(std::int64_t start, std::int64_t destination) {
-    const Color changeColor = start < destination ? positiveColor : negativeColor;
-    SetDelayValue(start, destination, start == destination ? defaultColor : changeColor);
+    const Color changeColor = start < destination ? m_colPositive : m_colNegative;
+    SetDelayValue(start, destination, start == destination ? m_colDefault : changeColor);
 }
 
 void DelayValue::SetDelayValue(std::int64_t start, std::int64_t destination, Color changeColor) {
@@ -37,7 +37,7 @@ void DelayValue::SetDelayValue(std::int64_t start, std::int64_t destination, Col
     m_iStartValue = start;
     m_iDestValue = destination;
     m_colorDelay = changeColor;
-    m_fColorEndTime = m_fStartTime + duration + kColorHoldSeconds;
+    m_fColorEndTime = m_fStartTime + m_fDuration + kColorHoldSeconds;
 }
 
 void DelayValue::SetValue(std::int64_t value, Label* label) {
@@ -48,7 +48,7 @@ void DelayValue::SetValue(std::int64_t value, Label* label) {
 void DelayValue::UpdateValue(Label* label) {
     if (m_iCurValue == m_iDestValue) return;
     const std::int64_t value =
-        LerpValue(m_iStartValue, m_iDestValue, 0, duration, static_cast<float>(Now() - m_fStartTime));
+        LerpValue(m_iStartValue, m_iDestValue, 0, m_fDuration, static_cast<float>(Now() - m_fStartTime));
     if (std::exchange(m_iCurValue, value) != value) Write(label);
 }
 
@@ -58,12 +58,12 @@ void DelayValue::UpdateColor(Label* label, Color restingColor) const {
 }
 
 double DelayValue::Now() const {
-    return unscaledTime ? Clock::UnscaledTime() : Clock::Time();
+    return m_bUnscaledTime ? Clock::UnscaledTime() : Clock::Time();
 }
 
 void DelayValue::Write(Label* label) const {
     if (!label) return;
-    label->SetText(valueFormatter ? valueFormatter(m_iCurValue) : LongExtensions::ToStringWithComma(m_iCurValue));
+    label->SetText(m_valueFormatter ? m_valueFormatter(m_iCurValue) : LongExtensions::ToStringWithComma(m_iCurValue));
 }
 
 }  // namespace Kestrix
