@@ -35,7 +35,7 @@ bool IsTutorialOver() {
 }  // namespace
 
 void CarController::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(PetParentObject, sirenEffect, sirenEffect2);
+    DESCRIBE_FIELDS(GuidelinePrefab, PetParentObject, sirenEffect, sirenEffect2);
     DESCRIBE_METHOD(ArriveEvent);
     DESCRIBE_METHOD(BreakEvent);
     DESCRIBE_METHOD(OpenEvent);
@@ -106,7 +106,7 @@ void CarController::AnimationSpeed(float fSpeed) {
 void CarController::CreateGuideline() {
     GamePlaySystem& game = *GamePlaySystem::instance;
     guidelinePos = kGuidePlace + Vec3(Position().x, 0, 0);
-    const Ref<Object> guide = game.GuidelinePrefab.Instantiate(guidelinePos, 0, GetObject());
+    const Ref<Object> guide = GuidelinePrefab.Instantiate(guidelinePos, 0, GetObject());
     if (!guide) return;
     game.SetGuide(*guide->GetComponent<GuidelineComponent>());
     if (const auto hud = StageLinks::Hud()) hud->SetSpecialSkillEnable();

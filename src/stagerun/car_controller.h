@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "presentation/audio/sound_context.h"
 
 class Animator;
@@ -32,6 +33,8 @@ public:
     void OpenEvent();
     void OnDoorEvent();
 
+    /// The strike zone that it puts in front of the batter.
+    Template GuidelinePrefab;
     Ref<Object> PetParentObject;
     /// The skill's sound waves, and the flashing light.
     Ref<Object> sirenEffect;

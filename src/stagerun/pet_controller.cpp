@@ -37,6 +37,8 @@ void PetController::OnCreate() {
 }
 
 void PetController::OnStart() {
+    activeDropBaseball = growUp = startGame = false;
+    startDealyGameSec = kStartDelaySeconds;
     baseScale = GetObject()->LocalScale();
     const bool underground = StageManager::IsUnderground();
     if (underground) GetObject()->SetLocalEuler(kUndergroundTurn);
@@ -60,7 +62,7 @@ void PetController::StartStage() {
     if (dungeon || (stages.selectedStage < StageID::kFirstEmergency && stages.InfiniteDesignLevelID >= 1)) {
         MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartWave);
     } else {
-        GamePlaySystem::instance->StartGame(kStartDelaySeconds);
+        GamePlaySystem::instance->StartGame(startDealyGameSec);
     }
 }
 

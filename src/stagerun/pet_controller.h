@@ -38,6 +38,8 @@ private:
     void Grow();
 
     Ref<Animator> petAnimator;
+    /// How long after its dance the stage starts.
+    float startDealyGameSec = 1;
     bool startGame = false;
     int lastDropBaseballSlot = 1;
     bool activeDropBaseball = false;
