@@ -82,6 +82,8 @@ void BaseballController::PullCoins() {
 }
 
 void BaseballController::SweepThrough() {
+    // Batted back by a zombie, it is theirs, and meets only the street and the batter.
+    if (createMonster) return;
     const Fixture own = baseballBody->FirstFixture();
     const auto sweep = [&](Fixture other) {
         if (!other.IsSensor() && own.Overlaps(other)) OnContact(own, other, {});

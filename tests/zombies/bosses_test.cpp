@@ -512,6 +512,36 @@ TEST_F(Rival, CelebratesTheBattersFall) {
     EXPECT_TRUE(WaitUntil([&] { return rival->zombieAnimator->IsInState("Victory"); }, 1));
 }
 
+TEST_F(Rival, ADrillBallThatHeBatsBackPassesTheZombiesOnItsWayToTheBatter) {
+    Do("stage 139; until MainGameScene; until StartGame");
+    const auto rival = Scene::Get().FindComponent<MikeZombieComponent>();
+    ASSERT_TRUE(rival);
+    rival->spawnZombieProb = 0;
+    rival->counterProb = 1;
+    rival->throwZombieController->SetActivate(false);
+    Wait(3);
+    PlayerManager::instance->SetAddPlayerHealth(1000);
+
+    SkillManager::instance->EquipBall(2, "BaseballPenetration");
+    GamePlaySystem::instance->OnCreateBaseball(2, 7.2f);
+    const Ref<BaseballController> ball = BaseballManager::instance->ActiveBaseballList().back();
+    ASSERT_TRUE(WaitUntil([&] { return ball->Position().y <= GamePlaySystem::kZoneY - 0.8f; }, 2));
+    Tick();
+    GamePlaySystem::instance->OnSwingEvent();
+    ASSERT_TRUE(WaitUntil([&] { return ball->createMonster; }, 2));
+
+    // One that stepped into the street behind the ball, where it now rolls back.
+    const auto zombie = MonsterManager::instance->CreateMonster(100);
+    zombie->SetPosition({ball->Position().x - 12, ZombieController::kStreetY, 0});
+    zombie->Start();
+    zombie->SetActivate(true);
+    zombie->StopZombie(100);
+    MonsterManager::instance->AddZombieController(*zombie);
+    const float health = zombie->zombieHealth, batter = BatterHealth();
+    ASSERT_TRUE(WaitUntil([&] { return BatterHealth() < batter; }, 3));
+    EXPECT_EQ(zombie->zombieHealth, health);
+}
+
 class RivalHead : public ZombieTest {};
 
 TEST_F(RivalHead, TakesTheBallsSpeedAndTheTeamsBonusesAndStealsLifeForTheBatter) {
