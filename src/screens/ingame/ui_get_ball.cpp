@@ -1,8 +1,10 @@
 #include "screens/ingame/ui_get_ball.h"
 
 #include "data/tables/baseball_data_settings.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget_tween.h"
@@ -42,34 +44,52 @@ void UIGetBall::Initialize() {
     ballObject = Template("GUI/Baseball/" + ball->BallName).Instantiate(BaseballObject);
     if (ballObject) ballObject->SetLocalScale(kPreviewScale);
     GetLabel("NameLabel")->SetText(ball->BallName);
-    StartRoutine(Show());
+
+    BaseballObject->SetLocalScale(0);
+    // The reveal is also shown over a paused game, so it must not wait for the game.
+    Tween::Scale(BaseballObject, kHolderScale, kBounceSeconds)
+        .Easing(Ease::OutBounce)
+        .Delay(kDelaySeconds)
+        .IgnorePauseAll()
+        .Link(this)
+        .OnStart({this, &UIGetBall::OnBallStart})
+        .OnComplete({this, &UIGetBall::OnBallEnd});
+    GetPart("BackSprite")->SetActive(false);
+    TweenAlpha::Begin(GetPart("TextSprite"), 0, 0);
+    particle->SetActive(false);
+    PlaySound("newball");
 }
 
-Routine UIGetBall::Show() {
-    const Ref<Object> band = GetPart("BackSprite");
-    const Ref<Object> caption = GetPart("TextSprite");
-    band->SetActive(false);
-    particle->SetActive(false);
-    TweenAlpha::Begin(caption, 0, 0);
-    TweenScale::Begin(BaseballObject, kBounceSeconds, Vec3(kHolderScale))
-        .From(Vec3(0))
-        .SetEase(Ease::OutBounce)
-        .SetDelay(kDelaySeconds);
-    PlaySound("newball");
-
-    co_await Seconds(kDelaySeconds);
+void UIGetBall::OnBallStart() {
     particle->SetActive(true);
-    co_await Seconds(kBounceSeconds);
-    const float bandY = band->LocalPosition().y;
+}
+
+void UIGetBall::OnBallEnd() {
+    const Ref<Object> band = GetPart("BackSprite");
+    // Its place is the middle; a reveal cut short may have left it on the way.
+    const Vec3 place(0, band->LocalPosition().y, 0);
     band->SetActive(true);
-    TweenPosition::Begin(band, kBandSeconds, {0, bandY, 0}).From({-UIRoot::kWidth, bandY, 0});
-    co_await Seconds(kBandSeconds);
-    TweenAlpha::Begin(caption, kCaptionFadeSeconds, 1);
-    co_await Seconds(kShownSeconds);
+    TweenPosition::Begin(band, kBandSeconds, place)
+        .From(place - Vec3(UIRoot::kWidth, 0, 0))
+        .OnFinished({this, &UIGetBall::OnBackEnd});
+}
+
+void UIGetBall::OnBackEnd() {
+    BallUpdate = true;
+    GetPart("TextSprite")->SetActive(true);
+    TweenAlpha::Begin(GetPart("TextSprite"), kCaptionFadeSeconds, 1);
+}
+
+void UIGetBall::OnFrame() {
+    if (!BallUpdate || (fUpdateDelayTime += Clock::Delta()) < kShownSeconds) return;
+    fUpdateDelayTime = 0;
+    BallUpdate = false;
     CloseSelf();
 }
 
 void UIGetBall::Dispose() {
-    StopAllRoutines();
+    Tween::KillOf(BaseballObject);
+    BallUpdate = false;
+    fUpdateDelayTime = 0;
     if (ballObject) ballObject->Destroy();
 }

@@ -13,14 +13,22 @@ public:
     void Describe(Schema& schema) override;
     void Initialize() override;
     void Dispose() override;
+    /// Counts the caption's time on show, and closes the screen after it.
+    void OnFrame() override;
 
+    /// The holder of the preview, which is what bounces in.
+    Ref<Object> BaseballObject;
     /// The ball type to show at the next opening.
     std::string baseballName;
-    Ref<Object> BaseballObject;
     Ref<Object> particle;
 
 private:
-    Routine Show();
+    /// The steps of the reveal: the ball begins to grow, has grown, and the band behind it is in place.
+    void OnBallStart();
+    void OnBallEnd();
+    void OnBackEnd();
 
     Ref<Object> ballObject;
+    float fUpdateDelayTime = 0;
+    bool BallUpdate = false;
 };
