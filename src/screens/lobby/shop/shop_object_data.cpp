@@ -86,7 +86,7 @@ void ShopObjectData::TakeEquipmentModel(Object& model) {
     renderList = model.GetComponentsInChildren<Renderer>();
     std::erase_if(renderList, [](Ref<Renderer> renderer) { return renderer.As<ParticleSystem>(); });
     if (const auto shine = model.GetComponentInChildren<ParticleSystem>()) particle = shine->GetObject();
-    SetRenderer(-1);
+    SetRenderer(IsOwned() ? 1 : 0, IsLocked(), -1);
 }
 
 TeamMemberData* ShopObjectData::Member() const {
@@ -120,18 +120,25 @@ bool ShopObjectData::IsEquipped() const {
     return current && row->CurrentCostumeID() == SelectedCostumeID;
 }
 
-void ShopObjectData::SetRenderer(int currentPos) {
-    const bool owned = IsOwned(), lit = owned && currentPos == ShopObjectPos;
+bool ShopObjectData::IsLocked() const {
+    if (currentShopType == UIShopType::BatShop) return PlayerDataSettings::instance->DicBatData[ItemID].Locked;
+    if (currentShopType == UIShopType::BaseballShop)
+        return BaseballDataSettings::instance->DicBaseballData[ItemID].Locked;
+    return false;
+}
+
+void ShopObjectData::SetRenderer(int owned, bool locked, int currentPos) {
+    const bool isOwned = owned == 1, lit = isOwned && currentPos == ShopObjectPos;
     if (currentShopType == UIShopType::CharacterShop) {
         const auto batter = ShownLook().model->GetComponent<LobbyPlayerController>();
-        batter->SetRenderer(owned);
+        batter->SetRenderer(isOwned);
         batter->Set(true);
     } else if (currentShopType == UIShopType::PetShop) {
-        ShownLook().model->GetComponent<LobbyPetController>()->SetRenderer(owned);
+        ShownLook().model->GetComponent<LobbyPetController>()->SetRenderer(isOwned);
     }
-    for (const auto& renderer : renderList) renderer->SetColor(lit ? kNeutralColor : owned ? kDimmed : kSilhouette);
+    for (const auto& renderer : renderList) renderer->SetColor(lit ? kNeutralColor : isOwned ? kDimmed : kSilhouette);
     if (particle) particle->SetActive(lit);
-    LockSprite->SetActive(!owned);
+    LockSprite->SetActive(!isOwned);
 }
 
 void ShopObjectData::SelectedItem(bool purchase) {

@@ -38,8 +38,12 @@ public:
     /// The player uses it, in the look that is shown.
     bool IsEquipped() const;
 
-    /// Shows whether it is owned, and a bat or ball also whether it is the one at `currentPos`.
-    void SetRenderer(int currentPos);
+    /// Of a bat or ball: whether its row is locked.
+    bool IsLocked() const;
+
+    /// Shows whether it is owned (`owned` 1), and a bat or ball also whether it is the one at `currentPos`; `locked`
+    /// does not change the look.
+    void SetRenderer(int owned, bool locked, int currentPos);
     /// A batter or pet has been equipped: it shows off, with confetti if it has just been bought.
     void SelectedItem(bool purchase);
 

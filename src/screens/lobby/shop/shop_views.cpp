@@ -70,7 +70,7 @@ void UIMainShop::SetInfo() {
     for (int dot = 1; dot <= 3; ++dot) GetSprite("CurrentPos0", dot)->SetSprite(dot == litDot ? "dot_02" : "dot_01");
     GetPart("SelectPrevButton")->SetActive(page.position > 0);
     GetPart("SelectNextButton")->SetActive(page.position < last);
-    for (const auto& item : page.items) item->SetRenderer(page.position);
+    for (const auto& item : page.items) item->SetRenderer(item->IsOwned() ? 1 : 0, item->IsLocked(), page.position);
     SetSelectedItemStatus();
 }
 
