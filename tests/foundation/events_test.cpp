@@ -32,6 +32,35 @@ TEST(Events, ACallRunsTheListenersThatItBeganWith) {
     EXPECT_EQ(question.Call(), 2);
 }
 
+TEST(Events, ABatchGoesToTheListenersOfEachMomentAndSkipsNulls) {
+    Ear ear, quitter;
+    EventEx::Type<const int*> event;
+    const int one = 1, two = 2, three = 3;
+    const std::vector<const int*> batch{&one, nullptr, &two, &three};
+    EXPECT_FALSE(event.BatchCall(batch));
+
+    EventEx::On<const int*> leaveAfterOne;
+    leaveAfterOne = {&quitter, [&](const int* value) {
+                         quitter.Hear(*value);
+                         event.Delete(leaveAfterOne);
+                     }};
+    event.Add(leaveAfterOne);
+    event.Add({&ear, [&](const int* value) { ear.Hear(*value); }});
+    EXPECT_TRUE(event.BatchCall(batch));
+    EXPECT_EQ(ear.heard, (std::vector{1, 2, 3}));
+    EXPECT_EQ(quitter.heard, std::vector{1});
+
+    std::vector<const int*> broadcast;
+    EventEx::BroadcastCall(batch, EventEx::On<const int*>([&](const int* value) { broadcast.push_back(value); }));
+    EXPECT_EQ(broadcast, batch);
+    EventEx::BroadcastCall(batch, EventEx::On<const int*>(nullptr));
+
+    EXPECT_EQ(EventEx::ToLogString(EventEx::On<int>(nullptr)), "null");
+    const std::string text = EventEx::ToLogString(EventEx::On<int, float>(&ear, [](int, float) {}));
+    EXPECT_TRUE(text.starts_with("'EventOn<int, float> : Target = [")) << text;
+    EXPECT_TRUE(text.ends_with("]'")) << text;
+}
+
 TEST(Events, AThreadSafeValuePublishesOnlyItsLastChange) {
     Ear ear;
     EventEx::ValueThreadSafe<int> value(1);

@@ -404,6 +404,33 @@ TEST_F(SceneParts, AMoveAtASpeedTakesNoFrameMoreThanItsDistanceNeeds) {
     EXPECT_FALSE(holder->isRunning());
 }
 
+TEST_F(SceneParts, ATurnGoesThroughEachAngleAsGivenAndALayerReachesOnlyWhatLiesBelow) {
+    using namespace TransformExtension;
+    const Ref<RoutineHolder> holder = Object::Create("turner")->AddComponent<RoutineHolder>();
+    const Ref<Object> turner = holder->GetObject();
+    // The start is folded into -180 to 180 degrees, the destination is taken as it is.
+    const struct {
+        float start, destination, halfWay;
+    } cases[] = {{0, 270, 135}, {0, -90, -45}, {350, 10, 0}, {200, 100, -30}};
+    for (const auto& c : cases) {
+        turner->SetLocalEuler({0, 0, c.start});
+        holder->StartCo(CoRotateFor(turner, Vec3(0, 0, c.destination), 1));
+        engine.Run(0.5f);
+        EXPECT_NEAR(turner->LocalEuler().z, c.halfWay, 0.5f) << c.start << " to " << c.destination;
+        engine.Run(0.6f);
+        EXPECT_EQ(turner->LocalEuler().z, c.destination);
+        EXPECT_FALSE(holder->isRunning());
+    }
+
+    const Ref<Object> child = Object::Create("child", turner);
+    const Ref<Object> grandchild = Object::Create("grandchild", child);
+    const int ownLayer = turner->Layer();
+    SetChildLayer(turner, ownLayer + 3);
+    EXPECT_EQ(turner->Layer(), ownLayer);
+    EXPECT_EQ(child->Layer(), ownLayer + 3);
+    EXPECT_EQ(grandchild->Layer(), ownLayer + 3);
+}
+
 TEST_F(SceneParts, AnAnimationHeldBackOnRealTimeStartsWhileTheGameStandsStill) {
     const Ref<Object> object =
         Template::FromText("<Object><RandomAniPlayer m_delayMin='1' m_delayMax='1' m_unscaledTime='true'/></Object>")
