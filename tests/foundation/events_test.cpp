@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/observable/typed_observable.h"
 
 namespace {
@@ -61,6 +63,26 @@ TEST(Events, ABatchGoesToTheListenersOfEachMomentAndSkipsNulls) {
     EXPECT_TRUE(text.ends_with("]'")) << text;
 }
 
+TEST(Events, AValueRunsItsUpdaterAndThenItsObserversOnlyOnAChange) {
+    std::vector<std::string> order;
+    EventEx::Value<int> value(5);
+    value.SetUpdater([&] { order.push_back("first updater"); }, false);
+    value.SetUpdater([&] { order.push_back("updater"); }, false);
+    const EventEx::On<int> observer = [&](int seen) { order.push_back("observer " + std::to_string(seen)); };
+    value.AddObserver(observer, false);
+    value.AddObserver(observer, true);
+    value.SetValue(5);
+    value.SetValue(6);
+    EXPECT_EQ(order, (std::vector<std::string>{"observer 5", "updater", "observer 6"}));
+
+    order.clear();
+    value.SetUpdater(nullptr, true);
+    value.AddObserver(nullptr, true);
+    value.DelObserver(observer);
+    value.SetValue(7);
+    EXPECT_TRUE(order.empty());
+}
+
 TEST(Events, AThreadSafeValuePublishesOnlyItsLastChange) {
     Ear ear;
     EventEx::ValueThreadSafe<int> value(1);
@@ -120,6 +142,17 @@ TEST(Observables, ConversionsAndCountingAreDefinedAtTheEdges) {
     EXPECT_EQ(static_cast<std::uint32_t>(ObDouble(1e20)), UINT32_MAX);
     EXPECT_EQ(static_cast<std::uint64_t>(ObInt(-1)), UINT64_MAX);
     EXPECT_EQ((++ObEncInt(INT32_MAX)).Value(), INT32_MIN);
+
+    // NaN equals nothing, itself included, and the two zeros are one.
+    int changes = 0;
+    ObFloat real(NAN);
+    real.AddObserver([&](ObFloat&) { ++changes; }, false);
+    real.SetValue(NAN);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(std::isnan(real.PreValue()));
+    real.SetValue(0.0f);
+    real.SetValue(-0.0f);
+    EXPECT_EQ(changes, 2);
     // Only the kinds that the cloud values hold may start without a value, and it is zero, as is the one before.
     static_assert(std::is_default_constructible_v<ObEncBool> && std::is_default_constructible_v<ObEncDouble>);
     static_assert(!std::is_default_constructible_v<ObInt> && !std::is_default_constructible_v<ObEncByte>);

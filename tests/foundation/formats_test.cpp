@@ -2,6 +2,7 @@
 
 #include "foundation/collections/dictionary_extensions.h"
 #include "foundation/collections/enumerable_extensions.h"
+#include "foundation/collections/level_data.h"
 #include "foundation/collections/queue_extensions.h"
 #include "foundation/format/color_calculator.h"
 #include "foundation/format/number_extensions.h"
@@ -28,6 +29,13 @@ TEST(Formats, NumbersAndDurationsRead) {
         {TextFormat::EnglishShort.ToString(1500), "1.5K"},
         {TextFormat::EnglishShort.ToString(100), "100"},
         {TextFormat::Korean.ToString(123456789), "1.2억"},
+        {TextFormat::EnglishNoFloat.ToString(2500000), "2M"},
+        {TextFormat::ToStringWithComma(100.4, 0), "100"},
+        {TextFormat::ToStringWithComma(1234.5, 2), "1,234.5"},
+        {TextFormat::ToStringWithComma(2.001, 2), "2"},
+        {LongExtensions::ToStringKorean(50003), "5만3"},
+        {FloatExtensions::ToText(1, 2, 3, 4.2f), "1D 2:03:05"},
+        {FloatExtensions::ToText(1, 0, 0, 5, TimeFormat::EnglishFullText), "1d 5s"},
         {LongExtensions::ToStringKorean(100000001), "1억1"},
         {LongExtensions::ToStringKoreanShort(123456789, true, 1), "1.3억"},
         {UtilFile::FileLengthToString(1048575), "1024 KB"},
@@ -92,6 +100,16 @@ TEST(Collections, EditsKeepTheOrderOfTheRest) {
     QueueExtensions::MoveHeadToTail(queue);
     QueueExtensions::RemoveRange(queue, std::vector{1});
     EXPECT_EQ(queue, (std::deque{2, 3}));
+
+    struct Rank {
+        int level() const { return from; }
+        int from;
+    };
+    const LevelData<Rank> ranks{{{10}, {20}, {30}}};
+    for (const auto& [level, expected] : {std::pair{5, 10}, {10, 20}, {40, 30}}) {
+        EXPECT_EQ(ranks.GetData(level)->from, expected) << level;
+    }
+    EXPECT_FALSE(LevelData<Rank>().GetData(1));
 
     int key = 5;
     EXPECT_FALSE(DictionaryExtensions::TryPickRandomKey(OrderedMap<int, int>(), key));
