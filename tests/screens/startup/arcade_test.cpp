@@ -64,6 +64,25 @@ TEST_F(ArcadeTest, TheCourseCanBeRunToItsEndAndBack) {
     EXPECT_TRUE(run(Key::Left, [] { return Place().x < CameraX() - 18; })) << Place().x;
 }
 
+TEST_F(ArcadeTest, AJumpThatNeverLeavesTheStreetStillLands) {
+    // Put under the bridge, where there is no room to stand, he jumps into the girders while the street keeps touching
+    // his feet: that contact goes on all along and never begins again.
+    const Ref<Body> body = Runner()->ArcadePlayerBody->PlayerBody();
+    for (const float x : {10.3f, 12.5f, 13.6f}) {
+        body->SetPosition({CameraX() + x, body->Position().y + 1});
+        body->SetVelocity({0, 0});
+        Wait(0.4f);
+        Input::SetKey(Key::Right, true);
+        Wait(0.2f);
+        Do("hold space 0.3");
+        Wait(1.5f);
+        Input::SetKey(Key::Right, false);
+        EXPECT_TRUE(Runner()->IsOnGround()) << x;
+        Do("hold left 0.6");
+        EXPECT_LT(Velocity().x, -1) << "he can run again, from " << x;
+    }
+}
+
 TEST_F(ArcadeTest, AWeightedFootKeepsToTheFirstGroundFoundUnderIt) {
     const Ref<Object> figure = Runner()->GetObject();
     const Ref<Object> held = figure->Find("FarFoot"), free = figure->Find("NearFoot");

@@ -38,6 +38,17 @@ bool IsTerrain(const Fixture& fixture) {
     return fixture.Tag() == "ground" || fixture.Tag() == "block";
 }
 
+/// Degrees from straight up to the contact's normal.
+float Steepness(const Contact& contact) {
+    return std::acos(std::clamp(contact.normal.y, -1.0f, 1.0f)) * kRadToDeg;
+}
+
+/// Ground or a block that he stands on rather than runs into.
+bool IsFloor(const Contact& contact) {
+    return contact.pointCount > 0 && (IsTerrain(contact.own) || IsTerrain(contact.other)) &&
+           Steepness(contact) < kSteepestGroundDegrees;
+}
+
 }  // namespace
 
 void ArcadePlayerController::Describe(Schema& schema) {
@@ -96,6 +107,13 @@ void ArcadePlayerController::LeaveGround() {
     playerAnimator->SetFloat("JumpVelocity", 0);
 }
 
+void ArcadePlayerController::Land() {
+    EndJumpPush();
+    jumpActive = true;
+    moveDirectionFreezing = false;
+    playerAnimator->SetBool("GroundActiveBool", true);
+}
+
 void ArcadePlayerController::SetThrottle(float value) {
     throttle = std::clamp(value, -1.0f, 1.0f);
     playerAnimator->SetFloat("DirectionThrottle", throttle);
@@ -106,7 +124,11 @@ void ArcadePlayerController::OnPhysicsStep() {
     FindFootholds();
     const Ref<Body> body = ArcadePlayerBody->PlayerBody();
     const float dt = Clock::Delta();
-    if (body->Contacts().empty() && (dropPlayerDelaySec -= dt) <= 0 && jumpActive) LeaveGround();
+    const std::vector<Contact> contacts = body->Contacts();
+    if (contacts.empty() && (dropPlayerDelaySec -= dt) <= 0 && jumpActive) LeaveGround();
+    // He may come down on ground that he never stopped touching, as under a low girder, and that contact does not
+    // begin again. Once the jump has stopped pushing, ground under him is a landing.
+    if (!jumpActive && !jumpPress && std::ranges::any_of(contacts, IsFloor)) Land();
 
     Vec2 velocity = body->Velocity();
     if (rightHeld_ || leftHeld_) {
@@ -127,12 +149,9 @@ void ArcadePlayerController::OnPhysicsStep() {
 bool ArcadePlayerController::OnCollisionEvent(Fixture own, Fixture other, const Contact& contact) {
     if (contact.pointCount == 0 || (!IsTerrain(own) && !IsTerrain(other))) return true;
     dropPlayerDelaySec = kFallGraceSeconds;
-    const float steepness = std::acos(std::clamp(contact.normal.y, -1.0f, 1.0f)) * kRadToDeg;
+    const float steepness = Steepness(contact);
     if (steepness < kSteepestGroundDegrees) {
-        EndJumpPush();
-        jumpActive = true;
-        moveDirectionFreezing = false;
-        playerAnimator->SetBool("GroundActiveBool", true);
+        Land();
         return true;
     }
     // Running into a wall on the ground is followed by no landing that would free him again.

@@ -45,6 +45,7 @@ private:
     void SetThrottle(float value);
     void EndJumpPush();
     void LeaveGround();
+    void Land();
     /// The first ground within reach below that foot's body.
     static std::optional<RayHit> GroundUnder(const ArcadeFootBodyComponent& foot);
     void FindFootholds();
