@@ -13,12 +13,19 @@ constexpr float kBurstSeconds = 0.1f;
 
 }  // namespace
 
-/// On the effect of a pop: gives it the balloon's colour.
+/// On the effect of a pop: gives its two parts the balloon's colour.
 class BalloonParticleComponent : public Component {
 public:
+    void Describe(Schema& schema) override { DESCRIBE_FIELDS(balloonEffect1, balloonEffect2); }
+
     void SetParticle(Color color) const {
-        for (const auto& system : GetComponentsInChildren<ParticleSystem>()) system->SetStartColor(color);
+        for (const Ref<ParticleSystem>& system : {balloonEffect1, balloonEffect2}) {
+            if (system) system->SetStartColor(color);
+        }
     }
+
+private:
+    Ref<ParticleSystem> balloonEffect1, balloonEffect2;
 };
 
 REGISTER_COMPONENT(BalloonComponent);

@@ -1,5 +1,7 @@
 #include "data/tables/block_data_settings.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "support/batting_test.h"
 #include "waves/balloon_component.h"
 #include "waves/blocks/box_object_component.h"
@@ -229,6 +231,15 @@ TEST_F(BlocksTest, HangingTntHoversFallsWhenItsBalloonPopsAndGoesOffWhenHit) {
     Shoot(balloon);
     Shoot(balloon);
     EXPECT_EQ(Effects("balloon_pop"), 1);
+    // Both parts of the burst take the balloon's red.
+    int tinted = 0;
+    for (const auto& part : Scene::Get().FindComponents<ParticleSystem>()) {
+        if (part->GetObject()->Parent() && part->GetObject()->Parent()->Name() == "balloon_pop") {
+            EXPECT_EQ(part->StartColor(), ParticleSystemManager::instance->balloonColorList.at(0));
+            ++tinted;
+        }
+    }
+    EXPECT_EQ(tinted, 2);
     EXPECT_TRUE(WaitUntil([&] { return !dropped; }, 8));
     EXPECT_GT(Wounds(zombie), 0);
 }
