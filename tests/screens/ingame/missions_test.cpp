@@ -1,6 +1,7 @@
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/mission_data_settings.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "screens/ingame/ui_main_game.h"
 #include "stagerun/stage_manager.h"
 #include "support/quiet_stage_test.h"
@@ -81,6 +82,42 @@ TEST_F(Missions, AKillIsCheckedAndStampedAndAClockStillRunningDrainsAtTheWin) {
     EXPECT_FALSE(IsShown("MissionComplete", 2));
     EXPECT_TRUE(WaitUntil([] { return IsShown("MissionComplete", 2); }, 0.6f));
     EXPECT_EQ(GamePlaySystem::instance->playGameSec, won);
+}
+
+TEST_F(Missions, AScoreMissionShowsItsTargetAndIsMetWhenTheScoreReachesIt) {
+    Play({{MissionKind::Score, "", 500}});
+    EXPECT_EQ(Text("MissionLabel", 1), "500");
+    EXPECT_EQ(Text("MissionTargetLabel", 1), "");
+    for (const int score : {499, 500}) {
+        ClientDataSettings::instance->ResultScore = score;
+        Wait(0.1f);
+        EXPECT_EQ(IsShown("MissionCheck", 1), score == 500) << score;
+        EXPECT_EQ(Text("MissionLabel", 1), "500") << "the target, not the score";
+    }
+}
+
+TEST_F(Missions, ABuffShowsOnTheIconAfterItsSlotAndItsBlinkHidesIt) {
+    Play({});
+    UIMainGame& hud = Hud();
+    const struct {
+        int slot;
+        GamePlaySystem::BuffType buff;
+        const char* picture;
+    } cases[] = {{4, GamePlaySystem::BuffType::POWER, "pow_item"}, {0, GamePlaySystem::BuffType::NONE, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const Ref<Sprite> icon = hud.GetSprite("BuffSprite", c.slot + 1);
+        EXPECT_FALSE(icon->GetObject()->IsActiveSelf());
+        hud.SetBuffIcon(c.slot, c.buff);
+        EXPECT_TRUE(icon->GetObject()->IsActiveSelf());
+        EXPECT_EQ(icon->SpriteName(), c.picture);
+        hud.UpdateBuffIcon(c.slot, true);
+        EXPECT_EQ(icon->Alpha(), 0);
+        hud.UpdateBuffIcon(c.slot, false);
+        EXPECT_EQ(icon->Alpha(), 1);
+        hud.ReleaseBuffIcon(c.slot);
+        EXPECT_FALSE(icon->GetObject()->IsActiveSelf());
+    }
 }
 
 using WaveDisplay = QuietStageTest;
