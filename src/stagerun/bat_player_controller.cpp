@@ -32,10 +32,6 @@ constexpr float kAlertGrowSeconds = 0.3f;
 constexpr float kAlertHoldSeconds = 0.3f;
 constexpr float kAlertShrinkSeconds = 0.05f;
 
-void PlayVoice(std::string_view suffix) {
-    SoundManager::instance->PlaySound(PlayerDataSettings::CurrentPlayer().PrefabName + std::string(suffix));
-}
-
 }  // namespace
 
 void BatPlayerController::Describe(Schema& schema) {
@@ -61,6 +57,7 @@ void BatPlayerController::PrepareModel() {
 
 void BatPlayerController::SetPlayer() {
     ChangeBat(ClientDataSettings::CurrentBatID());
+    playerData = &PlayerDataSettings::CurrentPlayer();
     SKillParameters& character = PlayerDataSettings::CurrentPlayer().CurrentParameters();
     character.UsedFirstAid = false;
     playerMaxHealth = character.Health + std::max(PlayerDataSettings::CurrentBat().CurrentParameters().AddHealth, 0.0f);
@@ -181,8 +178,13 @@ void BatPlayerController::OnAirborneEvent() {
     MonsterManager::instance->RestartGame();
 }
 
+void BatPlayerController::PlayVoice(std::string_view suffix) const {
+    if (playerData) SoundManager::instance->PlaySound(playerData->PrefabName + std::string(suffix));
+}
+
 void BatPlayerController::OnStepSoundEvent() {
-    const int firstSound = PlayerDataSettings::CurrentPlayer().ID.starts_with("CHA_3") ? 3 : 1;
+    if (!playerData || playerData->ID.empty()) return;
+    const int firstSound = playerData->ID.starts_with("CHA_3") ? 3 : 1;
     SoundManager::instance->PlaySound(fmt::format("steps_concrete0{}", firstSound + stepSoundCount++ % 2));
 }
 

@@ -4,6 +4,7 @@
 #include "stagerun/bat_holder.h"
 
 class Animator;
+class PlayerData;
 class Renderer;
 class ZombieController;
 
@@ -62,6 +63,11 @@ protected:
     /// What every batter does at the start: finds the animator, takes the bat, hides the emote.
     void PrepareModel();
     void SetTrigger(std::string_view name);
+    /// The character's voice: its template's name followed by `suffix`.
+    void PlayVoice(std::string_view suffix) const;
+
+    /// The character's row, from `SetPlayer` on.
+    const PlayerData* playerData = nullptr;
 
 private:
     bool CanBeHurt() const;

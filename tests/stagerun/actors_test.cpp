@@ -269,4 +269,17 @@ TEST_F(ActorsTest, ExperienceIsARunningTotalAndTheLastLevelTakesNoTest) {
     EXPECT_FALSE(batter.isPlayerLevelMax(2));
 }
 
+TEST_F(ActorsTest, TheBatterCriesOutInHisOwnVoiceAndStepsOnTwoSoundsInTurn) {
+    Enter();
+    const std::string voice = PlayerDataSettings::CurrentPlayer().PrefabName;
+    ASSERT_FALSE(PlayerDataSettings::CurrentPlayer().ID.starts_with("CHA_3"));
+    PlayerManager::instance->OnBaseballHitEvent(1);
+    EXPECT_EQ(Sounds(voice + "_hit01") + Sounds(voice + "_hit02"), 1);
+    for (int step = 0; step < 2; ++step) Batter()->OnStepSoundEvent();
+    EXPECT_EQ(Sounds("steps_concrete01"), 1);
+    EXPECT_EQ(Sounds("steps_concrete02"), 1);
+    PlayerManager::instance->OnBaseballHitEvent(1000);
+    EXPECT_EQ(Sounds(voice + "_die"), 1);
+}
+
 }  // namespace
