@@ -215,4 +215,41 @@ TEST_F(BallsTest, ThePetShortensTheBallsCooldownsAndLengthensTheBuffs) {
     EXPECT_FALSE(Skills().IsSlotActive(SkillSlot::kNoCooldown));
 }
 
+TEST_F(BallsTest, TheLobbyRestoresEverySlotAndAnUndergroundStageForbidsTheActiveSkills) {
+    const auto isActiveSkill = [](const std::string& type) {
+        return std::set<std::string>{"DebtorTolm", "CarSiren",    "Pitching",
+                                     "MiniBomb",   "AirborneTNT", "AirborneParachute"}
+            .contains(type);
+    };
+    Pitch("BaseballFire");
+    Run().SetBuffSkill(Buff::MAGNET);
+    Skills().Find(SkillSlot::kParachute)->CurrentCount = 3;
+    Skills().Find(SkillSlot::kTnt)->CurrentCount = 0;
+    Skills().EquipBall(SkillSlot::kSupplyOffset + 1, "BaseballFire");
+    Do("tap UIMainGame/PauseButton; until UIMainMenu/QuitButton; tap UIMainMenu/QuitButton; until UIMainLobby");
+
+    EXPECT_FALSE(Skills().Find(SkillSlot::kSupplyOffset + 1));
+    EXPECT_EQ(Skills().Find(SkillSlot::kParachute)->CurrentCount, 10);
+    EXPECT_EQ(Skills().Find(SkillSlot::kTnt)->CurrentCount,
+              Skills().Find(SkillSlot::kTnt)->CurrentSkillParameter.Count);
+    // The balls and the batter's own skill are equipped afresh after the reset, ready at once all the same.
+    for (const auto& [slot, skill] : Skills().DicCurrentEquipSkillData) {
+        EXPECT_TRUE(skill.Enabled) << slot;
+        EXPECT_EQ(skill.Active, !skill.BuffSkill) << slot;
+        if (slot > SkillSlot::kSpareBall && slot != SkillSlot::kSpecial) {
+            EXPECT_EQ(skill.CurrentCooldownSec, 0) << slot;
+        }
+    }
+
+    // The gold vault, like the dungeons, lies underground.
+    Enter(106);
+    // The debtor, the batter's own skill, the bombardment and the supplies.
+    int forbidden = 0;
+    for (const auto& [slot, skill] : Skills().DicCurrentEquipSkillData) {
+        EXPECT_EQ(skill.Enabled, !isActiveSkill(skill.MainType)) << slot;
+        forbidden += isActiveSkill(skill.MainType);
+    }
+    EXPECT_EQ(forbidden, 4);
+}
+
 }  // namespace
