@@ -91,6 +91,35 @@ TEST_F(Components, APoolGrowsAndOutlivesARefusedNamesake) {
     EXPECT_TRUE(log.Contains("Do not Destroy ManagedObject"));
 }
 
+TEST_F(Components, AnIdleCloneThatIsDestroyedLeavesTheRestInOrderAndACutOffOneGoesQuietly) {
+    const Ref<PelletPool> pool = Make<PelletPool>();
+    engine.Tick();
+    const Ref<Pellet> first = pool->PopInstance(), second = pool->PopInstance(), third = pool->PopInstance();
+    pool->PushInstance(first);
+    pool->PushInstance(second);
+    pool->PushInstance(third);
+    {
+        Log::Capture log;
+        second->GetObject()->Destroy();
+        engine.Tick();
+        EXPECT_TRUE(log.Contains("Do not Destroy ManagedObject"));
+    }
+    EXPECT_EQ(pool->inactiveCount(), 2);
+    EXPECT_EQ(pool->PopInstance(), third);
+    EXPECT_EQ(pool->PopInstance(), first);
+
+    Log::Capture log;
+    third->DelInstance();
+    third->BackToPool();
+    EXPECT_TRUE(third->IsActive());
+    third->GetObject()->Destroy();
+    engine.Tick();
+    EXPECT_TRUE(log.lines.empty());
+    pool->PushAllInstances();
+    EXPECT_EQ(pool->inactiveCount(), 1);
+    EXPECT_EQ(pool->activeCount(), 0);
+}
+
 TEST_F(Components, AHolderRunsOneRoutineAndIgnoresItsWaits) {
     const Ref<RoutineHolder> holder = Make<RoutineHolder>();
     int finished = 0;
