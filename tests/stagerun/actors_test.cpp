@@ -282,4 +282,22 @@ TEST_F(ActorsTest, TheBatterCriesOutInHisOwnVoiceAndStepsOnTwoSoundsInTurn) {
     EXPECT_EQ(Sounds(voice + "_die"), 1);
 }
 
+TEST_F(ActorsTest, TheSirenSkillHoldsTheStreetForItsTimeAndTheBattersOwn) {
+    Character().SirenAddCastTime = 2;
+    Enter();
+    const float seconds = SkillManager::instance->Find(SkillSlot::kSpecial)->CurrentSkillParameter.PauseDealySec + 2;
+    const auto zombie = MonsterManager::instance->CreateMonster(100);
+    zombie->Start();
+    zombie->SetActivate(true);
+    MonsterManager::instance->AddZombieController(*zombie);
+    ActiveSkillManager::instance->SetSirenActiveSkill();
+    EXPECT_FALSE(SkillManager::instance->IsSlotActive(SkillSlot::kSpecial));
+    Wait(seconds - 0.1f);
+    EXPECT_TRUE(zombie->enabledSirenSkill);
+    EXPECT_EQ(Sounds("siren"), 1);
+    Wait(0.2f);
+    EXPECT_FALSE(zombie->enabledSirenSkill);
+    EXPECT_EQ(Sounds("siren"), 0);
+}
+
 }  // namespace
