@@ -40,8 +40,8 @@ private:
         UIShopType type;
         std::string_view panelName, tabName, tabPicture;
         int& position;
-        Ref<ScrollView> view;
-        std::vector<Ref<ShopObjectData>> items;
+        Ref<ScrollView>& view;
+        std::vector<Ref<ShopObjectData>>& items;
     };
     /// What differs between levelling a bat and levelling a ball.
     struct Upgrade {
@@ -113,11 +113,16 @@ private:
     int currentCharacterPos = 0;
     int currentPetPos = 0;
     int currentBatPos = 0;
+    /// Each page's carousel and its items in carousel order.
+    Ref<ScrollView> characterScrollView, petScrollView, batScrollView, baseballScrollView;
+    std::vector<Ref<ShopObjectData>> characterObjectList, petObjectList, batObjectList, baseballObjectList;
     std::array<Page, 4> pages_{
-        {{UIShopType::CharacterShop, "CharacterPanel", "ButtonHitter", "hitter", currentCharacterPos},
-         {UIShopType::BatShop, "BatPanel", "ButtonBat", "bat", currentBatPos},
-         {UIShopType::PetShop, "PitcherPanel", "ButtonPitcher", "pitcher", currentPetPos},
-         {UIShopType::BaseballShop, "BallPanel", "ButtonBall", "ball", currentBaseballPos}}};
+        {{UIShopType::CharacterShop, "CharacterPanel", "ButtonHitter", "hitter", currentCharacterPos,
+          characterScrollView, characterObjectList},
+         {UIShopType::BatShop, "BatPanel", "ButtonBat", "bat", currentBatPos, batScrollView, batObjectList},
+         {UIShopType::PetShop, "PitcherPanel", "ButtonPitcher", "pitcher", currentPetPos, petScrollView, petObjectList},
+         {UIShopType::BaseballShop, "BallPanel", "ButtonBall", "ball", currentBaseballPos, baseballScrollView,
+          baseballObjectList}}};
     bool initializeShopData = false;
     /// The "BatNew" badge shrinks back next, rather than grows.
     bool batNewTween = false;
