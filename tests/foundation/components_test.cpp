@@ -72,6 +72,21 @@ TEST_F(Components, ASingletonIsMadeOnceAndNotAfterItsEnd) {
     EXPECT_FALSE(Account::Instance());
 }
 
+TEST_F(Components, AnInactiveInstanceStandsAsideAndIsRefusedOnceActivated) {
+    const Ref<Object> parked = Object::Create("parked");
+    parked->SetActive(false);
+    const Ref<Account> idle = parked->AddComponent<Account>();
+    const Ref<Account> live = Account::Instance();
+    EXPECT_NE(live.Get(), idle.Get());
+    EXPECT_EQ(live->GetObject()->Name(), "(anonymous namespace).Account");
+    parked->SetActive(true);
+    engine.Tick();
+    EXPECT_FALSE(parked);
+    EXPECT_EQ(Account::Instance(), live);
+    Account::LogOut();
+    EXPECT_EQ(live->logOuts, 1);
+}
+
 TEST_F(Components, APoolGrowsAndOutlivesARefusedNamesake) {
     Log::Capture log;
     const Ref<PelletPool> pool = Make<PelletPool>();
