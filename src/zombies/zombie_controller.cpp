@@ -239,7 +239,9 @@ void ZombieController::UpdateCorpse() {
         SoundManager::instance->PlaySound("coin_drop", false, kCoinSoundDelaySeconds);
     }
     if (destroy && dropBox >= 1 && destroyDealySec <= kBoxDropTime) {
-        ObjectParticleManager::instance->SpawnItemObjectParticle({BodyCentre(), kForemostZ}, std::exchange(dropBox, 0));
+        const Body* body = ZombieBodyScript ? ZombieBodyScript->ZombieBody().Get() : nullptr;
+        const Vec2 middle = body ? body->FirstFixture().Centre() : Vec2(Position());
+        ObjectParticleManager::instance->SpawnItemObjectParticle({middle, kForemostZ}, std::exchange(dropBox, 0));
     }
     if (destroy && !die && destroyDealySec <= kKillCountTime) {
         EffectDeath();
