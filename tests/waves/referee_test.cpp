@@ -73,6 +73,32 @@ TEST_F(RefereeTest, TheStageIsWonExactlyWhenItsTargetIsMet) {
     Do("until EndWait 0.1; until Success 3; until UIResult 2.2");
 }
 
+TEST_F(RefereeTest, TheSirenAndAPauseHoldTheSpawnClockAndTheDeadGoOneAFrame) {
+    Rewrite(100, {3, 3, 20});
+    Do("stage 100; until StartGame");
+    MonsterManager& monsters = Monsters();
+    const float started = monsters.realGameTime;
+    monsters.SetSirenActiveSkill(3);
+    Wait(2.9f);
+    EXPECT_EQ(monsters.realGameTime, started) << "the spawn clock stands still with the siren";
+    ASSERT_TRUE(WaitUntil([&] { return monsters.monsterList.size() == 2; }, 3.5f));
+    EXPECT_GE(monsters.realGameTime, 3);
+
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
+    const float paused = monsters.realGameTime;
+    Wait(1);
+    EXPECT_EQ(monsters.realGameTime, paused);
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartGame);
+
+    // Both fall in one frame; their bodies are taken away in two.
+    for (const auto& zombie : monsters.LiveZombies()) Kill(*zombie);
+    ASSERT_TRUE(WaitUntil([&] { return monsters.monsterList.size() < 2; }, 5));
+    EXPECT_EQ(monsters.monsterList.size(), 1u);
+    Tick();
+    EXPECT_TRUE(monsters.monsterList.empty());
+    EXPECT_EQ(monsters.GetDeadMonsterCount(""), 2);
+}
+
 TEST_F(RefereeTest, AScheduledMonsterWearsTheHelmetOfItsRow) {
     constexpr int kLinebacker = 105;
     Rewrite(100, {1}).PatternList[0].MonsterID = kLinebacker;
