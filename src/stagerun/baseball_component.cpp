@@ -101,7 +101,11 @@ private:
         const float depth = zombie->GetObject()->LocalPosition().z;
         if (!shield) zombie->SetEffectParticle({baseballBody->Position(), depth});
         if (isPowerShot && isStunShot) zombie->SetStunSkill(stunDealySec);
-        if (!flyingMine) SetEffectParticle({hit.fB.Centre(), depth});
+        if (!flyingMine) {
+            // A trunk's box stands on its body's origin, so the effect rises to the box's middle.
+            const Vec2 at = hit.fB.GetBody()->Position();
+            SetEffectParticle({at.x, part.As<ZombiebodyComponent>() ? hit.fB.Centre().y : at.y, depth});
+        }
         MarkHit();
     }
 
