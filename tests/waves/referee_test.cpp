@@ -99,6 +99,22 @@ TEST_F(RefereeTest, TheSirenAndAPauseHoldTheSpawnClockAndTheDeadGoOneAFrame) {
     EXPECT_EQ(monsters.GetDeadMonsterCount(""), 2);
 }
 
+TEST_F(RefereeTest, OnAnInfectedStreetOnlyTheTutorialsCuesReleaseAndEachGroupComesOnce) {
+    LevelDesignData& design = Rewrite(100, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+    Do("stage 100; until StartGame");
+    design.EventType = "InfectionEvent";
+    Wait(3);
+    EXPECT_TRUE(Monsters().monsterList.empty()) << "the spawn clock does not run";
+
+    // Each cue and how many are out after it: a repeated or unknown cue, and the blocks' cue, let out nobody.
+    const std::pair<int, size_t> cues[] = {{1, 3}, {1, 3}, {0, 4}, {2, 4}, {3, 7}, {4, 13}, {5, 14}, {9, 14}};
+    for (const auto& [cue, out] : cues) {
+        Monsters().StartWaitGameEvent(cue);
+        EXPECT_EQ(Monsters().monsterList.size(), out) << cue;
+    }
+    design.EventType.clear();
+}
+
 TEST_F(RefereeTest, AScheduledMonsterWearsTheHelmetOfItsRow) {
     constexpr int kLinebacker = 105;
     Rewrite(100, {1}).PatternList[0].MonsterID = kLinebacker;
