@@ -47,13 +47,14 @@ void UIGetBall::Initialize() {
 
     BaseballObject->SetLocalScale(0);
     // The reveal is also shown over a paused game, so it must not wait for the game.
-    Tween::Scale(BaseballObject, kHolderScale, kBounceSeconds)
-        .Easing(Ease::OutBounce)
-        .Delay(kDelaySeconds)
-        .IgnorePauseAll()
-        .Link(this)
-        .OnStart({this, &UIGetBall::OnBallStart})
-        .OnComplete({this, &UIGetBall::OnBallEnd});
+    growing = Tween::Scale(BaseballObject, kHolderScale, kBounceSeconds)
+                  .Easing(Ease::OutBounce)
+                  .Delay(kDelaySeconds)
+                  .IgnorePauseAll()
+                  .Link(this)
+                  .OnStart({this, &UIGetBall::OnBallStart})
+                  .OnComplete({this, &UIGetBall::OnBallEnd});
+    ballGrowing = true;
     GetPart("BackSprite")->SetActive(false);
     TweenAlpha::Begin(GetPart("TextSprite"), 0, 0);
     particle->SetActive(false);
@@ -65,6 +66,7 @@ void UIGetBall::OnBallStart() {
 }
 
 void UIGetBall::OnBallEnd() {
+    ballGrowing = false;
     const Ref<Object> band = GetPart("BackSprite");
     // Its place is the middle; a reveal cut short may have left it on the way.
     const Vec3 place(0, band->LocalPosition().y, 0);
@@ -81,6 +83,12 @@ void UIGetBall::OnBackEnd() {
 }
 
 void UIGetBall::OnFrame() {
+    // A screen that closes underneath may stop every tween, this one's too; the reveal goes on without it.
+    if (ballGrowing && !growing.IsAlive()) {
+        BaseballObject->SetLocalScale(kHolderScale);
+        OnBallStart();
+        OnBallEnd();
+    }
     if (!BallUpdate || (fUpdateDelayTime += Clock::Delta()) < kShownSeconds) return;
     fUpdateDelayTime = 0;
     BallUpdate = false;
@@ -89,6 +97,7 @@ void UIGetBall::OnFrame() {
 
 void UIGetBall::Dispose() {
     Tween::KillOf(BaseballObject);
+    ballGrowing = false;
     BallUpdate = false;
     fUpdateDelayTime = 0;
     if (ballObject) ballObject->Destroy();

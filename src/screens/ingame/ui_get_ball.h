@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/tween.h"
 #include "presentation/ui/game_ui_base.h"
 
 /// Shows off a ball that the player has just obtained, and closes by itself after about three seconds.
@@ -29,6 +30,9 @@ private:
     void OnBackEnd();
 
     Ref<Object> ballObject;
+    /// The ball's growth, which ends in the band's step.
+    Tween growing;
+    bool ballGrowing = false;
     float fUpdateDelayTime = 0;
     bool BallUpdate = false;
 };

@@ -53,6 +53,19 @@ TEST_F(Rewards, AReopenedRevealShowsOnlyTheNewBallAndClosesOnTime) {
     EXPECT_EQ(screen.BaseballObject->ChildCount(), 0);
 }
 
+TEST_F(Rewards, ARevealClosesEvenIfTheShopUnderItLeavesMidway) {
+    // Leaving the shop stops every running tween: before the ball starts to grow, and while it grows.
+    Do("set TutorialNumber -1; tap UIStartMenu/StoryMode; wait 1");
+    for (const float cut : {0.2f, 0.8f}) {
+        SCOPED_TRACE(cut);
+        Do("tap UIMainLobby/ShopButton; until UIMainShop 2");
+        UIGetBall::Reveal("BaseballFire");
+        Wait(cut);
+        Do("tap UIMainShop/BackButton; until UIMainLobby 2");
+        EXPECT_TRUE(WaitUntil([] { return !GUIManager::instance->IsOpen("UIGetBall"); }, 4));
+    }
+}
+
 TEST_F(Rewards, AnUnknownBallIsNotRevealed) {
     UIGetBall::Reveal("NoSuchBall");
     Tick();
