@@ -247,12 +247,46 @@ void ReadCode(const fs::path& file, std::vector<Reference>& references) {
             }
         }
     }
-    // Text ids are named numbers.
+    // Text ids are named numbers, or numbers handed straight to the calls that show a text.
     const std::regex textId(R"(\bk\w*Text\w*\s*=\s*(\d{4,6})\b)");
     for (auto match = std::sregex_iterator(text.begin(), text.end(), textId); match != std::sregex_iterator();
          ++match) {
         references.push_back({Kind::Text, (*match)[1],
                               fmt::format("{}:{}", where, LineAt(text, static_cast<size_t>(match->position())))});
+    }
+    static const std::regex textCall(R"(\b(GetString|Text|BalloonEnable)\s*\()");
+    static const std::regex number(R"(^\d{4,6}$)");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), textCall); match != std::sregex_iterator();
+         ++match) {
+        const size_t open = static_cast<size_t>(match->position() + match->length() - 1);
+        for (const std::string_view argument : ArgumentsAt(text, open)) {
+            if (const std::string id(Trim(argument)); std::regex_match(id, number)) {
+                references.push_back({Kind::Text, id, fmt::format("{}:{}", where, LineAt(text, open))});
+            }
+        }
+    }
+    // A file that looks texts up by their Korean wording holds that wording in its literals; the developer log's
+    // notes are not texts.
+    if (text.find("->GetString(") != std::string::npos) {
+        static const std::regex literal(R"re("(\\.|[^"\\\n])*")re");
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), literal); match != std::sregex_iterator();
+             ++match) {
+            const std::string quoted = (*match)[0];
+            // Hangul is encoded with a lead byte from 0xea to 0xed.
+            if (std::ranges::none_of(quoted, [](char c) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    return byte >= 0xea && byte <= 0xed;
+                })) {
+                continue;
+            }
+            const size_t at = static_cast<size_t>(match->position());
+            const size_t lineStart = text.rfind('\n', at) + 1;
+            if (text.substr(lineStart, at - lineStart).find("Log::") != std::string::npos) continue;
+            std::string wording = quoted.substr(1, quoted.size() - 2);
+            for (size_t cut = 0; (cut = wording.find("\\r", cut)) != std::string::npos;) wording.erase(cut, 2);
+            for (size_t cut = 0; (cut = wording.find("\\n", cut)) != std::string::npos;) wording.replace(cut, 2, "\n");
+            references.push_back({Kind::Text, wording, fmt::format("{}:{}", where, LineAt(text, at))});
+        }
     }
 }
 
@@ -340,6 +374,10 @@ public:
         }
         for (const auto& [id, row] : StringDataSettings::instance->DicStringData) {
             names_[Kind::Text].push_back(std::to_string(id));
+            // A Korean wording is a name of its text too.
+            std::string wording = row.Korean;
+            for (size_t cut = 0; (cut = wording.find('\r', cut)) != std::string::npos;) wording.erase(cut, 1);
+            if (!wording.empty()) names_[Kind::Text].push_back(wording);
         }
     }
 
