@@ -540,6 +540,26 @@ TEST_F(ContentReferences, EveryRowOfTheTablesHasItsModels) {
     for (const auto& [model, row] : needed) EXPECT_TRUE(model) << "no template " << model.Path() << " for row " << row;
 }
 
+// The code adds to a row's own names to reach a batter's voice and a member's flag, which no reading of the code
+// can follow.
+TEST_F(ContentReferences, EveryRowOfTheTablesHasTheSoundsAndPicturesNamedAfterIt) {
+    const Catalogue catalogue;
+    std::vector<Reference> needed;
+    for (const auto& [id, player] : PlayerDataSettings::instance->DicPlayerData) {
+        for (const char* voice : {"_hit01", "_hit02", "_die"})
+            needed.push_back({Kind::Sound, player.PrefabName + voice, id});
+        needed.push_back({Kind::Picture, player.Nation + "flag", id});
+    }
+    for (const auto& [id, pet] : PetDataSettings::instance->DicPetData) {
+        needed.push_back({Kind::Picture, pet.Nation + "flag", id});
+    }
+    EXPECT_GT(needed.size(), 10u);
+    for (const Reference& reference : needed) {
+        EXPECT_TRUE(catalogue.Has(reference))
+            << "no " << NameOf(reference.kind) << " \"" << reference.name << "\" for row " << reference.where;
+    }
+}
+
 TEST(ContentReferenceReading, NamesComeFromLiteralsChoicesAndFormats) {
     const struct {
         std::string_view expression;
