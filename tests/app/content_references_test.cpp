@@ -435,8 +435,9 @@ struct PartLookup {
 
 std::vector<PartLookup> ReadPartLookups() {
     static const std::regex definition(R"re(^[A-Za-z][^;(]*?\b(\w+)::~?\w+\()re");
+    // The name is written out, or a literal ends it after a prefix that the caller chooses ("*Label").
     static const std::regex call(
-        R"re((^|[^\w.>:])(GetSprite|GetLabel|GetWidget|GetPanel|GetScrollView|GetPart|ShowButton|SetTouchable)\(\s*"([^"]+)"\s*(,)?)re");
+        R"re((^|[^\w.>:])(GetSprite|GetLabel|GetWidget|GetPanel|GetScrollView|GetPart|ShowButton|SetTouchable|ShowText)\(\s*(\w+\s*\+\s*)?"([^"]+)"\s*(,)?)re");
     std::vector<PartLookup> lookups;
     for (const fs::path& file : FilesIn(kRepository / "src", {".cpp"})) {
         std::istringstream lines(ReadText(file));
@@ -448,9 +449,11 @@ std::vector<PartLookup> ReadPartLookups() {
             for (auto match = std::sregex_iterator(line.begin(), line.end(), call); match != std::sregex_iterator();
                  ++match) {
                 const std::string lookup = (*match)[2];
-                // The second argument of these two is a switch, of the others a number to append.
-                const bool numbered = (*match)[4].matched && lookup != "ShowButton" && lookup != "SetTouchable";
-                lookups.push_back({screen, lookup, (*match)[3], numbered,
+                // The second argument of these three is a switch or a text, of the others a number to append.
+                const bool numbered =
+                    (*match)[5].matched && lookup != "ShowButton" && lookup != "SetTouchable" && lookup != "ShowText";
+                const std::string name = ((*match)[3].matched ? "*" : "") + (*match)[4].str();
+                lookups.push_back({screen, lookup, name, numbered,
                                    fmt::format("{}:{}", fs::relative(file, kRepository).generic_string(), number)});
             }
         }
@@ -460,23 +463,29 @@ std::vector<PartLookup> ReadPartLookups() {
 
 template <class Part>
 bool Indexes(const GameUIBase::PartList<Part>& list, const PartLookup& lookup) {
-    if (!lookup.numbered) return list.contains(lookup.name);
+    if (!lookup.numbered && !lookup.name.starts_with('*')) return list.contains(lookup.name);
     return std::ranges::any_of(list, [&](const auto& entry) {
-        const std::string_view name = entry.first;
-        return name.starts_with(lookup.name) && name.size() > lookup.name.size() &&
-               std::all_of(name.begin() + static_cast<long>(lookup.name.size()), name.end(), ::isdigit);
+        std::string_view name = entry.first;
+        if (!lookup.numbered) return Fits(name, lookup.name);
+        // The number is one or more digits at the end.
+        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) {
+            name.remove_suffix(1);
+            if (Fits(name, lookup.name)) return true;
+        }
+        return false;
     });
 }
 
 bool Holds(GameUIBase& screen, const PartLookup& lookup) {
     if (lookup.lookup == "GetSprite" || lookup.lookup == "ShowButton") return Indexes(screen.spriteList, lookup);
-    if (lookup.lookup == "GetLabel") return Indexes(screen.labelList, lookup);
+    if (lookup.lookup == "GetLabel" || lookup.lookup == "ShowText") return Indexes(screen.labelList, lookup);
     if (lookup.lookup == "GetWidget") return Indexes(screen.widgetList, lookup);
     if (lookup.lookup == "GetPanel") return Indexes(screen.panelList, lookup);
     if (lookup.lookup == "GetScrollView") return Indexes(screen.scrollViewList, lookup);
-    return lookup.numbered ? Indexes(screen.widgetList, lookup) || Indexes(screen.spriteList, lookup) ||
-                                 Indexes(screen.labelList, lookup) || Indexes(screen.panelList, lookup)
-                           : static_cast<bool>(screen.GetObject()->Find(lookup.name));
+    return lookup.numbered || lookup.name.starts_with('*')
+               ? Indexes(screen.widgetList, lookup) || Indexes(screen.spriteList, lookup) ||
+                     Indexes(screen.labelList, lookup) || Indexes(screen.panelList, lookup)
+               : static_cast<bool>(screen.GetObject()->Find(lookup.name));
 }
 
 // A screen indexes its parts when it is made, so a part that its template leaves inactive, or names twice, is not
