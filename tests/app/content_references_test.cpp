@@ -265,6 +265,38 @@ void ReadCode(const fs::path& file, std::vector<Reference>& references) {
             }
         }
     }
+    // Tables of a struct with a text id among its members, such as a tutorial's lines.
+    static const std::regex textStruct(R"(\bstruct\s+(\w+)\s*\{)");
+    static const std::regex member(R"(^\s*[\w:<>*\s]+?\s+\*?\w+\s*(=[^;]*)?;)");
+    static const std::regex textMember(R"(^\s*int\s+\w*[Tt]ext\w*\s*(=[^;]*)?;)");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), textStruct); match != std::sregex_iterator();
+         ++match) {
+        const auto body = ArgumentsAt(text, static_cast<size_t>(match->position() + match->length() - 1));
+        if (body.empty()) continue;
+        std::istringstream lines{std::string(body[0])};
+        int index = 0, textIndex = -1;
+        for (std::string line; std::getline(lines, line);) {
+            if (!std::regex_search(line, member)) continue;
+            if (std::regex_search(line, textMember)) textIndex = index;
+            ++index;
+        }
+        if (textIndex < 0) continue;
+        const std::regex table("\\b" + (*match)[1].str() + R"(\s+k\w*\[\]\s*=\s*\{)");
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), table); found != std::sregex_iterator();
+             ++found) {
+            const size_t start = static_cast<size_t>(found->position() + found->length() - 1);
+            for (const std::string_view entry : ArgumentsAt(text, start)) {
+                const std::string_view row = Trim(entry);
+                if (!row.starts_with('{')) continue;
+                const auto fields = ArgumentsAt(row, 0);
+                if (std::ssize(fields) <= textIndex) continue;
+                const std::string id(Trim(fields[static_cast<size_t>(textIndex)]));
+                if (std::regex_match(id, number)) {
+                    references.push_back({Kind::Text, id, fmt::format("{}:{}", where, LineAt(text, start))});
+                }
+            }
+        }
+    }
     // A file that looks texts up by their Korean wording holds that wording in its literals; the developer log's
     // notes are not texts.
     if (text.find("->GetString(") != std::string::npos) {
