@@ -235,6 +235,34 @@ void ReadCode(const fs::path& file, std::vector<Reference>& references) {
             }
         }
     }
+    // A helper that hands one of its parameters on to a lookup: its callers name the content.
+    static const std::regex helper(
+        R"re(\b(\w+)\s*\(([^()]*)\)\s*(const\s*)?\{[^{}]*?\b(PlaySound|SpawnParticleSystem|SetSprite)\s*\(\s*(\w+)\s*[,)])re");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), helper); match != std::sregex_iterator();
+         ++match) {
+        const std::string name = (*match)[1], passed = (*match)[5];
+        if (name == (*match)[4].str()) continue;
+        const std::string parameters = "(" + (*match)[2].str() + ")";
+        const auto declared = ArgumentsAt(parameters, 0);
+        const auto at = std::ranges::find_if(declared, [&](std::string_view parameter) {
+            return std::regex_search(std::string(parameter), std::regex("\\b" + passed + "$"));
+        });
+        if (at == declared.end()) continue;
+        const size_t index = static_cast<size_t>(at - declared.begin());
+        const Kind kind = (*match)[4] == "PlaySound"   ? Kind::Sound
+                          : (*match)[4] == "SetSprite" ? Kind::Picture
+                                                       : Kind::Effect;
+        const std::regex caller("\\b" + name + R"(\s*\()");
+        for (auto call = std::sregex_iterator(text.begin(), text.end(), caller); call != std::sregex_iterator();
+             ++call) {
+            const size_t open = static_cast<size_t>(call->position() + call->length() - 1);
+            const auto arguments = ArgumentsAt(text, open);
+            if (arguments.size() <= index) continue;
+            for (const std::string& named : NamesOf(arguments[index])) {
+                references.push_back({kind, named, fmt::format("{}:{}", where, LineAt(text, open))});
+            }
+        }
+    }
     // Lists of names, such as kBuffPictures.
     static const std::regex list(R"re(\bk\w*(Pictures|Sprites|Sounds|Effects)\[\]\s*=\s*\{)re");
     for (auto match = std::sregex_iterator(text.begin(), text.end(), list); match != std::sregex_iterator(); ++match) {
