@@ -37,10 +37,10 @@ namespace fs = std::filesystem;
 const fs::path kRepository = fs::path(PLONKFIELD_TESTS_DIR).parent_path();
 
 /// `TemplateName` is the last part of a template's path, or the name of an object in one, as tables name them.
-enum class Kind { Sound, Effect, Picture, Template, TemplateName, Text };
+enum class Kind { Sound, Effect, Picture, Template, TemplateName, Text, Movie, Scene };
 
 const char* NameOf(Kind kind) {
-    constexpr const char* kNames[] = {"sound", "effect", "picture", "template", "template", "text"};
+    constexpr const char* kNames[] = {"sound", "effect", "picture", "template", "template", "text", "movie", "scene"};
     return kNames[static_cast<size_t>(kind)];
 }
 
@@ -217,6 +217,8 @@ const struct {
     {R"(\bPicture::(Find|Exists)\s*\()", Kind::Picture},
     {R"(\bTemplate(\s+\w+)?\s*\()", Kind::Template},
     {R"(\bCreateParked<\w+>\s*\()", Kind::Template},
+    {R"(\bMoviePlayer::Play\s*\()", Kind::Movie},
+    {R"(\bScene::Get\(\)\.Load\s*\()", Kind::Scene},
 };
 
 void ReadCode(const fs::path& file, std::vector<Reference>& references) {
@@ -231,6 +233,8 @@ void ReadCode(const fs::path& file, std::vector<Reference>& references) {
             if (arguments.empty()) continue;
             for (std::string name : NamesOf(arguments[0])) {
                 if (lookup.kind == Kind::Sound && name.starts_with("Sound/")) name.erase(0, 6);
+                // A movie is asked for by its file's name, which the game finds as a template.
+                if (lookup.kind == Kind::Movie) name = fs::path(name).stem().string();
                 references.push_back({lookup.kind, name, fmt::format("{}:{}", where, LineAt(text, open))});
             }
         }
@@ -418,6 +422,8 @@ public:
         for (const AudioClip& clip : AudioClip::LoadAll()) names_[Kind::Sound].push_back(clip.Name());
         names_[Kind::Effect] = Content::List("templates/Effects", ".xml");
         names_[Kind::Template] = Content::List("templates", ".xml");
+        names_[Kind::Movie] = Content::List("movies", ".xml");
+        names_[Kind::Scene] = Content::List("scenes", ".xml");
         std::istringstream index(Content::Read("art/index.txt").value_or(""));
         for (std::string line; std::getline(index, line);) {
             if (const size_t end = line.find('"', 1); line.starts_with('"') && end != std::string::npos) {
@@ -482,6 +488,8 @@ TEST_F(ContentReferences, EveryNameThatTheCodeOrTheContentAsksForIsThere) {
     for (const Kind kind : {Kind::Sound, Kind::Effect, Kind::Picture, Kind::Template, Kind::TemplateName, Kind::Text}) {
         EXPECT_GT(read[kind], 10) << NameOf(kind);
     }
+    EXPECT_GE(read[Kind::Movie], 2);
+    EXPECT_GE(read[Kind::Scene], 2);
 }
 
 /// A part that a screen's own code looks up by name, and the class whose method does so.
