@@ -54,6 +54,8 @@ public:
 
     /// Rebuilds the ball buttons from the slots.
     void SetEquipBaseballState();
+    /// Kept for callers that announce a new ball slot; the buttons follow the slots through SetEquipBaseballState.
+    void AddBaseballSlot(int /*slot*/) {}
     void OnPitchingEvent() { TapBallButton(1); }
     void OnPitchingEvent2() { TapBallButton(2); }
     void OnPitchingEvent3() { TapBallButton(3); }
