@@ -38,6 +38,7 @@ void UIMainShop::Describe(Schema& schema) {
     DESCRIBE_METHOD(OnBackClick);
     DESCRIBE_METHOD(OnSelectButton);
     DESCRIBE_METHOD(OnLevelUpButton);
+    DESCRIBE_METHOD(OnChangeExp);
     DESCRIBE_METHOD(OnAbilityClick);
     DESCRIBE_METHOD(OnAbilityCloseClick);
     DESCRIBE_METHOD(SetAbilityTooltip);

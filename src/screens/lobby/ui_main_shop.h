@@ -71,6 +71,8 @@ private:
     void SetInfo();
     void SetSelectedItemStatus();
     void OpenStatus();
+    /// The sliders' change: the shown page's bar takes its slider's value.
+    void OnChangeExp();
     void ShowSelectButton(bool owned, bool equipped, std::optional<int> price = {});
     void ShowUpgradeButton(std::string_view name, bool usable, bool belowLastLevel);
     void ShowBatStats(const BatData& bat);

@@ -100,6 +100,19 @@ TEST_F(Shop, BatsAndBallsLevelUpAndAnUnownedOneDoesNot) {
     EXPECT_EQ(Saved::TotalGold(), 500000 - bill);
 }
 
+TEST_F(Shop, ALevelUpFillsTheBarOfItsOwnPageAndEmptiesItAtTheEnd) {
+    for (const auto& [tab, button, bar] : {std::tuple("ButtonBat", "BatLevelUpButton", "BatStatusBar"),
+                                           std::tuple("ButtonBall", "BallLevelUpButton", "BallStatusBar")}) {
+        Tap(tab);
+        Do("tap UIMainShop/{}; wait 0.5", button);
+        const float midway = Screen()->GetSprite(bar)->FillAmount();
+        EXPECT_GT(midway, 0.1f) << bar;
+        EXPECT_LT(midway, 0.95f) << bar;
+        Do("wait 1");
+        EXPECT_EQ(Screen()->GetSprite(bar)->FillAmount(), 0) << bar;
+    }
+}
+
 TEST_F(Shop, AnOwnedBatCanBeEquipped) {
     Bat(1).SetOwned(1);
     for (const char* widget : {"ButtonBall", "ButtonBat", "SelectNextButton", "SelectButton"}) Tap(widget);
@@ -249,6 +262,7 @@ TEST_F(Shop, TheAbilityWindowShowsWhatIsLockedAndAFullBarAtTheLastLevel) {
     Do("expect UIMainShop/CharExpLabel ({0}/{0}); expect UIMainShop/CharLevelLabel {1}", step, last);
     EXPECT_TRUE(Screen()->GetPart("SpecialSkill")->IsActive());
     EXPECT_FALSE(Screen()->GetPart("CharGlow")->IsActive());
+    EXPECT_FLOAT_EQ(Screen()->GetSprite("CharExpSprite")->FillAmount(), 1);
     const int cash = Saved::TotalCash();
     Tap("LevelUpButton");
     EXPECT_EQ(batter.CurrentLevel(), last);

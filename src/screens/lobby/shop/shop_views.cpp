@@ -2,6 +2,7 @@
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "screens/lobby/shop/shop_object_data.h"
 #include "screens/lobby/shop/status_panel.h"
@@ -49,6 +50,14 @@ std::string GetBaseballTooltip(const BaseballData& ball) {
 
 void UIMainShop::ShowText(std::string_view labelName, std::string_view text) {
     GetLabel(labelName)->SetText(text);
+}
+
+void UIMainShop::OnChangeExp() {
+    switch (currentShopType) {
+        case UIShopType::BaseballShop: GetSprite("BallStatusBar")->SetFillAmount(ballExpSlider->Value()); break;
+        case UIShopType::BatShop: GetSprite("BatStatusBar")->SetFillAmount(batExpSlider->Value()); break;
+        default: GetSprite("CharExpSprite")->SetFillAmount(charExpSlider->Value()); break;
+    }
 }
 
 void UIMainShop::SetInfo() {
