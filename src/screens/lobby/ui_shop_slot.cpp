@@ -3,6 +3,8 @@
 #include "data/persistence/cloud_manager.h"
 #include "data/state/client_data_settings.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/ingame/treasure_box.h"
 #include "screens/lobby/ui_main_scene.h"
@@ -14,6 +16,27 @@ void UIShopSlot::Describe(Schema& schema) {
     schema.Field("buyType", buyType, {"GOLD", "CASH"});
     DESCRIBE_FIELDS(price, count, reward, boxObject);
     DESCRIBE_METHOD(OnPurchaseButton);
+}
+
+namespace {
+
+/// Marks that the plain offer leaves out.
+constexpr std::array kWholeOfferSprites{"FreeSprite", "WatchSprite", "PriceSprite"};
+
+}  // namespace
+
+void UIShopSlot::OnCreate() {
+    GameUIBase::OnCreate();
+    for (const char* name : kWholeOfferSprites) GetSprite(name)->SetActive(false);
+    GetLabel("PriceLabel")->SetActive(false);
+}
+
+void UIShopSlot::Set(const MonsterData& /*monsterData*/) {
+    for (const char* name : {"FreeSprite", "ItemSprite", "ButtonSprite", "WatchSprite", "PriceSprite"}) {
+        GetSprite(name)->SetActive(true);
+    }
+    for (const char* name : {"PriceLabel", "NameLabel", "DescLabel"}) GetLabel(name)->SetActive(true);
+    Initialize();
 }
 
 void UIShopSlot::OnPurchaseButton() {

@@ -2,15 +2,20 @@
 
 #include "presentation/ui/game_ui_base.h"
 
+struct MonsterData;
+
 /// One offer of the treasure popup: so many chests of a kind, for gold or for cash.
 class UIShopSlot : public GameUIBase {
 public:
     enum class BuyType { GOLD, CASH };
 
     void Describe(Schema& schema) override;
+    void OnCreate() override;
     void Initialize() override {}
     void Dispose() override {}
 
+    /// Shows the whole offer, its price and badges included, and sets it up afresh. The zombie is not read.
+    void Set(const MonsterData& monsterData);
     void OnPurchaseButton();
     void OnPurchaseYes();
 

@@ -374,6 +374,20 @@ TEST_F(Lobby, ChestsArePaidForOnceAndClaimedAfterTheLastIsOpen) {
     EXPECT_EQ(popup->boxObject->ChildCount(), 0);
 }
 
+TEST_F(Lobby, AChestOfferShownWholeShowsItsPriceAndMarks) {
+    Open("Treasure");
+    const auto popup = Get<UITreasurePopup>();
+    for (const char* offer : {"Silver1", "Golden3"}) {
+        const auto slot = popup->GetPart(offer)->GetComponent<UIShopSlot>();
+        slot->Set(MonsterDataSettings::instance->DicMonsterData.begin()->second);
+        for (const char* part : {"FreeSprite", "ItemSprite", "ButtonSprite", "WatchSprite", "PriceSprite", "PriceLabel",
+                                 "NameLabel", "DescLabel"}) {
+            EXPECT_TRUE(slot->GetPart(part)->IsActive()) << offer << "/" << part;
+        }
+        EXPECT_EQ(slot->GetLabel("PriceLabel")->Text(), std::to_string(slot->price)) << offer;
+    }
+}
+
 TEST_F(Lobby, AChestsPriceLeavesThePurseAtOnceAndTheGoldItHoldsComesInAtTheClaim) {
     // Every bat at its last level, so that the chest pays out gold.
     for (auto& [id, bat] : PlayerDataSettings::instance->DicBatData) {

@@ -8,6 +8,14 @@ class Renderer;
 class TeamMemberData;
 struct LookData;
 
+/// What a shop knows of one item on show: its object, what it costs, and whether the player owns and has chosen it.
+struct ShopContext {
+    Ref<Object> ContextObject;
+    int Price = 0;
+    bool Owned = false;
+    bool Selected = false;
+};
+
 /// One item of a shop carousel: the model of a batter or pet with its costumes, of a bat or of a ball, shown lit,
 /// dimmed or locked.
 class ShopObjectData : public Component {
