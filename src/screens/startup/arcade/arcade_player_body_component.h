@@ -14,6 +14,9 @@ public:
     void OnPhysicsStep() override;
 
     Ref<Body> PlayerBody() const { return playerBody; }
+    /// Whether the body is in the air after a jump, for whoever steers it to keep.
+    bool Jumping() const { return jumping; }
+    void SetJumping(bool value) { jumping = value; }
 
     Ref<Object> ArcadePlayerObject;
     Ref<ArcadeFootBodyComponent> LeftFootBody, RightFootBody;
@@ -21,4 +24,5 @@ public:
 private:
     Ref<Body> playerBody;
     bool initialized = false;
+    bool jumping = false;
 };
