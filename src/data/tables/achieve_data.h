@@ -18,4 +18,7 @@ struct AchieveData {
     /// "{0}" stands for the tier's goal.
     std::string achieveText;
     std::vector<AchieveRewardData> AchieveRewardList;
+
+    /// A new row is already as the loader wants it.
+    void Release() {}
 };

@@ -18,6 +18,9 @@ struct StringData {
     std::string ChineseSimplified;
     std::string ChineseTraditional;
     std::string Indonesian;
+
+    /// A row holds nothing that needs resetting.
+    void Release() {}
 };
 
 /// The localised texts. They are looked up in the player's language of the moment, so whoever shows one asks again
@@ -34,6 +37,8 @@ public:
     /// "UNKNOWN_TEXT" if there is no such text.
     std::string GetString(int id) const;
     std::string GetString(const std::string& koreanText) const;
+    /// Keeps what is loaded: the XML texts add to the CSV ones.
+    void Release() {}
 
     /// The CSV file, within the content.
     std::string StringTableAsset;

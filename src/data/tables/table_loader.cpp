@@ -317,6 +317,7 @@ void LoadGacha(const TableRow& element) {
 
 void LoadAchievement(const TableRow& element) {
     AchieveData achievement;
+    achievement.Release();
     element.Read("ID", achievement.achieveID)
         .Read("AchieveName", achievement.achieveName)
         .Read("AchieveText", achievement.achieveText);
@@ -349,6 +350,7 @@ void LoadCar(const TableRow& element) {
 
 void LoadString(const TableRow& element) {
     StringData text;
+    text.Release();
     element.Read("ID", text.ID)
         .Read("Korean", text.Korean)
         .Read("English", text.English)
@@ -386,6 +388,7 @@ void TableLoader::Load(Node document) {
     const TableRow root(documents_.emplace_back(std::move(document)));
     const std::string& table = root.Tag();
     if (table == "SkillTable") SkillDataSettings::instance->Release();
+    if (table == "StringTable") StringDataSettings::instance->Release();
     for (const TableRow& element : root.Children()) {
         if (table == "SkillTable") LoadSkill(element);
         if (table == "ActiveSkillTable") LoadActiveSkill(element);
