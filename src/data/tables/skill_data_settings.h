@@ -21,6 +21,8 @@ struct UtilizeSkillData {
 /// The skills that buffs and blocks refer to, by main type.
 class SkillDataSettings : public Singleton<SkillDataSettings> {
 public:
+    /// Nothing has loaded the table before the first frame, so this empties an empty table.
+    void OnStart() override { Release(); }
     void Release() { DicMainSkillData.Clear(); }
     /// Called once the skill table has been read; there is nothing about it worth logging.
     void SkillLog() {}
