@@ -167,6 +167,8 @@ TEST(TableFaults, NameTheFileRowAndAttribute) {
          "Target=\"X\" names no block"},
         {"<InfiniteDesignTable><Dungeon><Wave WaveMapID='6'/></Dungeon></InfiniteDesignTable>",
          "WaveMapID=\"6\" names no stage"},
+        {"<CarTable><Car ID='1'><Level Level='1'><Skill MainType='Horn' Level='1'/></Level></Car></CarTable>",
+         "MainType=\"Horn\" names no skill"},
         {"<PlayerTable/>", "PlayerTable has no row with ID=\"CHA_1_1\""},
     };
     const TempFolder folder;

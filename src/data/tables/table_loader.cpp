@@ -330,24 +330,6 @@ void LoadAchievement(const TableRow& element) {
     element.AddTo(LevelDesignDataSettings::instance->DicAchieveData, "ID", achievement.achieveID, achievement);
 }
 
-void LoadCar(const TableRow& element) {
-    CarData car;
-    element.Read("ID", car.CarID).Read("CarName", car.CarName).Read("StartPosition", car.StartPosition);
-    car.CarObject = "Car/" + car.CarName;
-    for (const TableRow& child : element.Children()) {
-        CarLevel level;
-        child.Read("Level", level.Level).Read("Price", level.Price);
-        for (const TableRow& skill : child.Children()) {
-            std::string mainType;
-            int skillLevel = 0;
-            skill.Read("MainType", mainType).Read("Level", skillLevel);
-            skill.AddTo(level.DicSkillData, "MainType", mainType, skillLevel);
-        }
-        child.AddTo(car.DicCarLevel, "Level", level.Level, level);
-    }
-    element.AddTo(CarDataSettings::instance->DicCarData, "ID", car.CarID, car);
-}
-
 void LoadString(const TableRow& element) {
     StringData text;
     text.Release();
@@ -432,6 +414,25 @@ void TableLoader::LoadPlayer(const TableRow& element) {
                "active skill");
     }
     element.AddTo(PlayerDataSettings::instance->DicPlayerData, "ID", player.ID, player);
+}
+
+void TableLoader::LoadCar(const TableRow& element) {
+    CarData car;
+    element.Read("ID", car.CarID).Read("CarName", car.CarName).Read("StartPosition", car.StartPosition);
+    car.CarObject = "Car/" + car.CarName;
+    for (const TableRow& child : element.Children()) {
+        CarLevel level;
+        child.Read("Level", level.Level).Read("Price", level.Price);
+        for (const TableRow& skill : child.Children()) {
+            std::string mainType;
+            int skillLevel = 0;
+            skill.Read("MainType", mainType).Read("Level", skillLevel);
+            Expect(SkillDataSettings::instance->DicMainSkillData, mainType, skill, "MainType", "skill");
+            skill.AddTo(level.DicSkillData, "MainType", mainType, skillLevel);
+        }
+        child.AddTo(car.DicCarLevel, "Level", level.Level, level);
+    }
+    element.AddTo(CarDataSettings::instance->DicCarData, "ID", car.CarID, car);
 }
 
 void TableLoader::LoadStage(const TableRow& element) {

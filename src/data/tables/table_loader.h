@@ -22,6 +22,7 @@ private:
     void LoadStage(const TableRow& element);
     void LoadDungeon(const TableRow& element);
     void LoadPlayer(const TableRow& element);
+    void LoadCar(const TableRow& element);
 
     /// Has `CheckReferences` look for the key in the table, which another document may yet add it to.
     template <class Table, class Key>
