@@ -25,6 +25,20 @@ TEST_F(Platform, AFunnelLogsEachStepOnceAndInOrder) {
     EXPECT_EQ(log.errors.size(), 1u);
 }
 
+TEST_F(Platform, TheAnalyticsServiceIsAskedToStartOnceUntilItAnswers) {
+    const auto notes = [](const Log::Capture& log) {
+        return std::ranges::count_if(log.lines,
+                                     [](const std::string& line) { return line.find("analytics") != line.npos; });
+    };
+    Log::Capture log;
+    EXPECT_EQ(AnalyticsManager::baseInstance(), nullptr);
+    EXPECT_EQ(AnalyticsManager::baseInstance(), nullptr);
+    EXPECT_EQ(notes(log), 2) << "one start and one finish note, for the one check";
+    run.engine.Tick();
+    EXPECT_NE(AnalyticsManager::baseInstance(), nullptr);
+    EXPECT_EQ(notes(log), 2);
+}
+
 TEST_F(Platform, TheVibrationSwitchAnnouncesOnlyChanges) {
     std::vector<bool> heard;
     HapticManager::onVibration().Add([&](bool on) { heard.push_back(on); });

@@ -33,6 +33,7 @@ void InitAnalytics() {
         State().s_bInitializing = false;
         State().isInitialized.SetValue(available);
     });
+    Log::Info("asked the analytics service to start; it answers at the end of the tick");
 }
 
 std::string StepKey(const std::string& kindName) {
