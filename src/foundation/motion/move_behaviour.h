@@ -20,6 +20,10 @@ public:
 
 private:
     void Restart(Ref<RoutineHolder>& channel, Routine routine, Callback onFinished);
+    /// Each leaves its channel's object where it is, without calling `onFinished`.
+    void StopMove() { RoutineHolderExtension::SafeStopCo(*this, m_coMove); }
+    void StopScale() { RoutineHolderExtension::SafeStopCo(*this, m_coScale); }
+    void StopRotate() { RoutineHolderExtension::SafeStopCo(*this, m_coRotate); }
 
     Ref<RoutineHolder> m_coMove;
     Ref<RoutineHolder> m_coScale;
