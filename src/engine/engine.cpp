@@ -59,16 +59,16 @@ void Engine::Tick() {
     systems_->input.BeginTick();
     systems_->ui.DeliverInput();
 
-    scene.RunHook(&Component::OnPhysicsStep);
+    scene.RunHook(TickHook::PhysicsStep);
     if (!waiting) systems_->physics.Step(Clock::Delta());
     scene.RunRoutines(Wait::Phase::PhysicsStep);
 
-    scene.RunHook(&Component::OnFrame);
+    scene.RunHook(TickHook::Frame);
     scene.RunRoutines(Wait::Phase::Frame);
-    scene.RunHook(&Component::OnAnimate);
+    scene.RunHook(TickHook::Animate);
     if (!waiting) systems_->tweens.Tick();
 
-    scene.RunHook(&Component::OnAfterFrame);
+    scene.RunHook(TickHook::AfterFrame);
     scene.RunRoutines(Wait::Phase::EndOfFrame);
 
     scene.EndTick();

@@ -1,5 +1,7 @@
 // The command "benchmark": how long starting, loading, playing and drawing take on this machine.
 
+#include <GLES2/gl2.h>
+
 #include <chrono>
 
 #include "drive/command.h"
@@ -43,14 +45,22 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
     // The bot gives up after that long, which is no fault here.
     driver.Execute("bot 60 40");
     answer["play"] = Run(driver, "stats");
-    // Reading each picture back makes sure that it has really been drawn.
-    answer["frame_ms"] = Milliseconds([&] {
-                             for (int frame = 0; frame < kFrames; ++frame) {
-                                 driver.Tick();
-                                 Graphics::Get().Capture();
-                             }
-                         }) /
-                         kFrames;
+    // Waiting for GL to finish makes sure that each picture has really been drawn. A shot also reads the picture
+    // back, a copy that the game itself never makes, so that is told apart.
+    const auto frames = [&](const std::function<void()>& finish) {
+        return Milliseconds([&] {
+                   for (int frame = 0; frame < kFrames; ++frame) {
+                       driver.Tick();
+                       finish();
+                   }
+               }) /
+               kFrames;
+    };
+    answer["frame_ms"] = frames([] {
+        Graphics::Get().Draw();
+        glFinish();
+    });
+    answer["frame_read_back_ms"] = frames([] { Graphics::Get().Capture(); });
 
     driver.Relaunch();
     Run(driver, "until UIStartMenu");

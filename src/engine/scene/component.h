@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/delegate.h"
@@ -7,6 +8,10 @@
 #include "engine/scene/routine.h"
 
 class Schema;
+
+/// The hooks that the scene calls on every tick.
+enum class TickHook : uint8_t { PhysicsStep, Frame, Animate, AfterFrame };
+constexpr size_t kTickHooks = 4;
 
 /// A piece of behaviour on an object. The scene calls the hooks; those of a tick reach only enabled components of
 /// active objects, in the order in which they were enabled. To be usable in templates, a component's source file
@@ -88,19 +93,37 @@ private:
     friend class Object;
     friend class Scene;
     friend struct RunningRoutine;
+    template <class T>
+    friend std::unique_ptr<T> NewComponent();
 
     /// Calls the enable or disable hook if one is due.
     void SyncLive();
 
     Object* object_ = nullptr;
-    size_t liveIndex_ = 0;
+    /// Its place in the scene's list for each tick hook.
+    std::array<uint32_t, kTickHooks> liveIndex_{};
     uint32_t routineEpoch_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    /// One bit for each tick hook, by `TickHook`, that the component's class overrides; the scene skips the rest.
+    uint8_t tickHooks_ = 0xff;
 };
+
+/// How components are made, so that the scene knows which of their tick hooks do something. The overrides of those
+/// hooks must be public for this to see them.
+template <class T>
+std::unique_ptr<T> NewComponent() {
+    using Empty = void (Component::*)();
+    auto overrides = [](auto hook) { return !std::is_same_v<decltype(hook), Empty>; };
+    auto component = std::make_unique<T>();
+    component->tickHooks_ = uint8_t(
+        overrides(&T::OnPhysicsStep) << int(TickHook::PhysicsStep) | overrides(&T::OnFrame) << int(TickHook::Frame) |
+        overrides(&T::OnAnimate) << int(TickHook::Animate) | overrides(&T::OnAfterFrame) << int(TickHook::AfterFrame));
+    return component;
+}
 
 /// Base of the managers that exist once in the scene: `T::instance` is set before any create hook runs.
 template <class T>

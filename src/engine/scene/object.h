@@ -9,6 +9,8 @@
 #include "engine/core/ref.h"
 
 class Component;
+template <class T>
+std::unique_ptr<T> NewComponent();
 
 /// Whether a search goes into switched-off children. The object that it starts from always counts.
 enum class Search { Active, All };
@@ -112,7 +114,7 @@ public:
     /// Its create and enable hooks run inside this call.
     template <class T>
     Ref<T> AddComponent() {
-        auto component = std::make_unique<T>();
+        auto component = NewComponent<T>();
         const Ref<T> added = component.get();
         Awaken(Attach(std::move(component)));
         return added;

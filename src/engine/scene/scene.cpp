@@ -40,14 +40,21 @@ void Scene::Call(Component& component, void (Component::*hook)()) {
 }
 
 void Scene::OnLiveChanged(Component& component) {
+    for (size_t hook = 0; hook < kTickHooks; ++hook) {
+        if (!(component.tickHooks_ & 1 << hook)) continue;
+        std::vector<Component*>& live = live_[hook];
+        if (component.live_) {
+            component.liveIndex_[hook] = uint32_t(live.size());
+            live.push_back(&component);
+        } else {
+            live[component.liveIndex_[hook]] = nullptr;
+            liveHasHoles_ = true;
+        }
+    }
     if (component.live_) {
-        component.liveIndex_ = live_.size();
-        live_.push_back(&component);
         if (!component.started_) unstarted_.push_back(&component);
         Call(component, &Component::OnEnable);
     } else {
-        live_[component.liveIndex_] = nullptr;
-        liveHasHoles_ = true;
         Call(component, &Component::OnDisable);
     }
 }
@@ -64,11 +71,15 @@ void Scene::RunStarts() {
                   [](Component* component) { return !component || !component->live_ || component->started_; });
 }
 
-void Scene::RunHook(void (Component::*hook)()) {
+void Scene::RunHook(TickHook which) {
+    static constexpr void (Component::*kHooks[])() = {&Component::OnPhysicsStep, &Component::OnFrame,
+                                                      &Component::OnAnimate, &Component::OnAfterFrame};
+    const auto hook = kHooks[int(which)];
     RunStarts();
     // What is enabled during the walk waits for the next one, or switching it off and on would run it twice.
-    for (size_t i = 0, count = live_.size(); i < count; ++i) {
-        Component* component = live_[i];
+    const std::vector<Component*>& live = live_[int(which)];
+    for (size_t i = 0, count = live.size(); i < count; ++i) {
+        Component* component = live[i];
         if (component && component->started_ && Runs(*component->object_)) Call(*component, hook);
     }
 }
@@ -116,8 +127,10 @@ void Scene::EndTick() {
 
     std::erase_if(routines_, [](const auto& running) { return !running->IsAlive(); });
     if (std::exchange(liveHasHoles_, false)) {
-        std::erase(live_, nullptr);
-        for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+        for (size_t hook = 0; hook < kTickHooks; ++hook) {
+            std::erase(live_[hook], nullptr);
+            for (size_t i = 0; i < live_[hook].size(); ++i) live_[hook][i]->liveIndex_[hook] = uint32_t(i);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,8 +48,9 @@ public:
 
     // The engine's side.
 
-    /// Starts what has not been started, then calls the hook on every enabled component of an active object.
-    void RunHook(void (Component::*hook)());
+    /// Starts what has not been started, then calls the hook on every enabled component of an active object whose
+    /// class overrides it.
+    void RunHook(TickHook hook);
     void RunRoutines(Wait::Phase phase);
     /// For the application hooks, which reach everything on an active object.
     void Broadcast(const Delegate<void(Component&)>& hook);
@@ -75,8 +77,9 @@ private:
     void DestroyRoots(bool keptToo);
 
     std::vector<std::unique_ptr<Object>> roots_;
-    /// In the order of enabling. A disabled component leaves a hole until the tick's end.
-    std::vector<Component*> live_;
+    /// For each tick hook, the enabled components whose class overrides it, in the order of enabling. A disabled
+    /// component leaves a hole until the tick's end.
+    std::array<std::vector<Component*>, kTickHooks> live_;
     bool liveHasHoles_ = false;
     std::vector<Ref<Component>> unstarted_;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;

@@ -18,7 +18,7 @@
 #define REGISTER_COMPONENT_AS(Class, name) \
     template <>                            \
     const bool kRegistered<Class> =        \
-        RegisterComponent(name, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); })
+        RegisterComponent(name, []() -> std::unique_ptr<Component> { return NewComponent<Class>(); })
 
 template <class T>
 extern const bool kRegistered;

@@ -19,6 +19,11 @@ public:
         DESCRIBE_FIELDS(AirborneBody, AirborneAnmator, RopeRevoluteJoints, BallonScript);
     }
     void OnStart() override { SkillManager::instance->UseActiveSkill(SkillSlot::kTnt, currentSkillParam); }
+    void OnFrame() override {
+        if (airborneRendererEnabled && !MainRoot::IsPaused() && (rendererDelaySec -= Clock::Delta()) <= 0)
+            PutAwayParachute();
+        BlockObjectComponent::OnFrame();
+    }
 
     void SetEffectParticle(Vec3 position) override {
         ParticleSystemManager::instance->SpawnParticleSystem("barrier_hit", position);
@@ -40,12 +45,6 @@ private:
     float LeftLimit() const override { return -GamePlaySystem::kZoneOffset - 1; }
     float RightLimit() const override { return std::numeric_limits<float>::infinity(); }
     float LeaveSeconds() const override { return kFuseSeconds; }
-
-    void OnFrame() override {
-        if (airborneRendererEnabled && !MainRoot::IsPaused() && (rendererDelaySec -= Clock::Delta()) <= 0)
-            PutAwayParachute();
-        BlockObjectComponent::OnFrame();
-    }
 
     /// Lets go of the balloon. The parachute folds up over the crate, and is gone after that long.
     void CutLoose(float seconds) {

@@ -33,9 +33,21 @@ struct Tracer : Component {
     Callback onFrame, onDestroy;
 };
 
+/// Inherits most of its tick hooks and adds one.
+struct Walker : Tracer {
+    void OnAnimate() override { Note("animate"); }
+};
+
+/// Has no tick hooks at all.
+struct Still : Component {
+    void OnStart() override { trace += Name() + ".start "; }
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(Tracer);
+REGISTER_COMPONENT(Walker);
+REGISTER_COMPONENT(Still);
 
 namespace {
 
@@ -71,6 +83,29 @@ TEST_F(SceneTest, HooksRunPhaseByPhaseAndInactiveObjectsAreOnlyCreated) {
     root->Find("b")->SetActive(false);
     root->SetActive(true);
     EXPECT_EQ(Tick(), "c.start a.step c.step a.frame c.frame a.after c.after ");
+}
+
+TEST_F(SceneTest, EachHookKeepsTheOrderOfEnablingWhateverTheClassesOverride) {
+    const auto a = Add("a");
+    const auto w = Object::Create("w")->AddComponent<Walker>();
+    Template::FromText(R"(<Still name="s"/>)").Instantiate();
+    const auto c = Add("c");
+    EXPECT_EQ(Tick(),
+              "a.start w.start s.start c.start a.step w.step c.step a.frame w.frame c.frame w.animate a.after "
+              "w.after c.after ");
+
+    // Enabled again, it goes to the end of every list it is on; the holes left behind close.
+    w->SetEnabled(false);
+    w->SetEnabled(true);
+    a->SetEnabled(false);
+    Trace();
+    EXPECT_EQ(Tick(), "c.step w.step c.frame w.frame w.animate c.after w.after ");
+    a->SetEnabled(true);
+    Trace();
+    EXPECT_EQ(Tick(), "c.step w.step a.step c.frame w.frame a.frame w.animate c.after w.after a.after ");
+    c->SetEnabled(false);
+    Trace();
+    EXPECT_EQ(Tick(), "w.step a.step w.frame a.frame w.animate w.after a.after ");
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheTicksEndAndMayCascadeFromHooks) {
