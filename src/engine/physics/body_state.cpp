@@ -40,7 +40,14 @@ Fixture BodyState::HandleOf(b2Fixture& fixture) {
 void BodyState::Edit(std::function<void(b2Body&)> edit) {
     if (!component) return;
     Create();
-    PhysicsWorld::Get().Edit([self = shared_from_this(), edit = std::move(edit)] {
+    // Outside the step, which is most of the time, the edit is made at once and needs no closure of its own.
+    PhysicsWorld& world = PhysicsWorld::Get();
+    if (!world.IsInStep()) {
+        pending = {};
+        if (live) edit(*live);
+        return;
+    }
+    world.Edit([self = shared_from_this(), edit = std::move(edit)] {
         self->pending = {};
         if (self->live) edit(*self->live);
     });
