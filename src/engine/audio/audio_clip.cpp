@@ -29,6 +29,7 @@ const std::string& AudioClip::Name() const {
 
 float AudioClip::Length() const {
     if (!data_) return 0;
+    if (!data_->seconds) data_->seconds = OggReader::PeekSeconds(data_->name);
     if (!data_->seconds) {
         const OggReader reader(data_->name);
         data_->seconds = static_cast<float>(reader.Frames()) / static_cast<float>(reader.Rate());

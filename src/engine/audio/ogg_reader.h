@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ struct stb_vorbis;
 class OggReader {
 public:
     explicit OggReader(const std::string& clipName);
+    /// The length, read off the clip's first and last pages without setting up a decoder, which takes far longer;
+    /// nothing if the file isn't laid out as expected.
+    static std::optional<float> PeekSeconds(const std::string& clipName);
     ~OggReader();
     OggReader(const OggReader&) = delete;
     OggReader& operator=(const OggReader&) = delete;

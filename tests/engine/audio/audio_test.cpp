@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <span>
 
 #include "engine/audio/audio_device.h"
@@ -121,6 +122,26 @@ TEST_F(AudioTest, KeptAndStreamedClipsReachTheDevice) {
         EXPECT_LT(Rms(settled()), 1e-4);
         Listen(device, 0.1f);
     }
+}
+
+TEST_F(AudioTest, AClipsLengthIsReadOffItsPagesAsTheDecoderWouldCountIt) {
+    BakeTones();
+    for (const char* name : {"short_tone", "long_tone", "long_loop"}) {
+        SCOPED_TRACE(name);
+        const OggReader reader(name);
+        const std::optional<float> peeked = OggReader::PeekSeconds(name);
+        ASSERT_TRUE(peeked);
+        EXPECT_EQ(*peeked, static_cast<float>(reader.Frames()) / static_cast<float>(reader.Rate()));
+    }
+    EXPECT_NEAR(AudioClip::Load("long_tone").Length(), 6, 0.01);
+
+    // Cut short, the file has no last page: the length is left to the decoder.
+    const fs::path whole = folder / "baked/audio/long_tone.ogg";
+    std::string bytes(fs::file_size(whole), '\0');
+    std::ifstream(whole, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    folder.Write("baked/audio/cut.ogg", std::string_view(bytes).substr(0, bytes.size() / 2));
+    EXPECT_FALSE(OggReader::PeekSeconds("cut"));
+    EXPECT_FALSE(OggReader::PeekSeconds("no_such_clip"));
 }
 
 TEST_F(AudioTest, AStreamLoopsWithoutAGap) {
