@@ -8,8 +8,17 @@ public:
     void Describe(Schema& schema) override;
     void OnClickButton();
 
+protected:
+    /// Listens, once however often it is tapped, for the end of the sign-in that a tap starts.
+    void SubscribeEvent();
+
 private:
+    /// The player is signed in: shows what the tap asked for.
     virtual void ShowOverlay() const = 0;
+    /// The player is not signed in: notes what to show once they are.
+    virtual void Subscribe() { SubscribeEvent(); }
+    /// The sign-in that a tap started has succeeded.
+    virtual void ShowRequested() const { ShowOverlay(); }
     void OnSignedInChanged(bool isSignedIn);
 };
 
@@ -25,5 +34,11 @@ public:
     std::string InternalID;
 
 private:
+    void SubscribeEvent(std::string szPlatformID);
+    void Subscribe() override;
     void ShowOverlay() const override;
+    void ShowRequested() const override;
+
+    /// The platform's id of the leaderboard that the last tap asked for; a sign-in shows that one.
+    static std::string s_reqPlatformID;
 };
