@@ -57,7 +57,11 @@ void LuckyWheelComponent::OnPhysicsStep() {
     spin = stopElapsedTime < duration;
     const float t = std::min(stopElapsedTime, duration);
     Turn(stopRotation + firstSpeed * t + stopSpeed * t * t / 2, spin ? firstSpeed + stopSpeed * t : 0);
-    if (!spin) GetComponentInParent<UIGacha>()->OpenClaimObject(wheelContents.at(indexNum)->gacha);
+    if (!spin) SpinEnd();
+}
+
+void LuckyWheelComponent::SpinEnd() {
+    GetComponentInParent<UIGacha>()->OpenClaimObject(wheelContents.at(indexNum)->gacha);
 }
 
 void LuckyWheelComponent::Init() {

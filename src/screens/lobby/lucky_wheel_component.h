@@ -36,6 +36,8 @@ private:
     void CheckGacha();
     void GetGacha() const;
     void StopWheel();
+    /// The disc has stopped: the gacha screen hands out the prize.
+    void SpinEnd();
     void Turn(float angle, float speed);
 
     std::vector<Ref<WheelContent>> wheelContents;
