@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
 
@@ -22,7 +23,12 @@ void UIWantedZombie::Describe(Schema& schema) {
 
 void UIWantedZombie::OnCreate() {
     for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(Search::All)) {
-        if (!renderer.As<ParticleSystem>()) looks_.emplace_back(renderer, renderer->GetColor());
+        if (const auto particles = renderer.As<ParticleSystem>()) {
+            zombieParticles.push_back(particles);
+        } else {
+            (renderer.As<SpriteRenderer>() ? zombieSprites : zombieRenderers)
+                .emplace_back(renderer, renderer->GetColor());
+        }
     }
 }
 
@@ -48,13 +54,17 @@ void UIWantedZombie::Set(const MonsterData& monData) {
 
 void UIWantedZombie::SetRenderer(bool isActive) {
     StopColouring();
-    for (const auto& [renderer, color] : looks_) renderer->SetColor(isActive ? color : Color{0, 0, 0, color.a});
+    for (const auto* looks : {&zombieRenderers, &zombieSprites}) {
+        for (const auto& [renderer, color] : *looks) renderer->SetColor(isActive ? color : Color{0, 0, 0, color.a});
+    }
     SetEmitting(isActive);
     if (isActive) FlashHelmet();
 }
 
 void UIWantedZombie::Reveal() {
-    for (const auto& [renderer, color] : looks_) Tween::Tint(renderer, color, kRevealSeconds).Link(this);
+    for (const auto* looks : {&zombieRenderers, &zombieSprites}) {
+        for (const auto& [renderer, color] : *looks) Tween::Tint(renderer, color, kRevealSeconds).Link(this);
+    }
     Tween::After(this, kRevealSeconds, [this] {
         SetRenderer(true);
         ParticleSystem::PlayIn(GetObject());
@@ -66,7 +76,9 @@ void UIWantedZombie::StopColouring() {
 }
 
 void UIWantedZombie::SetEmitting(bool emitting) {
-    for (const auto& particles : GetComponentsInChildren<ParticleSystem>(Search::All)) particles->SetEmitting(emitting);
+    for (const auto& particles : zombieParticles) {
+        if (particles) particles->SetEmitting(emitting);
+    }
 }
 
 void UIWantedZombie::FlashHelmet() {

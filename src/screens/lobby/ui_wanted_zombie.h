@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+class ParticleSystem;
 class Renderer;
 struct MonsterData;
 
@@ -32,6 +33,7 @@ private:
     int monsterId_ = 0;
     /// Where it is held, whatever its walk does.
     std::optional<Vec3> fixPosition;
-    /// The meshes and sprites, each with the colour that shows it as it is drawn.
-    std::vector<std::pair<Ref<Renderer>, Color>> looks_;
+    /// The sprites, and the meshes and other renderers, each with the colour that shows it as it was made.
+    std::vector<std::pair<Ref<Renderer>, Color>> zombieRenderers, zombieSprites;
+    std::vector<Ref<ParticleSystem>> zombieParticles;
 };
