@@ -184,6 +184,6 @@ void UIMainLobby::LeaveForPage(std::string_view sound) {
 
 void UIMainLobby::OpenShop(UIShopType type) {
     LeaveForPage("button");
-    if (const auto shop = GUIManager::instance->GetGameUI<UIMainShop>()) shop->currentShopType = type;
+    if (const auto shop = GUIManager::instance->GetGameUI<UIMainShop>()) shop->SetCurrentShopType(type);
     Open(GUIPrefabName::UIMainShop);
 }

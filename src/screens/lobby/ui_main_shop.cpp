@@ -27,7 +27,7 @@ constexpr float kBadgeScale = 1.3f, kBadgeGrowSeconds = 1, kBadgeShrinkSeconds =
 
 void UIMainShop::Describe(Schema& schema) {
     DESCRIBE_FIELDS(ShopObjectPrefab, charExpSlider, batExpSlider, ballExpSlider, levelupParticle, levelGlowParticle,
-                    batLevelUpParticle, batLevelGlowParticle, ballLevelUpParticle, ballLevelGlowParticle);
+                    batLevelUpParticle, batLevelGlowParticle, ballLevelUpParticle, ballLevelGlowParticle, tweenCurve);
     DESCRIBE_METHOD(OnHitterClick);
     DESCRIBE_METHOD(OnPitcherClick);
     DESCRIBE_METHOD(OnBatClick);
@@ -53,11 +53,13 @@ void UIMainShop::OnCreate() {
     GameUIBase::OnCreate();
     for (Page& page : pages_) {
         page.view = GetScrollView(page.panelName);
-        page.view->Centered.Add({this, [this](Ref<Object> centred) {
-                                     const auto item = centred ? centred->GetComponent<ShopObjectData>() : nullptr;
-                                     if (item) SetShopObjectData(item->currentShopType, item->ShopObjectPos);
-                                 }});
+        page.view->Centered.Add({this, page.centred});
     }
+}
+
+void UIMainShop::OnItemCentred(Ref<Object> centred) {
+    const auto item = centred ? centred->GetComponent<ShopObjectData>() : nullptr;
+    if (item) SetShopObjectData(item->CurrentShopType(), item->ShopObjectPos);
 }
 
 void UIMainShop::Initialize() {
@@ -163,7 +165,7 @@ void UIMainShop::Step(int direction) {
 void UIMainShop::TweenShopNew() {
     const Ref<Object> badge = GetPart("BatNew");
     const bool grow = !std::exchange(batNewTween, !batNewTween);
-    (grow ? Tween::Scale(badge, kBadgeScale, kBadgeGrowSeconds).Easing(Ease::OutElastic)
+    (grow ? Tween::Scale(badge, kBadgeScale, kBadgeGrowSeconds).Easing(tweenCurve)
           : Tween::Scale(badge, 1, kBadgeShrinkSeconds).Easing(Ease::OutQuad))
         .OnComplete([this] { TweenShopNew(); });
 }

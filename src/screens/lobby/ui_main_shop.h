@@ -30,8 +30,11 @@ public:
     void PurchaseItemSuccess(const std::string& itemType);
 
     /// Other screens choose the page, and the ball on it, before they open the shop.
-    UIShopType currentShopType = UIShopType::BatShop;
-    int currentBaseballPos = 0;
+    UIShopType CurrentShopType() const { return currentShopType; }
+    void SetCurrentShopType(UIShopType type) { currentShopType = type; }
+    int CurrentBaseballPos() const { return currentBaseballPos; }
+    void SetCurrentBaseballPos(int pos) { currentBaseballPos = pos; }
+
     /// A bat has been gained or levelled since the shop was last open.
     bool batNew = false;
 
@@ -42,6 +45,7 @@ private:
         int& position;
         Ref<ScrollView>& view;
         std::vector<Ref<ShopObjectData>>& items;
+        void (UIMainShop::*centred)(Ref<Object> item);
     };
     /// What differs between levelling a bat and levelling a ball.
     struct Upgrade {
@@ -58,6 +62,12 @@ private:
     void ShowPage(UIShopType type);
     void Step(int direction);
     void TweenShopNew();
+    /// A carousel has brought an item to its middle, which selects it.
+    void onCharacterCenter(Ref<Object> item) { OnItemCentred(item); }
+    void onPetCenter(Ref<Object> item) { OnItemCentred(item); }
+    void onBatCenter(Ref<Object> item) { OnItemCentred(item); }
+    void onBaseballCenter(Ref<Object> item) { OnItemCentred(item); }
+    void OnItemCentred(Ref<Object> item);
     void OnHitterClick() { ShowPage(UIShopType::CharacterShop); }
     void OnPitcherClick() { ShowPage(UIShopType::PetShop); }
     void OnBatClick() { ShowPage(UIShopType::BatShop); }
@@ -112,22 +122,28 @@ private:
     Ref<Object> batLevelUpParticle, batLevelGlowParticle;
     Ref<Object> ballLevelUpParticle, ballLevelGlowParticle;
 
+    UIShopType currentShopType = UIShopType::BatShop;
     int currentCharacterPos = 0;
     int currentPetPos = 0;
     int currentBatPos = 0;
+    int currentBaseballPos = 0;
     /// Each page's carousel and its items in carousel order.
     Ref<ScrollView> characterScrollView, petScrollView, batScrollView, baseballScrollView;
     std::vector<Ref<ShopObjectData>> characterObjectList, petObjectList, batObjectList, baseballObjectList;
     std::array<Page, 4> pages_{
         {{UIShopType::CharacterShop, "CharacterPanel", "ButtonHitter", "hitter", currentCharacterPos,
-          characterScrollView, characterObjectList},
-         {UIShopType::BatShop, "BatPanel", "ButtonBat", "bat", currentBatPos, batScrollView, batObjectList},
-         {UIShopType::PetShop, "PitcherPanel", "ButtonPitcher", "pitcher", currentPetPos, petScrollView, petObjectList},
+          characterScrollView, characterObjectList, &UIMainShop::onCharacterCenter},
+         {UIShopType::BatShop, "BatPanel", "ButtonBat", "bat", currentBatPos, batScrollView, batObjectList,
+          &UIMainShop::onBatCenter},
+         {UIShopType::PetShop, "PitcherPanel", "ButtonPitcher", "pitcher", currentPetPos, petScrollView, petObjectList,
+          &UIMainShop::onPetCenter},
          {UIShopType::BaseballShop, "BallPanel", "ButtonBall", "ball", currentBaseballPos, baseballScrollView,
-          baseballObjectList}}};
+          baseballObjectList, &UIMainShop::onBaseballCenter}}};
     bool initializeShopData = false;
     /// The "BatNew" badge shrinks back next, rather than grows.
     bool batNewTween = false;
+    /// How the badge grows.
+    Curve tweenCurve;
     Tween statusTween_;
     Tween levelUpTween_;
 };

@@ -69,7 +69,7 @@ void UIBaseballSlot::GoToShop() const {
     if (StageID::IsDungeon(StageManager::instance->selectedStage)) Dungeon::LeaveAtOnce();
     const auto shop = gui.GetGameUI<UIMainShop>();
     if (!shop) return;
-    shop->currentShopType = UIShopType::BaseballShop;
-    shop->currentBaseballPos = slotBaseballData->ShopIndex - 1;
+    shop->SetCurrentShopType(UIShopType::BaseballShop);
+    shop->SetCurrentBaseballPos(slotBaseballData->ShopIndex - 1);
     gui.OpenGameUI<UIMainShop>();
 }

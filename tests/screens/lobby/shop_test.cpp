@@ -160,8 +160,8 @@ TEST_F(Shop, ItOpensCentredOnTheChosenBallAndEveryBallIsDescribed) {
         SCOPED_TRACE(type);
         ball.SetOwned(1);
         Tap("BackButton");
-        Screen()->currentShopType = UIShopType::BaseballShop;
-        Screen()->currentBaseballPos = ball.ShopIndex - 1;
+        Screen()->SetCurrentShopType(UIShopType::BaseballShop);
+        Screen()->SetCurrentBaseballPos(ball.ShopIndex - 1);
         Do("open UIMainShop; wait 1; expect UIMainShop/BallNameLabel \"{}\"", ball.BallName);
         EXPECT_NEAR(Screen()->GetScrollView("BallPanel")->ClipOffset().x, 300 * (ball.ShopIndex - 1), 1);
         const auto description = FindWidget("UIMainShop/" + (ball.Tooltip.empty() ? type : "SpecialLabel"));
@@ -202,7 +202,7 @@ TEST_F(Shop, TheItemViewOffersOnlyWhatCanBeChosenAndSaysWhatItCosts) {
     ASSERT_TRUE(found);
     BaseballData& counted = *found;
     counted.SetOwned(1);
-    Screen()->currentBaseballPos = counted.ShopIndex - 1;
+    Screen()->SetCurrentBaseballPos(counted.ShopIndex - 1);
     Do("close UIMainShop; open UIMainShop; wait 1");
     Do("expect UIMainShop/BallNameLabel \"{}\"", counted.BallName);
     EXPECT_EQ(text("BallCarryLabel"), fmt::format("[FFFFFF]{}[-]", counted.CurrentParameters().Count));

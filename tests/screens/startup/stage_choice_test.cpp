@@ -197,8 +197,9 @@ TEST_F(StageChoice, ABallNotOwnedOffersTheShop) {
     Do("tap UIMessagePopup/MessageYesSprite; wait 1");
     const auto shop = GUIManager::instance->GetGameUI<UIMainShop>();
     EXPECT_TRUE(shop->IsActive());
-    EXPECT_EQ(shop->currentShopType, UIShopType::BaseballShop);
-    EXPECT_EQ(shop->currentBaseballPos, BaseballDataSettings::instance->DicBaseballData["BaseballFire"].ShopIndex - 1);
+    EXPECT_EQ(shop->CurrentShopType(), UIShopType::BaseballShop);
+    EXPECT_EQ(shop->CurrentBaseballPos(),
+              BaseballDataSettings::instance->DicBaseballData["BaseballFire"].ShopIndex - 1);
     EXPECT_FALSE(IsOpen("UISelectLevel"));
     EXPECT_FALSE(IsOpen("UISelectStage"));
 }

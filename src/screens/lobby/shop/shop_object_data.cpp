@@ -40,12 +40,26 @@ Ref<Object> ShopObjectData::AddModel(const Template& source, float scale, Vec3 p
     return model;
 }
 
+void ShopObjectData::AddLook(int costumeID, std::string name, const LookData& look, const Template& source, float scale,
+                             Vec3 position) {
+    auto& models = currentShopType == UIShopType::PetShop ? DicPetList : DicCharacterList;
+    const Ref<Object> model = AddModel(source, scale, position);
+    // Each look has a template of its own; a second look of the same one is shown by the first one's model.
+    if (!models.Add(look.PrefabName, model)) model->Destroy();
+    looks_.push_back({costumeID, std::move(name), &look});
+}
+
+Ref<Object> ShopObjectData::ModelOf(const Look& look) const {
+    const auto& models = currentShopType == UIShopType::PetShop ? DicPetList : DicCharacterList;
+    const Ref<Object>* model = models.Find(look.data->PrefabName);
+    return model ? *model : Ref<Object>();
+}
+
 void ShopObjectData::SetShopCharacterData(const std::string& playerID) {
     currentShopType = UIShopType::CharacterShop;
     ItemID = playerID;
     const auto add = [&](int costumeID, const auto& look) {
-        looks_.push_back(
-            {costumeID, look.PlayerName, &look, AddModel(look.LobbyPlayerObject, kCharacterScale, kCharacterPlace)});
+        AddLook(costumeID, look.PlayerName, look, look.LobbyPlayerObject, kCharacterScale, kCharacterPlace);
     };
     const PlayerData& row = PlayerDataSettings::instance->DicPlayerData[playerID];
     add(0, row);
@@ -58,7 +72,7 @@ void ShopObjectData::SetShopPetData(const std::string& petID) {
     ItemID = petID;
     GetObject()->Find("PetDrum")->SetActive(true);
     const auto add = [&](int costumeID, const auto& look) {
-        looks_.push_back({costumeID, look.PetName, &look, AddModel(look.LobbyPetObject, kPetScale, kPetPlace)});
+        AddLook(costumeID, look.PetName, look, look.LobbyPetObject, kPetScale, kPetPlace);
     };
     const PetData& row = PetDataSettings::instance->DicPetData[petID];
     add(0, row);
@@ -70,16 +84,17 @@ void ShopObjectData::SetShopBatData(const std::string& batID) {
     currentShopType = UIShopType::BatShop;
     ItemID = batID;
     const BatData& row = PlayerDataSettings::instance->DicBatData[batID];
-    const Ref<Object> model = AddModel(row.lobbyBatObject, kBatScale, row.UIPos);
-    model->SetLocalEuler(row.UIRot);
-    TakeEquipmentModel(*model);
+    DicBatList.Add(batID, AddModel(row.lobbyBatObject, kBatScale, row.UIPos));
+    DicBatList.At(batID)->SetLocalEuler(row.UIRot);
+    TakeEquipmentModel(*DicBatList.At(batID));
 }
 
 void ShopObjectData::SetShopBaseballData(const std::string& baseballTypeName) {
     currentShopType = UIShopType::BaseballShop;
     ItemID = baseballTypeName;
     const BaseballData& row = BaseballDataSettings::instance->DicBaseballData[baseballTypeName];
-    TakeEquipmentModel(*AddModel("GUI/Baseball/" + row.BallName, kBallScale, kBallPlace));
+    DicBaseballList.Add(baseballTypeName, AddModel("GUI/Baseball/" + row.BallName, kBallScale, kBallPlace));
+    TakeEquipmentModel(*DicBaseballList.At(baseballTypeName));
 }
 
 void ShopObjectData::TakeEquipmentModel(Object& model) {
@@ -102,7 +117,8 @@ const ShopObjectData::Look& ShopObjectData::ShownLook() const {
 
 void ShopObjectData::ShowCostume(int costumeID) {
     SelectedCostumeID = costumeID;
-    for (const Look& look : looks_) look.model->SetActive(&look == &ShownLook());
+    for (const Look& look : looks_) ModelOf(look)->SetActive(false);
+    ModelOf(ShownLook())->SetActive(true);
 }
 
 bool ShopObjectData::IsOwned() const {
@@ -130,11 +146,11 @@ bool ShopObjectData::IsLocked() const {
 void ShopObjectData::SetRenderer(int owned, bool locked, int currentPos) {
     const bool isOwned = owned == 1, lit = isOwned && currentPos == ShopObjectPos;
     if (currentShopType == UIShopType::CharacterShop) {
-        const auto batter = ShownLook().model->GetComponent<LobbyPlayerController>();
+        const auto batter = ModelOf(ShownLook())->GetComponent<LobbyPlayerController>();
         batter->SetRenderer(isOwned);
         batter->Set(true);
     } else if (currentShopType == UIShopType::PetShop) {
-        ShownLook().model->GetComponent<LobbyPetController>()->SetRenderer(isOwned);
+        ModelOf(ShownLook())->GetComponent<LobbyPetController>()->SetRenderer(isOwned);
     }
     for (const auto& renderer : renderList) renderer->SetColor(lit ? kNeutralColor : isOwned ? kDimmed : kSilhouette);
     if (particle) particle->SetActive(lit);
@@ -151,9 +167,9 @@ void ShopObjectData::SelectedItem(bool purchase) {
         ParticleSystem::PlayIn(selectParticle);
     }
     if (pet) {
-        ShownLook().model->GetComponent<LobbyPetController>()->SelectPet();
+        ModelOf(ShownLook())->GetComponent<LobbyPetController>()->SelectPet();
     } else {
-        ShownLook().model->GetComponent<LobbyPlayerController>()->SelectPlayer();
+        ModelOf(ShownLook())->GetComponent<LobbyPlayerController>()->SelectPlayer();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "screens/lobby/ui_shop_type.h"
@@ -25,7 +26,6 @@ public:
         int costumeID;
         std::string name;
         const LookData* data;
-        Ref<Object> model;
     };
 
     void Describe(Schema& schema) override;
@@ -40,6 +40,8 @@ public:
     TeamMemberData* Member() const;
     const std::vector<Look>& Looks() const { return looks_; }
     const Look& ShownLook() const;
+    /// The model of a batter's or pet's look.
+    Ref<Object> ModelOf(const Look& look) const;
     void ShowCostume(int costumeID);
     /// Of a batter or pet: whether the look that is shown is owned.
     bool IsOwned() const;
@@ -55,19 +57,25 @@ public:
     /// A batter or pet has been equipped: it shows off, with confetti if it has just been bought.
     void SelectedItem(bool purchase);
 
-    UIShopType currentShopType = UIShopType::BatShop;
+    UIShopType CurrentShopType() const { return currentShopType; }
     std::string ItemID;
     int ShopObjectPos = 0;
     int SelectedCostumeID = 0;
 
 private:
     Ref<Object> AddModel(const Template& source, float scale, Vec3 position);
+    /// Makes the model of a look and files it under its template's name.
+    void AddLook(int costumeID, std::string name, const LookData& look, const Template& source, float scale,
+                 Vec3 position);
     void TakeEquipmentModel(Object& model);
     void OnShopObjectClick();
 
+    UIShopType currentShopType = UIShopType::BatShop;
     Ref<Object> LockSprite;
     Ref<Object> selectParticle;
     std::vector<Look> looks_;
+    /// The models: a batter's or pet's looks by template name, a bat by its id, a ball by its type.
+    OrderedMap<std::string, Ref<Object>> DicCharacterList, DicPetList, DicBatList, DicBaseballList;
     std::vector<Ref<Renderer>> renderList;
     /// The shine of a bat or ball.
     Ref<Object> particle;
