@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kRows = 3;
 constexpr float kRowPitch = -70;
 constexpr int kHurrySeconds = 20;
 constexpr float kStampDelaySeconds = 1;
@@ -43,79 +42,88 @@ void MissionBoard::SetMission() {
         .SetDelay(2);
     for (int number = 1; number <= kRows; ++number) hud_.GetPart("Mission", number)->SetActive(false);
 
-    rows_.clear();
+    missionClear = {};
+    missionCondition = {};
+    missionClearDelay = {};
     const LevelDesignData& design = StageManager::CurrentDesign();
     if (design.MissionDesignList.size() > kRows) Log::Warning("Stage {} has more than {} missions", design.ID, kRows);
-    for (const MissionDesignData& mission : design.MissionDesignList) {
-        if (rows_.size() < kRows) ShowRow(rows_.emplace_back(Row{mission, static_cast<int>(rows_.size()) + 1}));
-    }
+    const auto rows = std::min<std::size_t>(design.MissionDesignList.size(), kRows);
+    currentMissionData.assign(design.MissionDesignList.begin(), design.MissionDesignList.begin() + rows);
+    for (int row = 0; row < std::ssize(currentMissionData); ++row) ShowRow(row);
     timeover = timehurry = false;
     MissionUpdate();
 }
 
-void MissionBoard::ShowRow(const Row& row) {
-    const Ref<Object> plate = hud_.GetPart("Mission", row.number);
-    const float y = kRowPitch * row.number;
-    const float delay = 2.3f + 0.1f * row.number;
+void MissionBoard::ShowRow(int row) {
+    const MissionDesignData& mission = currentMissionData[row];
+    const int number = row + 1;
+    const Ref<Object> plate = hud_.GetPart("Mission", number);
+    const float y = kRowPitch * number;
+    const float delay = 2.3f + 0.1f * number;
     plate->SetActive(true);
     TweenPosition::Begin(plate, 0.4f, {24, y, 0}).From({-210, y, 0}).SetEase(Ease::OutBounce).SetDelay(delay);
     TweenAlpha::Begin(plate, 0.4f, 1).From(0).SetDelay(delay);
 
     const MissionDataSettings& missions = *MissionDataSettings::instance;
-    hud_.GetSprite("MissionSprite", row.number)
-        ->SetSprite(missions.GetMissionSprite(row.mission.MissionID, row.mission.Target));
+    hud_.GetSprite("MissionSprite", number)->SetSprite(missions.GetMissionSprite(mission.MissionID, mission.Target));
     for (const char* part : {"MissionCheck", "MissionComplete", "MissionTimeSprite"})
-        hud_.GetPart(part, row.number)->SetActive(false);
+        hud_.GetPart(part, number)->SetActive(false);
     const auto write = [&](std::string_view name, const std::string& text) {
-        const Ref<Label> label = hud_.GetLabel(name, row.number);
+        const Ref<Label> label = hud_.GetLabel(name, number);
         label->SetText(text);
         label->SetColor({});
         label->SetActive(true);
     };
-    write("MissionLabel", std::to_string(missions.GetMissionValue(row.mission.MissionID, row.mission.Target)));
-    write("MissionTargetLabel", fmt::format("/[00FF00]{}[-]", row.mission.Condition));
+    write("MissionLabel", std::to_string(missions.GetMissionValue(mission.MissionID, mission.Target)));
+    write("MissionTargetLabel", fmt::format("/[00FF00]{}[-]", mission.Condition));
 }
 
 void MissionBoard::MissionUpdate() {
-    for (Row& row : rows_) {
-        if (row.mission.MissionID == MissionKind::Time) {
-            if (!row.met) UpdateClock(row);
+    for (int row = 0; row < std::ssize(currentMissionData); ++row) {
+        if (currentMissionData[row].MissionID == MissionKind::Time) {
+            if (!missionClear[row]) UpdateClock(row);
             if (MainRoot::CurrentGame() == GameReason::Success) DrainClock(row);
-        } else if (!row.met) {
+        } else if (!missionClear[row]) {
             UpdateCount(row);
         }
-        if (row.met && row.stampDelay > 0 && (row.stampDelay -= Clock::Delta()) <= 0) Stamp(row);
+        float& delay = missionClearDelay[row];
+        if (missionClear[row] && delay > 0 && (delay -= Clock::Delta()) <= 0) {
+            delay = 0;
+            Stamp(row);
+        }
     }
 }
 
-void MissionBoard::UpdateCount(Row& row) {
+void MissionBoard::UpdateCount(int row) {
     const MissionDataSettings& missions = *MissionDataSettings::instance;
-    const Ref<Label> label = hud_.GetLabel("MissionLabel", row.number);
-    switch (row.mission.MissionID) {
+    const MissionDesignData& mission = currentMissionData[row];
+    const Ref<Label> label = hud_.GetLabel("MissionLabel", row + 1);
+    switch (mission.MissionID) {
         case MissionKind::Score:
-            label->SetText(std::to_string(row.mission.Condition));
-            hud_.GetLabel("MissionTargetLabel", row.number)->SetText("");
+            label->SetText(std::to_string(mission.Condition));
+            hud_.GetLabel("MissionTargetLabel", row + 1)->SetText("");
             break;
         case MissionKind::Tutorial:
         case MissionKind::Kill:
         case MissionKind::Destroy:
         case MissionKind::SaveCitizen:
-            if (const int value = missions.GetMissionValue(row.mission.MissionID, row.mission.Target);
-                value != row.shownValue) {
-                label->SetText(std::to_string(row.shownValue = value));
+            if (const int value = missions.GetMissionValue(mission.MissionID, mission.Target);
+                value != missionCondition[row]) {
+                label->SetText(std::to_string(missionCondition[row] = value));
                 PopIn(label, 3);
             }
             break;
         default: return;
     }
-    if (!missions.IsMissionClear(row.mission)) return;
+    if (!missions.IsMissionClear(mission)) return;
     Check(row);
-    row.stampDelay = kStampDelaySeconds;
+    missionClearDelay[row] = kStampDelaySeconds;
 }
 
-void MissionBoard::UpdateClock(Row& row) {
-    const int left = SecondsLeft(row.mission);
-    const Ref<Label> label = hud_.GetLabel("MissionLabel", row.number);
+void MissionBoard::UpdateClock(int row) {
+    const MissionDesignData& mission = currentMissionData[row];
+    const int left = SecondsLeft(mission);
+    const Ref<Label> label = hud_.GetLabel("MissionLabel", row + 1);
     DrawTime = left;
     if (left <= 0 && !std::exchange(timeover, true)) {
         timehurry = true;
@@ -128,47 +136,47 @@ void MissionBoard::UpdateClock(Row& row) {
         label->SetColor(kHurryColor);
     }
     label->SetText(fmt::format("[FFEA3E]{}[-]", MinutesAndSeconds(std::max(left, 0))));
-    hud_.GetLabel("MissionTargetLabel", row.number)->SetText("");
-    const Ref<Sprite> gauge = hud_.GetSprite("MissionTimeSprite", row.number);
+    hud_.GetLabel("MissionTargetLabel", row + 1)->SetText("");
+    const Ref<Sprite> gauge = hud_.GetSprite("MissionTimeSprite", row + 1);
     gauge->SetActive(true);
-    gauge->SetFillAmount(row.mission.Condition > 0 ? GamePlaySystem::instance->playGameSec / row.mission.Condition : 1);
+    gauge->SetFillAmount(mission.Condition > 0 ? GamePlaySystem::instance->playGameSec / mission.Condition : 1);
 
-    if (MainRoot::CurrentGame() == GameReason::EndWait && MissionDataSettings::instance->IsMissionClear(row.mission)) {
+    if (MainRoot::CurrentGame() == GameReason::EndWait && MissionDataSettings::instance->IsMissionClear(mission)) {
         Check(row);
         timeSound.Release();
     }
 }
 
-void MissionBoard::DrainClock(Row& row) {
-    if (DrawTime <= 0 || !MissionDataSettings::instance->IsMissionClear(row.mission)) return;
-    DrawTime = std::max(DrawTime - Clock::Delta() * SecondsLeft(row.mission), 0.0f);
-    if (DrawTime <= 0) row.stampDelay = kClockStampDelaySeconds;
-    hud_.GetLabel("MissionLabel", row.number)->SetText(MinutesAndSeconds(static_cast<int>(DrawTime)));
+void MissionBoard::DrainClock(int row) {
+    const MissionDesignData& mission = currentMissionData[row];
+    if (DrawTime <= 0 || !MissionDataSettings::instance->IsMissionClear(mission)) return;
+    DrawTime = std::max(DrawTime - Clock::Delta() * SecondsLeft(mission), 0.0f);
+    if (DrawTime <= 0) missionClearDelay[row] = kClockStampDelaySeconds;
+    hud_.GetLabel("MissionLabel", row + 1)->SetText(MinutesAndSeconds(static_cast<int>(DrawTime)));
 }
 
-void MissionBoard::Check(Row& row) {
-    row.met = true;
+void MissionBoard::Check(int row) {
+    missionClear[row] = true;
     SoundManager::instance->PlaySound("mission_clear");
-    for (const char* label : {"MissionLabel", "MissionTargetLabel"})
-        hud_.GetLabel(label, row.number)->SetColor(kMetColor);
-    const Ref<Object> check = hud_.GetPart("MissionCheck", row.number);
+    for (const char* label : {"MissionLabel", "MissionTargetLabel"}) hud_.GetLabel(label, row + 1)->SetColor(kMetColor);
+    const Ref<Object> check = hud_.GetPart("MissionCheck", row + 1);
     check->SetActive(true);
     TweenScale::Begin(check, 0.1f, Vec3(1)).From(Vec3(0)).SetEase(Ease::InQuad).SetDelay(0.5f);
 }
 
-void MissionBoard::Stamp(const Row& row) {
-    for (const char* label : {"MissionLabel", "MissionTargetLabel"}) hud_.GetPart(label, row.number)->SetActive(false);
-    const Ref<Object> stamp = hud_.GetPart("MissionComplete", row.number);
+void MissionBoard::Stamp(int row) {
+    for (const char* label : {"MissionLabel", "MissionTargetLabel"}) hud_.GetPart(label, row + 1)->SetActive(false);
+    const Ref<Object> stamp = hud_.GetPart("MissionComplete", row + 1);
     stamp->SetActive(true);
     PopIn(stamp, 2.5f);
 }
 
 Ref<Object> MissionBoard::TimeIcon() const {
     Ref<Object> icon;
-    for (const Row& row : rows_) {
-        if (row.mission.MissionID != MissionKind::Time) continue;
+    for (int row = 0; row < std::ssize(currentMissionData); ++row) {
+        if (currentMissionData[row].MissionID != MissionKind::Time) continue;
         if (icon) Log::Info("시간미션이 두개");
-        if (!icon) icon = hud_.GetPart("MissionSprite", row.number);
+        if (!icon) icon = hud_.GetPart("MissionSprite", row + 1);
     }
     return icon;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "data/tables/level_design_data.h"
@@ -25,25 +26,23 @@ public:
     void ReleaseHurrySound() const { timeSound.Release(); }
 
 private:
-    struct Row {
-        MissionDesignData mission;
-        /// From 1, as in the widgets' names.
-        int number = 0;
-        bool met = false;
-        int shownValue = 0;
-        /// Seconds until the stamp.
-        float stampDelay = 0;
-    };
+    static constexpr int kRows = 3;
 
-    void ShowRow(const Row& row);
-    void UpdateCount(Row& row);
-    void UpdateClock(Row& row);
-    void DrainClock(Row& row);
-    void Check(Row& row);
-    void Stamp(const Row& row);
+    /// Rows count from 0; their widgets are numbered from 1.
+    void ShowRow(int row);
+    void UpdateCount(int row);
+    void UpdateClock(int row);
+    void DrainClock(int row);
+    void Check(int row);
+    void Stamp(int row);
 
     GameUIBase& hud_;
-    std::vector<Row> rows_;
+    /// The stage's missions, in the design's order.
+    std::vector<MissionDesignData> currentMissionData;
+    /// For each row: it is met; the value that its label shows; seconds until it is stamped.
+    std::array<bool, kRows> missionClear{};
+    std::array<int, kRows> missionCondition{};
+    std::array<float, kRows> missionClearDelay{};
     /// Seconds shown on the time mission.
     float DrawTime = 0;
     bool timeover = false;

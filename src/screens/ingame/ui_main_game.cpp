@@ -142,7 +142,7 @@ void UIMainGame::OnFrame() {
     UpdateControls();
     CountBrains();
     missions_.MissionUpdate();
-    if (reason == GameReason::StartGame) UpdateSkillCooldowns();
+    if (reason == GameReason::StartGame) PitchingUpdate();
     UpdateHealth();
 }
 

@@ -115,6 +115,8 @@ private:
     void SetUpControls();
     void ShowAutoThrow();
     void UpdateControls();
+    /// The cooldowns of the ball buttons and of the skills.
+    void PitchingUpdate();
     void UpdateBallButton(int button);
     void TapBallButton(int button);
     /// Has the pet throw that button's ball if both are ready, and answers whether it did.
@@ -132,6 +134,8 @@ private:
     void TapPaidSkill(int skill);
     /// Arms a skill, or with 0 puts the armed one back.
     void EnableActiveWidget(int activeNum);
+    /// The armed skill, or 0.
+    int ArmedSkill() const;
     void PayFor(int skill);
     void StartCutIn();
     void ActiveLumoStart();
@@ -166,8 +170,8 @@ private:
     bool buttonPress = false;
     int buttonPressSlot = 0;
 
-    /// 0 for none.
-    int armedSkill_ = 0;
+    /// Which paid skill is armed, waiting for its confirmation.
+    std::array<bool, kPaidSkills> activeUse{};
     /// How often each price has doubled in this run.
     std::array<int, kPaidSkills> activeUseCount{};
     /// The debtor's cut-in has slid in and is playing.

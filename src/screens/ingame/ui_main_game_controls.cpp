@@ -134,9 +134,11 @@ void UIMainGame::UpdateControls() {
         }
         if (Input::KeyDown(Key::Space)) PlayerManager::instance->OnSwingTrigger();
     }
+}
 
-    if (MainRoot::CurrentGame() != GameReason::StartGame) return;
+void UIMainGame::PitchingUpdate() {
     for (int button = 1; button <= kBallButtons && !IsLocked(button); ++button) UpdateBallButton(button);
+    UpdateSkillCooldowns();
 }
 
 void UIMainGame::TapBallButton(int button) {

@@ -78,7 +78,7 @@ void ShowCooldown(int slot, Sprite& shade, Label& seconds) {
 }  // namespace
 
 void UIMainGame::SetUpSkills() {
-    armedSkill_ = 0;
+    activeUse = {};
     activeUseCount = {};
     ActiveLumo = false;
     EnableActiveWidget(0);
@@ -150,7 +150,7 @@ void UIMainGame::UpdateAffordability() {
 
 void UIMainGame::TapPaidSkill(int skill) {
     if (InTutorial()) return;
-    if (armedSkill_ == skill) {
+    if (activeUse[skill - 1]) {
         Resume();
         PlaySound("skillbutton_fail");
         EnableActiveWidget(0);
@@ -167,7 +167,7 @@ void UIMainGame::TapPaidSkill(int skill) {
 }
 
 void UIMainGame::EnableActiveWidget(int activeNum) {
-    armedSkill_ = activeNum;
+    for (int skill = 1; skill <= kPaidSkills; ++skill) activeUse[skill - 1] = skill == activeNum;
     GetPart("ActiveWidget")->SetActive(activeNum > 0);
     if (activeNum > 0)
         GetLabel("ActiveLabel")->SetText(StringDataSettings::instance->GetString(Paid(activeNum).confirmText));
@@ -177,8 +177,13 @@ void UIMainGame::EnableActiveWidget(int activeNum) {
     }
 }
 
+int UIMainGame::ArmedSkill() const {
+    const auto armed = std::ranges::find(activeUse, true);
+    return armed == activeUse.end() ? 0 : static_cast<int>(armed - activeUse.begin()) + 1;
+}
+
 void UIMainGame::OnActiveSkillUse() {
-    const int skill = armedSkill_;
+    const int skill = ArmedSkill();
     EnableActiveWidget(0);
     if (skill == 0) return;
     if (skill != kDebtor) Resume();
