@@ -212,7 +212,7 @@ TEST_F(BossDialogue, OnlyNunusSkipFadesTheMusic) {
 
 class Nunu : public QuietStageTest {
 protected:
-    using State = NunuZombieComponent::PatternState;
+    using State = NunuZombieComponent::NunuPatternState;
 
     Ref<NunuZombieComponent> Fight() {
         Do("stage 112; until UINunuCinema/SkipButton; tap UINunuCinema/SkipButton; until MainGameScene");
@@ -230,7 +230,7 @@ TEST_F(Nunu, ThrowsTwoSetsCallingHelpOnceBeforeTheFirstOnesLastVolleyAndThenFini
         ASSERT_LT(Clock::UnscaledTime(), 400);
         PlayerManager::instance->SetAddPlayerHealth(1000);
         Tick();
-        if (seen.empty() || seen.back() != nunu->State()) seen.push_back(nunu->State());
+        if (seen.empty() || seen.back() != nunu->NunuState()) seen.push_back(nunu->NunuState());
         for (const auto& zombie : MonsterManager::instance->monsterList) {
             if (zombie == nunu || !zombie->activateMonster || std::ranges::count(known, zombie)) continue;
             known.push_back(zombie);
@@ -258,7 +258,7 @@ TEST_F(Nunu, HisSpentBarLeavesWithTheDoctor) {
     Wait(0.5f);
     EXPECT_TRUE(bar->IsActive()) << "the last blow drains it in sight";
 
-    ASSERT_TRUE(WaitUntil([&] { return nunu->State() == NunuZombieComponent::PatternState::DoctorState; }));
+    ASSERT_TRUE(WaitUntil([&] { return nunu->NunuState() == NunuZombieComponent::NunuPatternState::DoctorState; }));
     Wait(0.1f);
     EXPECT_FALSE(bar->IsActive());
     Do("until Success 20");
@@ -286,7 +286,7 @@ TEST_F(Nunu, ABlastThatWouldFellHimLeavesHimFightingUntilTheNextBlow) {
     Wait(1);
     nunu->SetGrenadeSkill(1e6f, 10, Vec2(nunu->Position()));
     EXPECT_LE(nunu->zombieHealth, 0);
-    const auto throwing = [&] { return nunu->State() == NunuZombieComponent::PatternState::WaitState; };
+    const auto throwing = [&] { return nunu->NunuState() == NunuZombieComponent::NunuPatternState::WaitState; };
     EXPECT_TRUE(WaitUntil(throwing, 10)) << "his pattern goes on";
     EXPECT_FALSE(nunu->destroy);
     nunu->FireDamageEvent(1);

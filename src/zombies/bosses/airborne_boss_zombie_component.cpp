@@ -21,7 +21,7 @@ constexpr float kWaveGapSeconds = 2;
 constexpr int kFirstIdleDelay = 5;
 constexpr int kIdleDelay = 10;
 constexpr int kIdleDelaySpread = 5;
-constexpr int kUmbrellaBlinks = 10;
+constexpr float kUmbrellaBlinkOutSeconds = 1.5f;
 constexpr float kUmbrellaBlinkSeconds = 0.15f;
 
 }  // namespace
@@ -37,7 +37,7 @@ void AirborneBossZombieComponent::Describe(Schema& schema) {
 
 void AirborneBossZombieComponent::OnSetUp() {
     BossZombieComponent::OnSetUp();
-    std::erase_if(ZombieList, [](const SummonGroup& wave) { return wave.IsEmpty(); });
+    std::erase_if(ZombieList, [](const SummonZombieList& wave) { return wave.SummonZombieData.empty(); });
     SetTrigger("AirborneTrigger");
     SetBool("AirborneBool", true);
 }
@@ -45,6 +45,7 @@ void AirborneBossZombieComponent::OnSetUp() {
 void AirborneBossZombieComponent::OnFrame() {
     if (!activateMonster) return;
     ZombieController::OnFrame();
+    BlinkUmbrellaOut();
     if (destroy) return CountDownRemoval();
     if (isAirborne && Position().y <= kStreetY) LandingZombie();
     if (enabledSirenSkill) return;
@@ -88,6 +89,7 @@ void AirborneBossZombieComponent::OnFightStarted() {
 }
 
 void AirborneBossZombieComponent::OnBatterDefeated() {
+    summonZombieList.clear();
     for (const char* flag : {"TalkBool", "IdleBool"}) SetBool(flag, false);
     SetBool("LaughBool", true);
     SetBool("Stop", true);
@@ -95,31 +97,54 @@ void AirborneBossZombieComponent::OnBatterDefeated() {
 
 void AirborneBossZombieComponent::BeginWave(int wave, int leastIdleDelay) {
     currentSummonCount = wave;
-    ZombieList[wave].Create();
+    Summons::Append(summonZombieList, ZombieList[wave].SummonZombieData);
+    summonDealySec = 0;
     summonMonster = true;
-    spawnDelaySec.reset();
+    spawnDelay = false;
+    idleAniEvent = true;
+    idleAni = false;
+    idleAniLimitDelaySec = 0;
     idleAniDelySec = leastIdleDelay + Random::Range(0, kIdleDelaySpread);
 }
 
 void AirborneBossZombieComponent::UpdateWaves() {
-    if (spawnDelaySec) {
-        if ((*spawnDelaySec -= Clock::Delta()) <= 0)
-            BeginWave((currentSummonCount + 1) % ZombieList.size(), kIdleDelay);
+    if (spawnDelay) {
+        if ((spawnDelaySec -= Clock::Delta()) <= 0) BeginWave((currentSummonCount + 1) % ZombieList.size(), kIdleDelay);
         return;
     }
-    SummonGroup& wave = ZombieList[currentSummonCount];
-    if (summonMonster) summonMonster = !wave.Place(kDropHeight, createMonsterLine);
-    if (summonMonster || !wave.AllDead()) return UpdateIdling();
-    SetBool("IdleBool", false);
+    if (summonMonster) {
+        summonDealySec += Clock::Delta();
+        if (Summons::Place(summonZombieList, 0, summonDealySec, kDropHeight, createMonsterLine)) {
+            summonMonster = false;
+            summonDealySec = 0;
+        }
+    }
+    if (summonMonster || !Summons::AllDead(summonZombieList)) return UpdateIdling();
+    StopIdling();
     SetTrigger("SpawnTrigger");
+    summonZombieList.clear();
+    spawnDelay = true;
     spawnDelaySec = kWaveGapSeconds;
 }
 
 void AirborneBossZombieComponent::UpdateIdling() {
-    if ((idleAniDelySec -= Clock::Delta()) > 0) return;
-    const bool fidget = !GetBool("IdleBool");
-    SetBool("IdleBool", fidget);
-    idleAniDelySec = fidget ? Random::Range(3, 6) : kIdleDelay + Random::Range(0, kIdleDelaySpread);
+    if (idleAniEvent && (idleAniDelySec -= Clock::Delta()) <= 0) {
+        idleAniEvent = false;
+        idleAni = true;
+        idleAniLimitDelaySec = Random::Range(3, 6);
+        SetBool("IdleBool", true);
+    } else if (idleAni && (idleAniLimitDelaySec -= Clock::Delta()) <= 0) {
+        idleAniEvent = true;
+        idleAni = false;
+        idleAniDelySec = kIdleDelay + Random::Range(0, kIdleDelaySpread);
+        SetBool("IdleBool", false);
+    }
+}
+
+void AirborneBossZombieComponent::StopIdling() {
+    idleAniEvent = idleAni = false;
+    idleAniDelySec = idleAniLimitDelaySec = 0;
+    SetBool("IdleBool", false);
 }
 
 void AirborneBossZombieComponent::SetGrenadeSkill(float damage, float radius, Vec2 baseballPos) {
@@ -136,17 +161,32 @@ void AirborneBossZombieComponent::SetGrenadeSkill(float damage, float radius, Ve
 void AirborneBossZombieComponent::OnDeath(bool targetHead, float damage, const Hit& hit) {
     MarkInCollection();
     patternState = DeathState;
-    summonMonster = false;
-    spawnDelaySec.reset();
-    if (!ZombieList.empty()) ZombieList[currentSummonCount].Disband();
-    for (const char* flag : {"TalkBool", "LaughBool", "IdleBool"}) SetBool(flag, false);
+    summonMonster = spawnDelay = false;
+    spawnDelaySec = 0;
+    StopIdling();
+    Summons::Disband(summonZombieList);
+    for (const char* flag : {"TalkBool", "LaughBool"}) SetBool(flag, false);
     SetTrigger("DeathTrigger0");
 }
 
-Routine AirborneBossZombieComponent::BlinkUmbrellaOut() {
-    for (int blink = 0; blink < kUmbrellaBlinks; ++blink) {
-        UmbrellaRenderer->SetEnabled(blink % 2);
-        co_await Seconds(kUmbrellaBlinkSeconds);
-    }
+void AirborneBossZombieComponent::OnUmbrellaEvent() {
+    umbrellaDestroy = true;
+    umbrellaDestroyDelaySec = kUmbrellaBlinkOutSeconds;
+    umbrellaBlinkDelaySec = 0;
+    umbrellaBlinkAni = false;
     UmbrellaRenderer->SetEnabled(false);
+}
+
+void AirborneBossZombieComponent::BlinkUmbrellaOut() {
+    if (!umbrellaDestroy) return;
+    if ((umbrellaDestroyDelaySec -= Clock::Delta()) <= 0) {
+        umbrellaDestroy = false;
+        umbrellaDestroyDelaySec = 0;
+        UmbrellaRenderer->SetEnabled(false);
+        return;
+    }
+    if ((umbrellaBlinkDelaySec += Clock::Delta()) < kUmbrellaBlinkSeconds) return;
+    umbrellaBlinkDelaySec = 0;
+    umbrellaBlinkAni = !umbrellaBlinkAni;
+    UmbrellaRenderer->SetEnabled(umbrellaBlinkAni);
 }

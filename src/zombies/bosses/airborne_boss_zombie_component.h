@@ -1,14 +1,17 @@
 #pragma once
 
 #include "zombies/bosses/boss_zombie_component.h"
-#include "zombies/bosses/summon_group.h"
+#include "zombies/bosses/summon_zombie.h"
 
 /// The king. He floats down under his umbrella, stays where he lands, and calls one wave after another out of the sky
 /// until he is killed. He never attacks, and no blast moves him.
 class AirborneBossZombieComponent : public BossZombieComponent {
 public:
+    using AirbornePatternState = PatternState;
+
     void Describe(Schema& schema) override;
     void OnFrame() override;
+    AirbornePatternState AirborneBossState() const { return patternState; }
 
     void ZombieSmile(int count) override;
     void ZombieSmileDisable() override { SetBool("LaughBool", false); }
@@ -31,7 +34,7 @@ public:
     // Clip events.
     void ZombieCheer(int count);
     void OnBossDownEvent() { PlaySound("boss_down"); }
-    void OnUmbrellaEvent() { StartRoutine(BlinkUmbrellaOut()); }
+    void OnUmbrellaEvent();
 
 protected:
     void OnSetUp() override;
@@ -42,18 +45,31 @@ private:
     void BeginWave(int wave, int leastIdleDelay);
     void UpdateWaves();
     void UpdateIdling();
-    Routine BlinkUmbrellaOut();
+    void StopIdling();
+    void BlinkUmbrellaOut();
 
     Ref<Renderer> UmbrellaRenderer;
     /// The waves, which repeat.
-    std::vector<SummonGroup> ZombieList;
+    std::vector<SummonZombieList> ZombieList;
 
     bool isAirborne = true;
     int currentSummonCount = 0;
-    /// The present wave is still being placed.
+    /// The present wave is still being placed, since that many seconds.
     bool summonMonster = false;
-    /// Seconds until the next wave, once this one is dead.
-    std::optional<float> spawnDelaySec;
-    /// Seconds until he starts or stops fidgeting.
+    float summonDealySec = 0;
+    /// The present wave's summons.
+    std::vector<SummonZombie> summonZombieList;
+    /// The present wave is dead, and the next comes in that many seconds.
+    bool spawnDelay = false;
+    float spawnDelaySec = 0;
+    /// He waits that many seconds to fidget, or fidgets for that many.
+    bool idleAniEvent = false;
+    bool idleAni = false;
     float idleAniDelySec = 0;
+    float idleAniLimitDelaySec = 0;
+    /// His umbrella blinks out over that many seconds, shown or hidden by turns.
+    bool umbrellaDestroy = false;
+    bool umbrellaBlinkAni = false;
+    float umbrellaDestroyDelaySec = 0;
+    float umbrellaBlinkDelaySec = 0;
 };

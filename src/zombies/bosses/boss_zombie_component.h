@@ -26,7 +26,6 @@ public:
     /// Fades the entrance's music out, and has the fight begin a second later.
     static void StartFight();
 
-    PatternState State() const { return patternState; }
     void OnFly(bool left) override {}
 
 protected:

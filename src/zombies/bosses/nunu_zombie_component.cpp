@@ -44,7 +44,7 @@ void NunuZombieComponent::ThrowBallPathData::Describe(Schema& schema) {
 void NunuZombieComponent::SetThrowBall::Describe(Schema& schema) {
     DESCRIBE_FIELDS(MaxSetLoopCount, MaxThrowBallCount, SetDealySec, ThrowBallDealySec);
     schema.List("Path", PathData);
-    SummonZombieData.Describe(schema);
+    schema.List("Summon", SummonZombieData);
 }
 
 void NunuZombieComponent::Describe(Schema& schema) {
@@ -62,7 +62,9 @@ void NunuZombieComponent::OnSetUp() {
     HideWarning();
     SetBool("WalkBool", true);
     if (!MonsterManager::instance) return;
-    for (SetThrowBall& set : SetThrowBallData) set.SummonZombieData.Create();
+    summonZombieList.clear();
+    for (int set = 0; set < std::ssize(SetThrowBallData); ++set)
+        Summons::Append(summonZombieList, SetThrowBallData[set].SummonZombieData, set);
 }
 
 void NunuZombieComponent::SetActivate(bool active) {
@@ -77,11 +79,21 @@ void NunuZombieComponent::ZombieSmile(int count) {
 }
 
 void NunuZombieComponent::OnFightStarted() {
+    currentSetLoopCount = 0;
+    StartSet(0);
     patternState = ThrowBallState;
+}
+
+void NunuZombieComponent::StartSet(int set) {
+    currentSetCount = 0;
+    throwBallCount = 0;
+    maxSetLoopCount = SetThrowBallData.at(set).MaxSetLoopCount;
+    maxThrowBallCount = SetThrowBallData.at(set).MaxThrowBallCount;
 }
 
 void NunuZombieComponent::OnBatterDefeated() {
     summonMonster = false;
+    summonZombieList.clear();
     for (const char* flag : {"ThrowBallBool", "AttackBool", "WalkBool"}) SetBool(flag, false);
     SetBool("SmileBool", true);
     PlaySound("drz_laughing02");
@@ -97,10 +109,15 @@ void NunuZombieComponent::OnFrame() {
         return;
     }
     UpdatePattern();
-    if (summonMonster) summonMonster = !SetThrowBallData.front().SummonZombieData.Place(kStreetY, createMonsterLine);
+    if (!summonMonster) return;
+    summonDealySec += Clock::Delta();
+    if (Summons::Place(summonZombieList, currentSummonCount, summonDealySec, kStreetY, createMonsterLine)) {
+        summonMonster = false;
+        summonDealySec = 0;
+    }
 }
 
-void NunuZombieComponent::Enter(PatternState state, float seconds) {
+void NunuZombieComponent::Enter(NunuPatternState state, float seconds) {
     patternState = state;
     waitDealySec = seconds;
     SetBool("WalkBool", state == MovingState || state == AttackMovingState);
@@ -118,7 +135,10 @@ void NunuZombieComponent::UpdatePattern() {
             break;
         case CinemaWaitState: WatchLaugh("Smile"); break;
         case WaitState:
-            if (TimeIsUp()) Enter(ThrowBallState, 0);
+            if (!TimeIsUp()) break;
+            throwBallCount = 0;
+            maxThrowBallCount = CurrentSet().MaxThrowBallCount;
+            Enter(ThrowBallState, 0);
             break;
         case SummonState:
             if (TimeIsUp()) Enter(WaitState, CurrentSet().SetDealySec);
@@ -127,7 +147,9 @@ void NunuZombieComponent::UpdatePattern() {
             if (TimeIsUp()) WindUp();
             break;
         case MovingState:
-            if (StageX() < kSecondStand) Enter(ThrowBallState, kSecondSetDelaySeconds);
+            if (StageX() >= kSecondStand) break;
+            StartSet(currentSetLoopCount);
+            Enter(ThrowBallState, kSecondSetDelaySeconds);
             break;
         case AttackMovingState:
             if (StageX() < kLastStand) Enter(AttackState, 1);
@@ -169,7 +191,7 @@ void NunuZombieComponent::OnThrowBall() {
     SetBool("ThrowBallBool", false);
     if (patternState != ThrowBallState) return;
     ThrowBaseball();
-    if (++throwBallCount >= CurrentSet().MaxThrowBallCount) EndVolley();
+    if (++throwBallCount >= maxThrowBallCount) EndVolley();
 }
 
 void NunuZombieComponent::ThrowBaseball() {
@@ -193,11 +215,14 @@ void NunuZombieComponent::EndVolley() {
     throwBallCount = 0;
     SetThrowBall& set = CurrentSet();
     const bool firstSet = currentSetLoopCount == 0;
-    if (++currentSetCount >= set.MaxSetLoopCount) {
+    if (++currentSetCount >= maxSetLoopCount) {
         currentSetCount = 0;
+        maxThrowBallCount = 0;
         currentSetLoopCount = 1;
         Enter(firstSet ? MovingState : AttackMovingState, 0);
-    } else if (firstSet && currentSetCount == set.MaxSetLoopCount - 1 && !set.SummonZombieData.IsEmpty()) {
+    } else if (firstSet && currentSetCount == maxSetLoopCount - 1 && !set.SummonZombieData.empty()) {
+        currentSummonCount = currentSetLoopCount;
+        summonDealySec = 0;
         summonMonster = true;
         PlaySound("drz_summon");
         SetTrigger("SummonTrigger");
@@ -210,15 +235,15 @@ void NunuZombieComponent::EndVolley() {
 void NunuZombieComponent::OnAfterFrame() {
     BossZombieComponent::OnAfterFrame();
     std::erase_if(throwBaseballList, [](NunuThrowBall& thrown) {
-        BaseballController& ball = *thrown.ball;
+        BaseballController& ball = *thrown.throwballController;
         const Vec2 moved = Vec2(ball.Position()) - thrown.prevBaseballPosition;
         const bool stillHis = ball.createMonster && !ball.destroy;
-        if (stillHis && thrown.travel.IsAlive() && thrown.travel.Progress() < kHandOverProgress) {
+        if (stillHis && thrown.baseballTweener.IsAlive() && thrown.baseballTweener.Progress() < kHandOverProgress) {
             thrown.prevBaseballPosition = ball.Position();
             return false;
         }
-        thrown.travel.Kill();
-        thrown.spin.Kill();
+        thrown.baseballTweener.Kill();
+        thrown.baseballRotationTweener.Kill();
         if (ball.destroy) return true;
         Body& body = *ball.BaseballBody();
         body.SetDrivesObject(true);
@@ -251,7 +276,7 @@ void NunuZombieComponent::OnDeath(bool targetHead, float damage, const Hit& hit)
     HideWarning();
     summonMonster = false;
     Enter(DeathState, 0);
-    for (SetThrowBall& set : SetThrowBallData) set.SummonZombieData.Disband();
+    Summons::Disband(summonZombieList);
     for (const char* flag : {"ThrowBallBool", "AttackBool"}) SetBool(flag, false);
     SetTrigger("DeathTrigger");
     // A ball still in flight can fell him after the batter has fallen; the stage stays lost.

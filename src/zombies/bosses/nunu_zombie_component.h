@@ -2,7 +2,7 @@
 
 #include "engine/tween/curve.h"
 #include "zombies/bosses/boss_zombie_component.h"
-#include "zombies/bosses/summon_group.h"
+#include "zombies/bosses/summon_zombie.h"
 
 class BaseballController;
 
@@ -10,11 +10,14 @@ class BaseballController;
 /// closer for a second set, and then finishes the batter. At his death the doctor flees, which ends the stage.
 class NunuZombieComponent : public BossZombieComponent {
 public:
+    using NunuPatternState = PatternState;
+
     void Describe(Schema& schema) override;
     void OnFrame() override;
     /// Hands balls that have nearly run their path over to physics.
     void OnAfterFrame() override;
     void SetActivate(bool active) override;
+    NunuPatternState NunuState() const { return patternState; }
 
     void ZombieSmile(int count) override;
     void ZombieSmileDisable() override { SetBool("SmileBool", false); }
@@ -66,17 +69,20 @@ private:
         /// The first is announced by the warning.
         std::vector<ThrowBallPathData> PathData;
         /// Only the first set's come, before its last volley.
-        SummonGroup SummonZombieData;
+        std::vector<SummonZombie> SummonZombieData;
     };
     struct NunuThrowBall {
-        Ref<BaseballController> ball;
+        Ref<BaseballController> throwballController;
         Vec2 prevBaseballPosition;
-        Tween travel;
-        Tween spin;
+        /// Along the path, and the spin.
+        Tween baseballTweener;
+        Tween baseballRotationTweener;
     };
 
     SetThrowBall& CurrentSet() { return SetThrowBallData.at(currentSetLoopCount); }
-    void Enter(PatternState state, float seconds);
+    void Enter(NunuPatternState state, float seconds);
+    /// Begins a set of volleys.
+    void StartSet(int set);
     bool TimeIsUp();
     void UpdatePattern();
     void Arrive();
@@ -100,9 +106,17 @@ private:
     int currentSetLoopCount = 0;
     int currentSetCount = 0;
     int throwBallCount = 0;
+    /// Volleys in the current set, and balls in each.
+    int maxSetLoopCount = 0;
+    int maxThrowBallCount = 0;
     /// The path of the next throw.
     int pitchType = 0;
+    /// A set's summons are being placed, since that many seconds.
     bool summonMonster = false;
+    int currentSummonCount = 0;
+    float summonDealySec = 0;
+    /// The summons of every set.
+    std::vector<SummonZombie> summonZombieList;
     bool escaped_ = false;
     std::vector<NunuThrowBall> throwBaseballList;
 };

@@ -1,6 +1,5 @@
-#include "zombies/bosses/summon_group.h"
+#include "zombies/bosses/summon_zombie.h"
 
-#include "engine/core/clock.h"
 #include "engine/scene/schema.h"
 #include "stagerun/game_play_system.h"
 #include "waves/monster_manager.h"
@@ -12,26 +11,33 @@ constexpr int kLanes = 3;
 
 }  // namespace
 
-void SummonGroup::Entry::Describe(Schema& schema) {
+void SummonZombie::Describe(Schema& schema) {
     DESCRIBE_FIELDS(MonsterID, CreateSec, CreatePositionX);
 }
 
-void SummonGroup::Describe(Schema& schema) {
-    schema.List("Summon", entries_);
+void SummonZombieList::Describe(Schema& schema) {
+    schema.List("Summon", SummonZombieData);
 }
 
-void SummonGroup::Create() {
-    seconds_ = 0;
-    for (Entry& entry : entries_) {
+void Summons::Append(std::vector<SummonZombie>& list, const std::vector<SummonZombie>& entries, int setType) {
+    for (SummonZombie entry : entries) {
         entry.Created = false;
+        entry.SetType = setType;
         entry.CreatedController = MonsterManager::instance->AddSummonMonster(entry.MonsterID);
+        list.push_back(entry);
     }
 }
 
-bool SummonGroup::Place(float y, int& lane) {
-    seconds_ += Clock::Delta();
-    for (Entry& entry : entries_) {
-        if (seconds_ < entry.CreateSec || std::exchange(entry.Created, true) || !entry.CreatedController) continue;
+bool Summons::Place(std::vector<SummonZombie>& list, int setType, float seconds, float y, int& lane) {
+    bool allPlaced = true;
+    for (SummonZombie& entry : list) {
+        if (entry.SetType != setType || entry.Created) continue;
+        if (seconds < entry.CreateSec) {
+            allPlaced = false;
+            continue;
+        }
+        entry.Created = true;
+        if (!entry.CreatedController) continue;
         ZombieController& zombie = *entry.CreatedController;
         const Vec3 place(GamePlaySystem::instance->targetCameraPosition + entry.CreatePositionX, y, 0);
         (zombie.ParentObject ? zombie.ParentObject : zombie.GetObject())->SetPosition(place);
@@ -39,16 +45,16 @@ bool SummonGroup::Place(float y, int& lane) {
         zombie.currentLine = lane;
         lane = lane % kLanes + 1;
     }
-    return std::ranges::all_of(entries_, &Entry::Created);
+    return allPlaced;
 }
 
-bool SummonGroup::AllDead() const {
+bool Summons::AllDead(const std::vector<SummonZombie>& list) {
     return std::ranges::all_of(
-        entries_, [](const Entry& entry) { return !entry.CreatedController || entry.CreatedController->destroy; });
+        list, [](const SummonZombie& entry) { return !entry.CreatedController || entry.CreatedController->destroy; });
 }
 
-void SummonGroup::Disband() {
-    for (Entry& entry : entries_) {
+void Summons::Disband(std::vector<SummonZombie>& list) {
+    for (SummonZombie& entry : list) {
         if (!entry.CreatedController) continue;
         if (entry.Created) {
             entry.CreatedController->RandomDeathEvent();
