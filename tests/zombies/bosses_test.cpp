@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "screens/startup/speech_balloon.h"
 #include "stagerun/baseball_controller.h"
@@ -354,7 +355,22 @@ TEST_F(King, ABlastOnlyStaggersHimAndHisFallTakesHisHalfPlacedWaveWithHim) {
     EXPECT_TRUE(king->destroy);
     Tick();
     for (const auto& zombie : parked) EXPECT_FALSE(zombie) << "a parked summon outlived him";
-    Wait(1.9f);
+    // As he falls his umbrella goes, and then blinks every 0.15 s for 1.5 s: eleven changes, the last leaving it out.
+    Ref<Renderer> umbrella;
+    for (const Ref<Renderer>& part : king->GetObject()->GetComponentsInChildren<Renderer>()) {
+        if (part->GetObject()->Name() == "Umbrella") umbrella = part;
+    }
+    ASSERT_TRUE(umbrella);
+    int blinks = 0;
+    bool shown = true;
+    for (int tick = 0; tick < 1200 && umbrella; ++tick, Tick()) {
+        if (umbrella->IsEnabled() == shown) continue;
+        shown = !shown;
+        ++blinks;
+    }
+    EXPECT_FALSE(umbrella) << "his body stayed";
+    EXPECT_EQ(blinks, 11);
+    EXPECT_FALSE(shown);
     for (const auto& zombie : placed) EXPECT_TRUE(!zombie || zombie->destroy);
     Do("until Success 10");
     EXPECT_TRUE(std::ranges::all_of(summoned(true), [](const auto& zombie) { return zombie->destroy; }));
