@@ -10,20 +10,20 @@ RoutineHandle RoutineSlot::Start(Component& host, Routine routine, Callback onFi
         return {};
     }
     const unsigned run = ++run_;
-    occupied_ = true;
+    isRunning_ = true;
     inFirstStep_ = true;
     onFinished_ = onFinished;
     const RoutineHandle handle = host.StartRoutine(Run(this, run, std::move(routine), std::move(onFinished)));
     inFirstStep_ = false;
     if (run != run_) return {};
-    occupied_ = handle.IsRunning();
-    return handle_ = handle;
+    isRunning_ = handle.IsRunning();
+    return routine_ = handle;
 }
 
 void RoutineSlot::Stop(bool callBack) {
-    if (!std::exchange(occupied_, false)) return;
+    if (!std::exchange(isRunning_, false)) return;
     ++run_;
-    std::exchange(handle_, {}).Stop();
+    std::exchange(routine_, {}).Stop();
     const Callback onFinished = std::exchange(onFinished_, {});
     if (callBack) onFinished();
 }

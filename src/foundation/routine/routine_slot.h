@@ -8,7 +8,7 @@ namespace Kestrix {
 /// share. The routine gets one step a frame, whatever it asks to wait for.
 class RoutineSlot : public Tracked {
 public:
-    bool IsRunning() const { return occupied_ && (inFirstStep_ || handle_.IsRunning()); }
+    bool IsRunning() const { return isRunning_ && (inFirstStep_ || routine_.IsRunning()); }
 
     RoutineHandle Start(Component& host, Routine routine, Callback onFinished);
     void Stop(bool callBack);
@@ -16,11 +16,13 @@ public:
 private:
     static Routine Run(Ref<RoutineSlot> slot, unsigned run, Routine routine, Callback onFinished);
 
-    RoutineHandle handle_;
+    /// Empty while none runs.
+    RoutineHandle routine_;
     Callback onFinished_;
     /// Counts starts and stops, by which a routine learns that its own step has stopped or replaced it.
     unsigned run_ = 0;
-    bool occupied_ = false;
+    /// Set from the start until the routine ends or is stopped.
+    bool isRunning_ = false;
     bool inFirstStep_ = false;
 };
 
