@@ -14,11 +14,13 @@ void FrameRateDisplayOption::Describe(Schema& schema) {
 void FrameRateDisplayOption::DisplayFps(float fps) {
     if (!overlay_) overlay_ = Template("Debug/FrameRate").Instantiate();
     if (!overlay_) return;
+    if (!rect_) rect_ = Rect::Around(Vec2(0), Vec2(UIRoot::kWidth, UIRoot::kHeight));
+    if (!style_) style_ = Style{m_textAnchor, static_cast<float>(m_iFontSize), m_color};
     const Ref<Label> label = overlay_->GetComponentInChildren<Label>();
-    label->SetPivot(m_textAnchor);
-    label->GetObject()->SetLocalXY((FractionOf(m_textAnchor) - 0.5f) * Vec2(UIRoot::kWidth, UIRoot::kHeight));
-    label->SetFontSize(static_cast<float>(m_iFontSize));
-    label->SetColor(m_color);
+    label->SetPivot(style_->anchor);
+    label->GetObject()->SetLocalXY(rect_->Min() + FractionOf(style_->anchor) * rect_->Size());
+    label->SetFontSize(style_->fontSize);
+    label->SetColor(style_->color);
     label->SetText(NumberFormat::Pattern(fps, m_format));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/ui_element.h"
 
 namespace Kestrix {
@@ -14,10 +16,20 @@ public:
     void Hide();
 
 private:
+    /// How the label is set, taken from the fields on the first call.
+    struct Style {
+        Pivot anchor;
+        float fontSize;
+        Color color;
+    };
+
     Pivot m_textAnchor = Pivot::TopLeft;
     int m_iFontSize = 100;
     Color m_color{1, 0, 0, 1};
     std::string m_format = "0.# fps";
+    /// The whole screen in interface units, which the anchor places the figure in; made on the first call.
+    std::optional<Rect> rect_;
+    std::optional<Style> style_;
     Ref<Object> overlay_;
 };
 

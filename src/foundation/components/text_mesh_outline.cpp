@@ -34,19 +34,20 @@ void TextMeshOutline::OnCreate() {
 
 void TextMeshOutline::OnStart() {
     m_bStarted = true;
-    if (!m_txtMesh) return;
+    if (!m_txtMesh || m_arrOutlines.empty()) return;
+    matOutline_ = *m_txtMesh->GetMaterial();
     for (Outline& outline : m_arrOutlines) {
         const Ref<Object> object = Object::Create("outline", GetObject());
         object->SetLocalPosition({Vec2(outline.m_offset) * pixelSize, kCopyDepth});
         outline.copy = object->AddComponent<TextMesh>();
-        *outline.copy->GetMaterial() = *m_txtMesh->GetMaterial();
+        *outline.copy->GetMaterial() = matOutline_;
         outline.CopyDrawOrder(*m_txtMesh);
     }
     UpdateText();
 }
 
 void TextMeshOutline::UpdateText() {
-    if (!m_bStarted || !m_txtMesh) return;
+    if (!m_bStarted || !m_txtMesh || m_arrOutlines.empty()) return;
     const TextMesh& source = *m_txtMesh;
     // The copies overlap, so they have to fade faster than the text to seem to fade with it.
     outlineColor.a = source.GetColor().a * source.GetColor().a;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 class TextMesh;
@@ -32,7 +33,10 @@ private:
     /// `<Outline m_offset="x y"/>` elements in the template replace these eight.
     std::vector<Outline> m_arrOutlines = {{{0, 1, 0}},  {{1, 1, 0}},   {{1, 0, 0}},  {{0, -1, 0}},
                                           {{1, -1, 0}}, {{-1, -1, 0}}, {{-1, 0, 0}}, {{-1, 1, 0}}};
+    /// Also its renderer: a text mesh draws itself.
     Ref<TextMesh> m_txtMesh;
+    /// The text's material as it was on the first frame, which every copy is given.
+    Material matOutline_;
     bool m_bStarted = false;
 };
 
