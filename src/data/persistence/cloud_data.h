@@ -22,12 +22,12 @@ public:
         Register();
     }
 
-    const std::optional<T>& value() const { return versions_.back(); }
+    const std::optional<T>& value() const { return m_localValue.back(); }
     /// The value, which is first made if there is none.
-    T& ValueOrNew() { return value() ? *versions_.back() : versions_.back().emplace(); }
+    T& ValueOrNew() { return value() ? *m_localValue.back() : m_localValue.back().emplace(); }
     /// Stores it at once.
     void SetValue(std::optional<T> newValue) {
-        versions_.back() = std::move(newValue);
+        m_localValue.back() = std::move(newValue);
         Store();
     }
     const std::optional<T>& defaultValue() const { return default_; }
@@ -35,11 +35,19 @@ public:
     static std::string ToCloudString(const std::optional<T>& value) {
         return value ? Crypto::ToBase64(defaultBinaryFormatter().Serialize(*value)) : "";
     }
+    /// The inverse; an empty text stands for `defaultValue`. Throws SerializationError for a text that is no value of
+    /// this type.
+    static std::optional<T> ToCloudValue(const std::string& text, const std::optional<T>& defaultValue) {
+        if (text.empty()) return defaultValue;
+        const auto bytes = Crypto::FromBase64(text);
+        if (!bytes) throw SerializationError("it is no Base64");
+        return defaultBinaryFormatter().template Deserialize<T>(*bytes);
+    }
 
     /// Shared by every value of this type, and made on first use.
     static const BinaryFormatter& defaultBinaryFormatter() {
-        static const BinaryFormatter formatter(CreateDefaultSurrogate());
-        return formatter;
+        static const BinaryFormatter s_bfDefault(CreateDefaultSurrogate());
+        return s_bfDefault;
     }
 
 private:
@@ -60,13 +68,11 @@ private:
         const auto text = EncryptPrefs::Find<std::string>(key());
         return text && Take(*text);
     }
-    void PullDefault() override { versions_.push_back(default_); }
+    void PullDefault() override { m_localValue.push_back(default_); }
 
     bool Take(const std::string& text) {
-        const auto bytes = Crypto::FromBase64(text);
-        if (!bytes) return false;
         try {
-            versions_.push_back(text.empty() ? default_ : defaultBinaryFormatter().template Deserialize<T>(*bytes));
+            m_localValue.push_back(ToCloudValue(text, default_));
             return true;
         } catch (const SerializationError& fault) {
             Log::Error("{} does not deserialize: {}", key(), fault.what());
@@ -74,8 +80,8 @@ private:
         }
     }
 
-    /// The last is the value. Those that loads have replaced stay, as screens may still point into them.
-    std::list<std::optional<T>> versions_{1};
+    /// The last is the value. Those that loads have replaced stay before it, as screens may still point into them.
+    std::list<std::optional<T>> m_localValue{1};
     std::optional<T> default_;
 };
 

@@ -11,11 +11,11 @@ namespace Kestrix::CloudSave {
 template <class T>
 class Unobserved {
 public:
-    T Value() const { return value_; }
-    void SetValue(T value) { value_ = value; }
+    T Value() const { return m_localValue; }
+    void SetValue(T value) { m_localValue = value; }
 
 private:
-    T value_{};
+    T m_localValue{};
 };
 
 /// A cloud value that is a flag, a number or a date. It reads as zero until it is loaded.
@@ -26,6 +26,11 @@ class CloudPlainValue : public CloudValue {
 public:
     CloudPlainValue(std::string key, PersistenceType type, T initialValue, T defaultValue)
         : CloudValue(std::move(key), type, Form::From(initialValue), Form::From(defaultValue)), default_(defaultValue) {
+        m_localPusher.Set([](const std::string& key, T value) { EncryptPrefs::Set(key, Form::From(value)); });
+        m_localPuller.Set([](const std::string& key) -> std::optional<T> {
+            const auto stored = EncryptPrefs::Find<typename Form::Type>(key);
+            return stored ? Form::ToValue(*stored) : std::nullopt;
+        });
         Register();
     }
 
@@ -45,10 +50,11 @@ private:
         const auto* typed = std::get_if<typename Form::Type>(&cloudVariable()->Get());
         return typed && Take(*typed);
     }
-    void PushLocal() const final { EncryptPrefs::Set(key(), Form::From(value())); }
+    void PushLocal() const final { m_localPusher.Call(key(), value()); }
     bool PullLocal() final {
-        const auto stored = EncryptPrefs::Find<typename Form::Type>(key());
-        return stored && Take(*stored);
+        const std::optional<T> read = m_localPuller.Call(key());
+        if (read) m_observer.SetValue(*read);
+        return read.has_value();
     }
     void PullDefault() final { m_observer.SetValue(default_); }
     bool Take(typename Form::Type stored) {
@@ -59,6 +65,10 @@ private:
 
     Holder m_observer;
     T default_;
+    /// Writes a value to the encrypted preferences under a key.
+    EventEx::Type<std::string, T> m_localPusher;
+    /// Reads the value under a key: nothing if it is missing or can't be read.
+    EventEx::TypeCheck<std::optional<T>, std::string> m_localPuller;
 };
 
 template <class T>

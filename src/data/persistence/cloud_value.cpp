@@ -1,7 +1,6 @@
 #include "data/persistence/cloud_value.h"
 
 #include <utility>
-#include <vector>
 
 #include "data/persistence/encrypt_prefs.h"
 #include "engine/core/current.h"
@@ -14,16 +13,10 @@ namespace Kestrix::CloudSave {
 namespace {
 
 struct Registry {
-    std::vector<CloudValue*> values;
     bool initialized = false;
+    /// A value made from now on loads itself.
     bool loaded = false;
 } registry;
-
-/// By index, as an observer of one value may create another.
-template <class Visit>
-void ForEachValue(Visit visit) {
-    for (size_t i = 0; i < registry.values.size(); ++i) visit(*registry.values[i]);
-}
 
 }  // namespace
 
@@ -32,12 +25,23 @@ CloudValue::CloudValue(std::string key, PersistenceType type, CloudVariable::Val
     : key_(std::move(key)), type_(type), initial_(std::move(initial)), default_(std::move(defaultValue)) {}
 
 CloudValue::~CloudValue() {
-    std::erase(registry.values, this);
+    onInitialized.Delete({this, &CloudValue::Initialize});
+    onCommitCloud.Delete({this, &CloudValue::SaveCloud});
+    onPullCloud.Delete({this, &CloudValue::LoadCloud});
+    onPushLocal.Delete({this, &CloudValue::SaveLocal});
+    onPullLocal.Delete({this, &CloudValue::LoadLocal});
 }
 
 void CloudValue::Register() {
-    registry.values.push_back(this);
-    if (registry.initialized) Initialize();
+    onCommitCloud.Add({this, &CloudValue::SaveCloud});
+    onPullCloud.Add({this, &CloudValue::LoadCloud});
+    onPushLocal.Add({this, &CloudValue::SaveLocal});
+    onPullLocal.Add({this, &CloudValue::LoadLocal});
+    if (registry.initialized) {
+        Initialize();
+    } else {
+        onInitialized.Add({this, &CloudValue::Initialize});
+    }
     if (registry.loaded) LoadLocal();
 }
 
@@ -52,25 +56,26 @@ bool CloudValue::isInitialized() {
 void CloudValue::ReqInitialize() {
     if (std::exchange(registry.initialized, true)) return;
     AtShutdown([] { registry.initialized = registry.loaded = false; });
-    ForEachValue([](CloudValue& value) { value.Initialize(); });
+    onInitialized.Call();
+    onInitialized.DeleteAll();
 }
 
 void CloudValue::ReqCommitCloud(Backup backup) {
-    ForEachValue([=](CloudValue& value) { value.SaveCloud(backup); });
+    onCommitCloud.Call(backup);
 }
 
 void CloudValue::ReqPullCloud() {
     registry.loaded = registry.initialized;
-    ForEachValue([](CloudValue& value) { value.LoadCloud(); });
+    onPullCloud.Call();
 }
 
 void CloudValue::ReqPushLocal() {
-    ForEachValue([](CloudValue& value) { value.SaveLocal(); });
+    onPushLocal.Call();
 }
 
 void CloudValue::ReqPullLocal() {
     registry.loaded = registry.initialized;
-    ForEachValue([](CloudValue& value) { value.LoadLocal(); });
+    onPullLocal.Call();
 }
 
 void CloudValue::SaveCloud(Backup backup) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/events/event_ex.h"
 #include "services/cloud/cloud_variable.h"
 
 namespace Kestrix::CloudSave {
@@ -9,7 +10,9 @@ namespace Kestrix::CloudSave {
 /// One item of the saved state, kept under its key in two places: the encrypted preferences and a variable of the cloud
 /// save. Every value takes part in the four broadcasts by which the cloud manager loads and saves them all. Until a
 /// value has been loaded it writes to neither place, so it can never replace what it has not read.
-class CloudValue {
+///
+/// A broadcast reaches the values that existed when it began; one made meanwhile has already loaded itself.
+class CloudValue : public Tracked {
 public:
     /// Whether the player asked for this backup.
     enum class Backup { Requested, Silent };
@@ -19,7 +22,7 @@ public:
     virtual ~CloudValue();
 
     static bool isInitialized();
-    /// Gives every value its cloud variable; values made later get theirs at once.
+    /// Gives every value its cloud variable, in the order they were made; values made later get theirs at once.
     static void ReqInitialize();
     static void ReqCommitCloud(Backup backup = Backup::Requested);
     static void ReqPullCloud();
@@ -41,7 +44,8 @@ public:
 protected:
     CloudValue(std::string key, PersistenceType type, CloudVariable::Value initial, CloudVariable::Value defaultValue);
 
-    /// Ends the constructor of the class that implements the four transfers: a latecomer loads itself here.
+    /// Ends the constructor of the class that implements the four transfers: it joins the broadcasts, and a latecomer
+    /// loads itself here.
     void Register();
     /// For a setter: stores the change, once the value is loaded.
     void Store();
@@ -60,6 +64,14 @@ protected:
     virtual void PullDefault() = 0;
 
 private:
+    /// The cloud variables' creations that wait for `ReqInitialize`.
+    static inline EventEx::Type<> onInitialized;
+    // Each value's `SaveCloud`, `LoadCloud`, `SaveLocal` and `LoadLocal`, in the order they were made.
+    static inline EventEx::Type<Backup> onCommitCloud;
+    static inline EventEx::Type<> onPullCloud;
+    static inline EventEx::Type<> onPushLocal;
+    static inline EventEx::Type<> onPullLocal;
+
     void Initialize();
     std::string DamageMark() const { return key_ + "_DAMAGED"; }
 

@@ -18,24 +18,24 @@ public:
     CloudDailyObservableValue(const std::string& key, PersistenceType type, T value, T defaultValue,
                               EventEx::Check<DateTime> timer, float cooltime)
         : CloudObservableValue<T>(key, type, value, defaultValue),
-          changed_(key + POSTFIX_DATE_KEY, PersistenceType::Highest, DateTime::MinValue, DateTime::MinValue),
+          m_localDateTime(key + POSTFIX_DATE_KEY, PersistenceType::Highest, DateTime::MinValue, DateTime::MinValue),
           m_timer(std::move(timer)),
           m_fCooltime(cooltime) {}
 
     void SetValue(T newValue) override {
-        changed_.SetValue(now());
+        m_localDateTime.SetValue(now());
         CloudObservableValue<T>::SetValue(newValue);
     }
 
     void Update() {
         // Until then the date of the last change is unknown, and would look like another day.
-        if (!this->isLoaded() || !changed_.isLoaded()) return;
+        if (!this->isLoaded() || !m_localDateTime.isLoaded()) return;
         m_fRemainInitSec = DateTimeExtensions::RemainSecondsUntilTomorrow(now());
         m_iRemainInitSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainInitSec));
-        if (DateTimeExtensions::HasDayPassed(changed_.value(), now())) SetValue(this->defaultValue());
+        if (DateTimeExtensions::HasDayPassed(m_localDateTime.value(), now())) SetValue(this->defaultValue());
 
         if (m_fCooltime <= 0 || this->value() >= this->defaultValue()) return;
-        m_fRemainCoolSec = static_cast<float>((changed_.value().AddSeconds(m_fCooltime) - now()).TotalSeconds());
+        m_fRemainCoolSec = static_cast<float>((m_localDateTime.value().AddSeconds(m_fCooltime) - now()).TotalSeconds());
         m_iRemainCoolSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainCoolSec));
     }
 
@@ -49,7 +49,8 @@ public:
     ObservableType::ObEncInt& observerRemainCool() { return m_iRemainCoolSec; }
 
 private:
-    CloudValueDateTime changed_;
+    /// When the value last changed, kept locally and in its own cloud variable under the value's key and "_DATE".
+    CloudValueDateTime m_localDateTime;
     EventEx::Check<DateTime> m_timer;
     float m_fCooltime;
     float m_fRemainInitSec = 0;
