@@ -21,9 +21,9 @@ Ref<TimeManager> AddTimeManager() {
 }
 
 TEST(TimeServers, OnlyAWholeValidAnswerIsATime) {
-    EXPECT_EQ(TimePrimaryApi::Parse(kPrimaryAnswer), DateTime(2030, 5, 6, 7, 8, 9));
-    EXPECT_EQ(TimePrimaryApi::Parse(R"({"currentFileTime": 0})"), DateTime(1601, 1, 1));
-    EXPECT_EQ(TimeBackupApi::Parse(kBackupAnswer), DateTime(2031, 2, 3, 4, 5, 6, 7));
+    EXPECT_EQ(TimePrimaryApi::Parse(kPrimaryAnswer)->UtcNow(), DateTime(2030, 5, 6, 7, 8, 9));
+    EXPECT_EQ(TimePrimaryApi::Parse(R"({"currentFileTime": 0})")->UtcNow(), DateTime(1601, 1, 1));
+    EXPECT_EQ(TimeBackupApi::Parse(kBackupAnswer)->UtcNow(), DateTime(2031, 2, 3, 4, 5, 6, 7));
     for (const char* text :
          {"", "<html>", "[1]", R"({"error": "busy"})", R"({"currentFileTime": "1"})",
           R"({"currentFileTime": 3000000000000000000})", R"({"currentFileTime": 18000000000000000000})",

@@ -1,6 +1,12 @@
 #include "data/time/time_api.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "services/services.h"
+#include "services/settings/settings.h"
 
 namespace Kestrix {
 
@@ -18,28 +24,54 @@ std::optional<T> Member(const nlohmann::json& answer, const char* name) {
 
 }  // namespace
 
-std::optional<DateTime> TimePrimaryApi::Parse(std::string_view text) {
-    const auto fileTime = Member<int64_t>(nlohmann::json::parse(text, nullptr, false), "currentFileTime");
-    if (!fileTime) return {};
-    if (*fileTime < 0) return DateTime::MinValue;
-    if (*fileTime > DateTime::kMaxTicks) return DateTime::MaxValue;
-    if (*fileTime > (DateTime::MaxValue - DateTime::FromFileTimeUtc(0)).Ticks()) return {};
-    return DateTime::FromFileTimeUtc(*fileTime);
+std::string TimePrimaryApi::Uri() {
+    return Services::Config().Text("TimePrimaryURL");
 }
 
-std::optional<DateTime> TimeBackupApi::Parse(std::string_view text) {
-    const auto answer = nlohmann::json::parse(text, nullptr, false);
-    std::vector<int> parts;
-    for (const char* name : {"year", "month", "day", "hours", "minutes", "seconds", "millis"}) {
-        const auto part = Member<int>(answer, name);
+std::unique_ptr<ITime> TimePrimaryApi::Parse(std::string_view text) {
+    const auto fileTime = Member<int64_t>(nlohmann::json::parse(text, nullptr, false), "currentFileTime");
+    if (!fileTime) return {};
+    // Between the greatest date that a file time reaches and the greatest ticks there is no date to give.
+    if (*fileTime > (DateTime::MaxValue - DateTime::FromFileTimeUtc(0)).Ticks() && *fileTime <= DateTime::kMaxTicks)
+        return {};
+    auto answer = std::make_unique<TimePrimaryApi>();
+    answer->currentFileTime = *fileTime;
+    return answer;
+}
+
+DateTime TimePrimaryApi::UtcNow() const {
+    if (currentFileTime < 0) return DateTime::MinValue;
+    if (currentFileTime > DateTime::kMaxTicks) return DateTime::MaxValue;
+    return DateTime::FromFileTimeUtc(currentFileTime);
+}
+
+std::string TimeBackupApi::Uri() {
+    return Services::Config().Text("TimeBackupURL");
+}
+
+std::unique_ptr<ITime> TimeBackupApi::Parse(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    auto answer = std::make_unique<TimeBackupApi>();
+    const std::pair<const char*, int*> members[] = {
+        {"year", &answer->year},     {"month", &answer->month},     {"day", &answer->day},
+        {"hours", &answer->hours},   {"minutes", &answer->minutes}, {"seconds", &answer->seconds},
+        {"millis", &answer->millis},
+    };
+    for (const auto& [name, field] : members) {
+        const auto part = Member<int>(json, name);
         if (!part) return {};
-        parts.push_back(*part);
+        *field = *part;
     }
     try {
-        return DateTime(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6], DateTimeKind::Utc);
+        answer->UtcNow();
     } catch (const std::out_of_range&) {
         return {};
     }
+    return answer;
+}
+
+DateTime TimeBackupApi::UtcNow() const {
+    return DateTime(year, month, day, hours, minutes, seconds, millis, DateTimeKind::Utc);
 }
 
 }  // namespace Kestrix

@@ -126,11 +126,11 @@ void TimeManager::OnApplicationFocus(bool focused) {
 
 void TimeManager::OnAppPaused(bool bPaused) {
     if (bPaused) {
-        leftAt_ = DateTime::UtcNow();
+        m_fApplicationPausedRealTime = DateTime::UtcNow();
         return;
     }
     m_bFocusedNow = true;
-    if ((DateTime::UtcNow() - leftAt_).TotalSeconds() <= resumeTimeOut) return;
+    if ((DateTime::UtcNow() - m_fApplicationPausedRealTime).TotalSeconds() <= resumeTimeOut) return;
     FetchServerTime();
     onTimeOut().Call();
 }
@@ -140,22 +140,23 @@ void TimeManager::FetchServerTime() {
 }
 
 Routine TimeManager::FetchFromEither() {
-    co_await Fetch(TimePrimaryApi::kUriSetting, &TimePrimaryApi::Parse);
-    if (!isSyncedServerTime()) co_await Fetch(TimeBackupApi::kUriSetting, &TimeBackupApi::Parse);
+    co_await Fetch(TimePrimaryApi::Uri(), &TimePrimaryApi::Parse);
+    if (!isSyncedServerTime()) co_await Fetch(TimeBackupApi::Uri(), &TimeBackupApi::Parse);
     if (!isSyncedServerTime()) SetServerTime(DateTime::UtcNow());
     State().s_bFetchedFinished = true;
 }
 
-Routine TimeManager::Fetch(std::string_view uriSetting, Parser parse) {
-    const auto request = Services::Http().Get(Services::Config().Text(uriSetting));
+Routine TimeManager::Fetch(std::string uri, Parser parse) {
+    const auto request = Services::Http().Get(uri);
     while (!request->done) co_await NextFrame();
 
-    const std::optional<DateTime> time = request->Succeeded() ? parse(request->body) : std::nullopt;
-    State().s_bSyncedServerTime = time.has_value();
-    if (!time) co_return;
-    State().s_dateLastFetched.SetValue(*time);
+    const std::unique_ptr<ITime> answer = request->Succeeded() ? parse(request->body) : nullptr;
+    State().s_bSyncedServerTime = answer != nullptr;
+    if (!answer) co_return;
+    const DateTime time = answer->UtcNow();
+    State().s_dateLastFetched.SetValue(time);
     State().s_fFetchedRealTime = Clock::UnscaledTime();
-    SetServerTime(*time);
+    SetServerTime(time);
 }
 
 void TimeManager::SetServerTime(DateTime newServerTime) {

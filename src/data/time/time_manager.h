@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
 #include "foundation/observable/typed_observable.h"
 #include "foundation/time/date_time.h"
 
 namespace Kestrix {
+
+struct ITime;
 
 /// A nested pause and a game speed on the engine's time scale, a count of the time played, and a clock corrected by a
 /// time server. The static operations work without an instance, on the device's clock.
@@ -84,16 +88,17 @@ public:
     float resumeTimeOut = 600;
 
 private:
-    using Parser = std::optional<DateTime> (*)(std::string_view);
+    using Parser = std::unique_ptr<ITime> (*)(std::string_view);
 
     Routine FetchFromEither();
-    Routine Fetch(std::string_view uriSetting, Parser parse);
+    Routine Fetch(std::string uri, Parser parse);
     void UpdateClock() const;
     void CountFocusedTime();
     void OnAppPaused(bool bPaused);
 
-    /// Ticks stand still in the background, so an absence is measured on the device's clock.
-    DateTime leftAt_ = DateTime::UtcNow();
+    /// When the game last went to the background. Ticks stand still there, so an absence is measured on the device's
+    /// clock.
+    DateTime m_fApplicationPausedRealTime = DateTime::UtcNow();
     DateTime m_dateTimeLastUpdate;
     bool started_ = false;
     bool hasFocus_ = true;
