@@ -17,6 +17,8 @@ namespace {
 struct Shared {
     EventEx::ValueThreadSafe<bool> isInitialized;
     bool s_bInitializing = false;
+    /// Null until the service is ready.
+    AnalyticsService* s_analyticsInstance = nullptr;
     /// Each kind's steps, by rising number.
     std::map<std::string, std::vector<AnalyticsManager::Funnel::StepInfo>> s_stepInfos;
 };
@@ -29,7 +31,11 @@ void InitAnalytics() {
     if (State().isInitialized.value() || std::exchange(State().s_bInitializing, true)) return;
     Log::Info("starting the analytics service");
     Services::Analytics().Start([](bool available) {
-        if (!available) Log::Error("the analytics service is not available");
+        if (available) {
+            State().s_analyticsInstance = &Services::Analytics();
+        } else {
+            Log::Error("the analytics service is not available");
+        }
         State().s_bInitializing = false;
         State().isInitialized.SetValue(available);
     });
@@ -43,8 +49,8 @@ std::string StepKey(const std::string& kindName) {
 }  // namespace
 
 AnalyticsService* AnalyticsManager::baseInstance() {
-    InitAnalytics();
-    return isInitialized().value() ? &Services::Analytics() : nullptr;
+    if (!State().s_analyticsInstance) InitAnalytics();
+    return State().s_analyticsInstance;
 }
 
 EventEx::ValueThreadSafe<bool>& AnalyticsManager::isInitialized() {

@@ -24,7 +24,8 @@ void NetworkStatus::OnCreate() {
 }
 
 void NetworkStatus::OnStart() {
-    IntervalProcessor::CreateProcessor(GetObject(), checkStatusInterval, {&UpdateNetworkStatus})->SetRealtime(true);
+    intervalProcessor_ = IntervalProcessor::CreateProcessor(GetObject(), checkStatusInterval, {&UpdateNetworkStatus});
+    intervalProcessor_->SetRealtime(true);
 }
 
 void NetworkStatus::UpdateNetworkStatus() {

@@ -6,6 +6,8 @@
 
 namespace Kestrix {
 
+class IntervalProcessor;
+
 /// Keeps an eye on whether the machine is online, so that a network failure can be told from other failures.
 class NetworkStatus : public PersistentSingleton<NetworkStatus> {
 public:
@@ -19,6 +21,10 @@ public:
 
     /// Seconds of real time.
     float checkStatusInterval = 0.5f;
+
+private:
+    /// The poll, on this object.
+    Ref<IntervalProcessor> intervalProcessor_;
 };
 
 }  // namespace Kestrix
