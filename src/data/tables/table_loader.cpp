@@ -292,7 +292,7 @@ void LoadMission(const TableRow& element) {
     element.AddTo(MissionDataSettings::instance->DicMissionData, "ID", mission.MissionID, mission);
 }
 
-void LoadMysteryBox(const TableRow& element) {
+void MysteryData(const TableRow& element) {
     MysteryBoxData box;
     element.Read("id", box.boxID).Read("prob", box.prob).Read("invisible", box.invisible);
     for (const TableRow& child : element.Children("DropData")) {
@@ -381,7 +381,7 @@ void TableLoader::Load(Node document) {
         if (table == "MonsterTable") LoadMonster(element);
         if (table == "BlockTable") LoadBlock(element);
         if (table == "MissionTable") LoadMission(element);
-        if (table == "MysteryTable") LoadMysteryBox(element);
+        if (table == "MysteryTable") MysteryData(element);
         if (table == "GachaTable") LoadGacha(element);
         if (table == "AchieveTable") LoadAchievement(element);
         if (table == "CarTable") LoadCar(element);
