@@ -1,6 +1,7 @@
 #include "presentation/audio/library/sound_object_base.h"
 
-#include <vector>
+#include <array>
+#include <utility>
 
 #include "engine/core/current.h"
 #include "engine/scene/schema.h"
@@ -10,13 +11,17 @@
 namespace Kestrix {
 namespace {
 
-/// In the order of `TYPE`; empty until it is first used in a run.
-std::vector<SoundObjectBase::Setting> s_settings;
+/// In the order of `TYPE`. They stay where they are for the whole program, as sound objects keep their own; their
+/// listeners go at the end of a run.
+std::array<SoundObjectBase::Setting, 3> s_settings = {{{"NONE"}, {"MUSIC"}, {"SOUNDS"}}};
+bool s_inRun = false;
 
-std::vector<SoundObjectBase::Setting>& Settings() {
-    if (s_settings.empty()) {
-        for (const char* name : {"NONE", "MUSIC", "SOUNDS"}) s_settings.emplace_back().typeName = name;
-        AtShutdown([] { s_settings.clear(); });
+std::array<SoundObjectBase::Setting, 3>& Settings() {
+    if (!std::exchange(s_inRun, true)) {
+        AtShutdown([] {
+            for (SoundObjectBase::Setting& setting : s_settings) setting.onToggle.DeleteAll();
+            s_inRun = false;
+        });
     }
     return s_settings;
 }
@@ -71,14 +76,15 @@ void SoundObjectBase::Describe(Schema& schema) {
 
 void SoundObjectBase::OnCreate() {
     RegisteredBehaviour::OnCreate();
-    if (!Get(m_eType)) return;
-    OnToggleSound(IsOn(m_eType));
-    AddObserver(m_eType, {this, &SoundObjectBase::OnToggleSound});
+    m_setting = Get(m_eType);
+    if (!m_setting) return;
+    OnToggleSound(m_setting->isOn());
+    m_setting->onToggle.Add({this, &SoundObjectBase::OnToggleSound});
 }
 
 void SoundObjectBase::OnDestroy() {
     RegisteredBehaviour::OnDestroy();
-    DelObserver(m_eType, {this, &SoundObjectBase::OnToggleSound});
+    if (m_setting) m_setting->onToggle.Delete({this, &SoundObjectBase::OnToggleSound});
 }
 
 }  // namespace Kestrix

@@ -42,6 +42,10 @@ public:
 
     std::string m_szName;
     TYPE m_eType = TYPE::SOUNDS;
+
+private:
+    /// Its category's, taken at creation; null for an unknown category.
+    Setting* m_setting = nullptr;
 };
 
 }  // namespace Kestrix
