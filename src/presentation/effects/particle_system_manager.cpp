@@ -1,5 +1,8 @@
 #include "presentation/effects/particle_system_manager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
 #include "presentation/effects/parking.h"
@@ -17,6 +20,10 @@ void ParticleSystemManager::OnStart() {
 }
 
 void ParticleSystemManager::InitParticleSystemSetting() {
+    BundleParticleSystemLoad();
+}
+
+void ParticleSystemManager::BundleParticleSystemLoad() {
     while (std::ssize(particleList) < MaxParticleCount) {
         const auto player = CreateParked<ParticleSystemComponent>("ParticleSystem/ParticleSystemPrefab", GetObject());
         if (!player) return;
@@ -25,12 +32,21 @@ void ParticleSystemManager::InitParticleSystemSetting() {
 }
 
 void ParticleSystemManager::OnPhysicsStep() {
-    for (const auto& player : particleList) {
+    for (const auto& player : systemParticles) {
         if (player->loop && player->Enabled()) continue;
+        // Released already, by its holder, and waiting to leave the list.
         if (player->life <= 0 && !player->loop && !player->Enabled()) continue;
         player->life -= Clock::Delta();
         if (player->life <= 0) player->Release();
     }
+}
+
+void ParticleSystemManager::OnAfterFrame() {
+    std::erase_if(systemParticles, [](const Ref<ParticleSystemComponent>& player) {
+        if ((player->loop && player->Enabled()) || player->life > 0) return false;
+        player->life = 0;
+        return true;
+    });
 }
 
 ParticleSystemData ParticleSystemManager::SpawnParticleSystem(std::string_view particleName, Vec3 spawnPosition,
@@ -62,16 +78,19 @@ std::vector<std::string> ParticleSystemManager::PlayingEffects() const {
 
 void ParticleSystemManager::OnSceneEventChanged(MainRoot::SceneEventChangeReason reason) {
     if (reason != MainRoot::SceneEventChangeReason::MainLobbyScene) return;
-    for (const auto& player : particleList) player->Release();
+    for (const auto& player : std::exchange(systemParticles, {})) player->Release();
     nextParticleIndex = 0;
 }
 
 Ref<ParticleSystemComponent> ParticleSystemManager::Take(float lifeTime, bool loop) {
-    if (particleList.empty()) InitParticleSystemSetting();
+    if (particleList.empty()) BundleParticleSystemLoad();
     if (particleList.empty()) return {};
     const auto player = TakeFromRing(particleList, nextParticleIndex, [](const auto& held) { return held->loop; });
     player->Release();
     player->life = lifeTime;
     player->loop = loop;
+    if (std::ranges::find(systemParticles, player.Get(), &Ref<ParticleSystemComponent>::Get) == systemParticles.end()) {
+        systemParticles.push_back(player);
+    }
     return player;
 }

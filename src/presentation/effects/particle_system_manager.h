@@ -17,6 +17,7 @@ public:
     void Describe(Schema& schema) override;
     void OnStart() override;
     void OnPhysicsStep() override;
+    void OnAfterFrame() override;
 
     void InitParticleSystemSetting();
 
@@ -36,8 +37,12 @@ public:
 
 private:
     void OnSceneEventChanged(MainRoot::SceneEventChangeReason reason);
+    /// Fills the pool up to its size.
+    void BundleParticleSystemLoad();
     Ref<ParticleSystemComponent> Take(float lifeTime, bool loop);
 
     std::vector<Ref<ParticleSystemComponent>> particleList;
+    /// Those taken, in the order they were first taken since they were last free. A loop stays as long as it plays.
+    std::vector<Ref<ParticleSystemComponent>> systemParticles;
     size_t nextParticleIndex = 0;
 };
