@@ -33,6 +33,13 @@ const Vec2 kLimbShare{0.1f, 0.1f};
 const Vec2 kHelmetShare{0.45f, -0.3f};
 const Vec2 kBrainForceShare{5, -3};
 
+/// The order in which the kinds are made, aged and put away.
+constexpr ObjectParticleManager::Kind kKinds[] = {
+    ObjectParticleManager::Kind::Head,          ObjectParticleManager::Kind::Body,  ObjectParticleManager::Kind::Helmet,
+    ObjectParticleManager::Kind::HelmetPolygon, ObjectParticleManager::Kind::Brain, ObjectParticleManager::Kind::Coin,
+    ObjectParticleManager::Kind::Item,          ObjectParticleManager::Kind::Text,
+};
+
 /// The point midway between the facing edges of two circles.
 Vec2 MidwayBetween(Vec2 a, float radiusA, Vec2 b, float radiusB) {
     const bool apart = glm::distance(a, b) > std::numeric_limits<float>::epsilon();
@@ -65,38 +72,65 @@ void Launch(Body& body, Vec2 velocity) {
 
 }  // namespace
 
-// In the order of `Kind`.
-ObjectParticleManager::ObjectParticleManager()
-    : pools_{
-          {"ParticleObject/HeadParticlePrefab", 10},   {"ParticleObject/BodyParticlePrefab", 10},
-          {"ParticleObject/HelmetParticlePrefab", 10}, {"ParticleObject/HelmetPolygonParticlePrefab", 10},
-          {"ParticleObject/BrainParticlePrefab", 3},   {"ParticleObject/CoinParticlePrefab", 30},
-          {"ParticleObject/ItemParticlePrefab", 10},   {"ParticleObject/TextParticlePrefab", 20},
-      } {}
+ObjectParticleManager::Pool ObjectParticleManager::PoolOf(Kind kind) {
+    switch (kind) {
+        case Kind::Head:
+            return {"ParticleObject/HeadParticlePrefab", MaxHeadParticleCount, headParticleList, nextHeadParticleIndex,
+                    headObjectParticles};
+        case Kind::Body:
+            return {"ParticleObject/BodyParticlePrefab", MaxBodyParticleCount, bodyParticleList, nextBodyParticleIndex,
+                    bodyObjectParticles};
+        case Kind::Helmet:
+            return {"ParticleObject/HelmetParticlePrefab", MaxHelmetParticleCount, helmetParticleList,
+                    nextHelmetParticleIndex, helmetObjectParticles};
+        case Kind::HelmetPolygon:
+            return {"ParticleObject/HelmetPolygonParticlePrefab", MaxHelmetPolygonParticleCount,
+                    helmetPolygonParticleList, nextHelmetPolygonParticleIndex, helmetPolygonObjectParticles};
+        case Kind::Brain:
+            return {"ParticleObject/BrainParticlePrefab", MaxBrainParticleCount, brainParticleList,
+                    nextBrainParticleIndex, brainObjectParticles};
+        case Kind::Coin:
+            return {"ParticleObject/CoinParticlePrefab", MaxCoinParticleCount, coinParticleList, nextCoinParticleIndex,
+                    coinObjectParticles};
+        case Kind::Item:
+            return {"ParticleObject/ItemParticlePrefab", MaxItemParticleCount, itemParticleList, nextItemParticleIndex,
+                    itemObjectParticles};
+        case Kind::Text: break;
+    }
+    return {"ParticleObject/TextParticlePrefab", MaxTextParticleCount, textParticleList, nextTextParticleIndex,
+            textObjectParticles};
+}
 
 void ObjectParticleManager::InitObjectParticleSetting() {
-    for (Pool& pool : pools_) Fill(pool);
+    BundleParticleObjectLoad();
     MainRoot::instance->ActiveSceneEventChanged.Add({this, &ObjectParticleManager::OnSceneEventChanged});
+}
+
+void ObjectParticleManager::BundleParticleObjectLoad() {
+    for (const Kind kind : kKinds) Fill(PoolOf(kind));
 }
 
 void ObjectParticleManager::OnPhysicsStep() {
     if (MainRoot::IsPaused()) return;
-    for (Pool& pool : pools_) {
-        for (const Ref<ObjectParticle>& piece : pool.active) piece->Age(Clock::Delta());
+    for (const Kind kind : kKinds) {
+        for (const Ref<ObjectParticle>& piece : PoolOf(kind).active) piece->Age(Clock::Delta());
     }
 }
 
 void ObjectParticleManager::OnAfterFrame() {
-    for (Pool& pool : pools_) std::erase_if(pool.active, [](const auto& piece) { return piece->life <= 0; });
+    for (const Kind kind : kKinds) {
+        std::erase_if(PoolOf(kind).active, [](const auto& piece) { return piece->life <= 0; });
+    }
 }
 
 template <class Piece>
 Ref<Piece> ObjectParticleManager::Take(Kind kind, float lifeSeconds) {
-    Pool& pool = pools_[static_cast<size_t>(kind)];
+    const Pool pool = PoolOf(kind);
     Fill(pool);
     if (pool.pieces.empty()) return {};
-    const Ref<ObjectParticle> taken = pool.pieces[pool.next];
-    pool.next = (pool.next + 1) % pool.pieces.size();
+    const int count = static_cast<int>(pool.pieces.size());
+    const Ref<ObjectParticle> taken = pool.pieces[pool.next % count];
+    pool.next = (pool.next + 1) % count;
     const Ref<Piece> piece = taken.As<Piece>();
     if (!piece) {
         Log::Error("{} has no {}", pool.templatePath, NameOf(typeid(Piece)));
@@ -114,7 +148,7 @@ void ObjectParticleManager::CheckHeadParticleGeneratingContacts(Fixture fA, Fixt
     const std::optional<Impact> impact = ImpactOf(fA, fB, contact);
     if (!impact) return;
     SoundManager::instance->PlaySound("zombie_hit_headfall");
-    Tumble(Kind::Head, particleName, *impact, kHeadShare);
+    spawnHeadParticle(*impact, particleName);
     ParticleSystemManager::instance->SpawnParticleSystem("headshot", {impact->point + Vec2(0, 1), zOffset});
 }
 
@@ -124,12 +158,12 @@ void ObjectParticleManager::CheckBodyParticleGeneratingContacts(Fixture fA, Fixt
     const std::optional<Impact> impact = ImpactOf(fA, fB, contact);
     if (!impact) return;
     SoundManager::instance->PlaySound("zombie_arm");
-    SpawnBodyParticle(*impact, particleName, rotation, vModify);
+    spawnBodyParticle(*impact, particleName, rotation, vModify);
 }
 
 void ObjectParticleManager::CheckBodyParticleGeneratingContacts(Fixture fA, std::string_view particleName,
                                                                 float rotation, Vec3 vModify) {
-    if (Exists(fA)) SpawnBodyParticle({fA.GetBody()->Position(), Vec2(0)}, particleName, rotation, vModify);
+    if (Exists(fA)) spawnBodyParticle({fA.GetBody()->Position(), Vec2(0)}, particleName, rotation, vModify);
 }
 
 void ObjectParticleManager::CheckHelmetParticleGeneratingContacts(Fixture fA, Fixture fB, const Contact& contact,
@@ -172,7 +206,7 @@ void ObjectParticleManager::SpawnTextObjectParticle(Vec3 position, int value, Te
 }
 
 const std::vector<Ref<ObjectParticle>>& ObjectParticleManager::ActivePieces(Kind kind) const {
-    return pools_[static_cast<size_t>(kind)].active;
+    return const_cast<ObjectParticleManager*>(this)->PoolOf(kind).active;
 }
 
 std::optional<ObjectParticleManager::Impact> ObjectParticleManager::ImpactOf(Fixture fA, Fixture fB,
@@ -186,19 +220,20 @@ std::optional<ObjectParticleManager::Impact> ObjectParticleManager::ImpactOf(Fix
 
 void ObjectParticleManager::OnSceneEventChanged(SceneReason reason) {
     if (reason != SceneReason::MainLobbyScene) return;
-    for (Pool& pool : pools_) {
-        for (const Ref<ObjectParticle>& piece : std::exchange(pool.active, {})) {
+    for (const Kind kind : kKinds) {
+        for (const Ref<ObjectParticle>& piece : std::exchange(PoolOf(kind).active, {})) {
             piece->life = 0;
             piece->Release();
         }
     }
 }
 
-void ObjectParticleManager::Fill(Pool& pool) {
-    while (pool.pieces.size() < pool.size) {
+void ObjectParticleManager::Fill(const Pool& pool) {
+    while (std::ssize(pool.pieces) < pool.size) {
         const auto piece = CreateParked<ObjectParticle>(pool.templatePath, GetObject());
         if (!piece) return;
         pool.pieces.push_back(piece);
+        ++pool.next;
     }
 }
 
@@ -223,7 +258,11 @@ void ObjectParticleManager::Tumble(Kind kind, std::string_view particleName, con
     Launch(*body, impact.velocity * velocityShare);
 }
 
-void ObjectParticleManager::SpawnBodyParticle(const Impact& impact, std::string_view particleName, float rotation,
+void ObjectParticleManager::spawnHeadParticle(const Impact& impact, std::string_view particleName) {
+    Tumble(Kind::Head, particleName, impact, kHeadShare);
+}
+
+void ObjectParticleManager::spawnBodyParticle(const Impact& impact, std::string_view particleName, float rotation,
                                               Vec3 vModify) {
     const Ref<Body> body = TakeDebris(Kind::Body, particleName, vModify.z);
     if (!body) return;
@@ -234,10 +273,23 @@ void ObjectParticleManager::SpawnBodyParticle(const Impact& impact, std::string_
 
 void ObjectParticleManager::SpawnHelmetParticle(const Impact& impact, std::string_view particleName,
                                                 HelmetShapeType shapeType) {
-    if (shapeType != HelmetShapeType::Brain) {
-        const Kind kind = shapeType == HelmetShapeType::Circle ? Kind::Helmet : Kind::HelmetPolygon;
-        Tumble(kind, particleName, impact, kHelmetShare);
-    } else if (const auto brain = Take<BrainParticleComponent>(Kind::Brain, kDebrisLifeSeconds)) {
+    switch (shapeType) {
+        case HelmetShapeType::Brain: return spawnBrainCircleParticle(impact);
+        case HelmetShapeType::Circle: return spawnHelmetCircleParticle(impact, particleName);
+        default: return spawnHelmetPolygonParticle(impact, particleName);
+    }
+}
+
+void ObjectParticleManager::spawnHelmetCircleParticle(const Impact& impact, std::string_view particleName) {
+    Tumble(Kind::Helmet, particleName, impact, kHelmetShare);
+}
+
+void ObjectParticleManager::spawnHelmetPolygonParticle(const Impact& impact, std::string_view particleName) {
+    Tumble(Kind::HelmetPolygon, particleName, impact, kHelmetShare);
+}
+
+void ObjectParticleManager::spawnBrainCircleParticle(const Impact& impact) {
+    if (const auto brain = Take<BrainParticleComponent>(Kind::Brain, kDebrisLifeSeconds)) {
         brain->SetParticle({impact.point, kBrainZ}, impact.velocity * kBrainForceShare,
                            glm::dot(impact.velocity, impact.velocity));
     }

@@ -22,8 +22,6 @@ public:
     enum class HelmetShapeType { Circle, Brain, Polygon };
     enum class Kind { Head, Body, Helmet, HelmetPolygon, Brain, Coin, Item, Text };
 
-    ObjectParticleManager();
-
     void OnPhysicsStep() override;
     void OnAfterFrame() override;
 
@@ -57,13 +55,26 @@ public:
     /// The pieces of a kind whose life is running, oldest first.
     const std::vector<Ref<ObjectParticle>>& ActivePieces(Kind kind) const;
 
+    // How many pieces of each kind there are.
+    int MaxHeadParticleCount = 10;
+    int MaxBodyParticleCount = 10;
+    int MaxHelmetParticleCount = 10;
+    int MaxHelmetPolygonParticleCount = 10;
+    int MaxBrainParticleCount = 3;
+    int MaxCoinParticleCount = 30;
+    int MaxItemParticleCount = 10;
+    int MaxTextParticleCount = 20;
+
 private:
+    using Pieces = std::vector<Ref<ObjectParticle>>;
+
+    /// One kind's fields: every piece made, the ring's cursor, and those in use.
     struct Pool {
         const char* templatePath;
-        size_t size;
-        std::vector<Ref<ObjectParticle>> pieces = {};
-        size_t next = 0;
-        std::vector<Ref<ObjectParticle>> active = {};
+        const int& size;
+        Pieces& pieces;
+        int& next;
+        Pieces& active;
     };
     /// Where two shapes meet, and the sum of their velocities there.
     struct Impact {
@@ -72,17 +83,47 @@ private:
     };
 
     static std::optional<Impact> ImpactOf(Fixture fA, Fixture fB, const Contact& contact);
+    Pool PoolOf(Kind kind);
     void OnSceneEventChanged(MainRoot::SceneEventChangeReason reason);
-    void Fill(Pool& pool);
+    /// Makes every kind's pieces, in the order of `Kind`.
+    void BundleParticleObjectLoad();
+    void Fill(const Pool& pool);
     template <class Piece>
     Ref<Piece> Take(Kind kind, float lifeSeconds);
     /// Shows the next piece of a rigid kind at depth `z`, and answers the body to move.
     Ref<Body> TakeDebris(Kind kind, std::string_view particleName, float z);
     void Tumble(Kind kind, std::string_view particleName, const Impact& impact, Vec2 velocityShare);
-    void SpawnBodyParticle(const Impact& impact, std::string_view particleName, float rotation, Vec3 vModify);
+    void spawnHeadParticle(const Impact& impact, std::string_view particleName);
+    void spawnBodyParticle(const Impact& impact, std::string_view particleName, float rotation, Vec3 vModify);
     void SpawnHelmetParticle(const Impact& impact, std::string_view particleName, HelmetShapeType shapeType);
+    void spawnHelmetCircleParticle(const Impact& impact, std::string_view particleName);
+    void spawnHelmetPolygonParticle(const Impact& impact, std::string_view particleName);
+    void spawnBrainCircleParticle(const Impact& impact);
 
-    std::vector<Pool> pools_;
+    Pieces headParticleList;
+    Pieces bodyParticleList;
+    Pieces helmetParticleList;
+    Pieces helmetPolygonParticleList;
+    Pieces brainParticleList;
+    Pieces coinParticleList;
+    Pieces itemParticleList;
+    Pieces textParticleList;
+    int nextHeadParticleIndex = 0;
+    int nextBodyParticleIndex = 0;
+    int nextHelmetParticleIndex = 0;
+    int nextHelmetPolygonParticleIndex = 0;
+    int nextBrainParticleIndex = 0;
+    int nextCoinParticleIndex = 0;
+    int nextItemParticleIndex = 0;
+    int nextTextParticleIndex = 0;
+    Pieces headObjectParticles;
+    Pieces bodyObjectParticles;
+    Pieces helmetObjectParticles;
+    Pieces helmetPolygonObjectParticles;
+    Pieces brainObjectParticles;
+    Pieces coinObjectParticles;
+    Pieces itemObjectParticles;
+    Pieces textObjectParticles;
 };
 
 using HelmetShapeType = ObjectParticleManager::HelmetShapeType;
