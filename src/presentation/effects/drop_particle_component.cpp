@@ -61,6 +61,7 @@ void DropParticleComponent::OnDestroy() {
 
 void DropParticleComponent::Set(const DropData& dropData) {
     dropType = dropData.type;
+    moveDelayTime = kWaitSeconds;
     enabled = true;
     vStartPos = vTargetPos = Position();
     if (dropType == DropType::NONE) return;
@@ -86,7 +87,7 @@ void DropParticleComponent::OnFrame() {
     if (MainRoot::IsPaused()) return;
     if (enabled) {
         currentDelayTime += Clock::Delta();
-        if (currentDelayTime <= kWaitSeconds) return;
+        if (currentDelayTime <= moveDelayTime) return;
         currentDelayTime = 0;
         enabled = false;
         start = true;

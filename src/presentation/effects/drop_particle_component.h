@@ -29,5 +29,7 @@ private:
     Vec3 vTargetPos{0};
     /// Seconds waited, then seconds flown.
     float currentDelayTime = 0;
+    /// Seconds to wait before the flight.
+    float moveDelayTime = 0;
     ParticleSystemData dropParticle;
 };

@@ -19,12 +19,18 @@ constexpr float kCatchUpSeconds = 1;
 
 void HealthBar::Describe(Schema& schema) {
     DESCRIBE_FIELDS(zombieController, blockObjectComponent, healthBarObject, eliteSprite, modifyTrans);
-    schema.Field("bodyFrame", body_.frame);
-    schema.Field("headFrame", head_.frame);
-    schema.Field("bodyHealthBackSprite", body_.back);
-    schema.Field("bodyHealthFrontSprite", body_.front);
-    schema.Field("headHealthBackSprite", head_.back);
-    schema.Field("headHealthFrontSprite", head_.front);
+    DESCRIBE_FIELDS(bodyFrame, headFrame, bodyHealthBackSprite, bodyHealthFrontSprite, headHealthBackSprite,
+                    headHealthFrontSprite);
+}
+
+HealthBar::Gauge HealthBar::Body() {
+    return {bodyFrame,         bodyHealthBackSprite, bodyHealthFrontSprite, bodyMaxHealth,
+            bodyCurrentHealth, bodyDamage,           bodyDelayTime};
+}
+
+HealthBar::Gauge HealthBar::Head() {
+    return {headFrame,         headHealthBackSprite, headHealthFrontSprite, headMaxHealth,
+            headCurrentHealth, headDamage,           headDelayTime};
 }
 
 void HealthBar::OnStart() {
@@ -33,11 +39,11 @@ void HealthBar::OnStart() {
         if (!zombieController) blockObjectComponent = GetComponentInParent<BlockObjectComponent>();
     }
     if (zombieController) {
-        head_.Reset(zombieController->zombieHeadHealth);
-        body_.Reset(zombieController->zombieHealth);
+        Head().Reset(zombieController->zombieHeadHealth);
+        Body().Reset(zombieController->zombieHealth);
     } else if (blockObjectComponent) {
-        head_.Reset(blockObjectComponent->Health);
-        body_.Reset(0);
+        Head().Reset(blockObjectComponent->Health);
+        Body().Reset(0);
     } else {
         Log::Info("대상이 없음");
     }
@@ -52,28 +58,28 @@ void HealthBar::OnFrame() {
     if (modifyTrans) GetObject()->SetLocalPosition(basePosition + Vec3(0, modifyTrans->LocalPosition().y, 0));
     if (!zombieController && !blockObjectComponent) return;
 
-    const bool bodyChanged = zombieController && body_.Show(zombieController->zombieHealth);
+    const bool bodyChanged = zombieController && Body().Show(zombieController->zombieHealth);
     const bool headChanged =
-        head_.Show(zombieController ? zombieController->zombieHeadHealth : blockObjectComponent->Health);
+        Head().Show(zombieController ? zombieController->zombieHeadHealth : blockObjectComponent->Health);
     if (bodyChanged || headChanged) delayTime = kShowSeconds;
     healthBarObject->SetActive(delayTime > 0);
     if (delayTime <= 0) return;
 
     delayTime -= Clock::Delta();
     if (delayTime >= kShowSeconds - kHoldSeconds) return;
-    body_.CatchUp();
-    head_.CatchUp();
-    if (eliteSprite && body_.delayTime <= 0 && body_.currentHealth <= 0) eliteSprite->SetEnabled(false);
+    Body().CatchUp();
+    Head().CatchUp();
+    if (eliteSprite && bodyDelayTime <= 0 && bodyCurrentHealth <= 0) eliteSprite->SetEnabled(false);
 }
 
-void HealthBar::Gauge::Reset(float health) {
+void HealthBar::Gauge::Reset(float health) const {
     maxHealth = currentHealth = health;
     if (frame) frame->SetActive(health > 0);
     if (back) back->SetClipTopRight({Fraction(health), 1});
     if (front) front->SetClipTopRight({Fraction(health), 1});
 }
 
-bool HealthBar::Gauge::Show(float health) {
+bool HealthBar::Gauge::Show(float health) const {
     if (health == currentHealth) return false;
     damage = currentHealth - health;
     currentHealth = health;
@@ -82,7 +88,7 @@ bool HealthBar::Gauge::Show(float health) {
     return true;
 }
 
-void HealthBar::Gauge::CatchUp() {
+void HealthBar::Gauge::CatchUp() const {
     if (delayTime <= 0) return;
     delayTime -= Clock::Delta();
     const float lag = std::exp2(-10 * (kCatchUpSeconds - delayTime));

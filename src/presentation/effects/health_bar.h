@@ -25,27 +25,45 @@ public:
     Ref<Object> modifyTrans;
 
 private:
-    /// One bar of two layers.
+    /// One bar of two layers, over the body's fields or the head's.
     struct Gauge {
-        void Reset(float health);
+        void Reset(float health) const;
         /// True if the health differs from the one shown.
-        bool Show(float health);
-        void CatchUp();
+        bool Show(float health) const;
+        void CatchUp() const;
         float Fraction(float health) const;
 
-        /// Hidden when there is no such health to show.
-        Ref<Object> frame;
-        Ref<ClippedSprite> back;
-        Ref<ClippedSprite> front;
-        float maxHealth = 0;
-        float currentHealth = 0;
-        float damage = 0;
-        /// Seconds left of the back layer's catching up.
-        float delayTime = 0;
+        const Ref<Object>& frame;
+        const Ref<ClippedSprite>& back;
+        const Ref<ClippedSprite>& front;
+        float& maxHealth;
+        float& currentHealth;
+        float& damage;
+        float& delayTime;
     };
 
-    Gauge body_;
-    Gauge head_;
+    Gauge Body();
+    Gauge Head();
+
+    /// Hidden when there is no such health to show.
+    Ref<Object> bodyFrame;
+    Ref<Object> headFrame;
+    Ref<ClippedSprite> bodyHealthBackSprite;
+    Ref<ClippedSprite> bodyHealthFrontSprite;
+    Ref<ClippedSprite> headHealthBackSprite;
+    Ref<ClippedSprite> headHealthFrontSprite;
+    /// Full, taken on the first frame.
+    float bodyMaxHealth = 0;
+    float headMaxHealth = 0;
+    /// Last shown.
+    float bodyCurrentHealth = 0;
+    float headCurrentHealth = 0;
+    /// Lost at the last change.
+    float bodyDamage = 0;
+    float headDamage = 0;
+    /// Seconds left of each back layer's catching up.
+    float bodyDelayTime = 0;
+    float headDelayTime = 0;
     /// Seconds until the bars hide.
     float delayTime = 0;
     Vec3 basePosition{0};
