@@ -29,11 +29,9 @@ void ADManager::ShowInterstitial() {
 void ADManager::RequestInterstitial() {
     Interstitial.reset();
     Interstitial = Services::Adverts().CreateInterstitial(Services::Config().Text("AdUnit"));
-    Interstitial->onLoaded = [] { Log::Info("ADManager HandleAdLoaded event received"); };
-    Interstitial->onFailedToLoad = [](const std::string& message) {
-        Log::Info("ADManager HandleFailedToReceiveAd event received with message: {}", message);
-    };
-    Interstitial->onOpened = [] { Log::Info("ADManager HandleAdOpened event received"); };
+    Interstitial->onLoaded = Callback(this, &ADManager::HandleOnAdLoaded);
+    Interstitial->onFailedToLoad = Delegate<void(const std::string&)>(this, &ADManager::HandleOnAdFailedToLoad);
+    Interstitial->onOpened = Callback(this, &ADManager::HandleOnAdOpened);
     Interstitial->onClosed = Callback(this, &ADManager::HandleOnAdClosed);
     Interstitial->Load();
 }
@@ -42,6 +40,18 @@ void ADManager::HandleInitCompleteAction() {
     Log::Info("ADManager Initialization complete");
     Services::Adverts().SetTestDevices({Services::Config().Text("AdTestDevice")});
     RequestInterstitial();
+}
+
+void ADManager::HandleOnAdLoaded() {
+    Log::Info("ADManager HandleAdLoaded event received");
+}
+
+void ADManager::HandleOnAdFailedToLoad(const std::string& message) {
+    Log::Info("ADManager HandleFailedToReceiveAd event received with message: {}", message);
+}
+
+void ADManager::HandleOnAdOpened() {
+    Log::Info("ADManager HandleAdOpened event received");
 }
 
 void ADManager::HandleOnAdClosed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -23,6 +24,9 @@ public:
 
 private:
     void HandleInitCompleteAction();
+    void HandleOnAdLoaded();
+    void HandleOnAdFailedToLoad(const std::string& message);
+    void HandleOnAdOpened();
     void HandleOnAdClosed();
 
     int m_iCount_Interstitial = 0;

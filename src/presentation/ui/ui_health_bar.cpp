@@ -61,8 +61,8 @@ void UIHealthBar::SetHealthBar(ZombieController* zc, Object* go, bool target) {
     ParentController = zc;
     targetObject = go;
     targetHead = target;
-    head_.maxHealth = zc->zombieHeadHealth;
-    body_.maxHealth = zc->zombieHealth;
+    MaxHeadHealth = zc->zombieHeadHealth;
+    MaxBodyHealth = zc->zombieHealth;
     head_.Show(false);
     body_.Show(false);
 }
@@ -71,11 +71,12 @@ void UIHealthBar::Hit(float) {
     if (!ParentController) return;
     const Bar& bar = Current();
     const float health = targetHead ? ParentController->zombieHeadHealth : ParentController->zombieHealth;
+    const float maxHealth = targetHead ? MaxHeadHealth : MaxBodyHealth;
     // A hit during the last one's drain or hold starts over, or its swelling would end by hiding the bar.
     test = test2 = false;
     ScaleTo(kHitScale);
     bar.Show(true);
-    bar.front->SetFillAmount(bar.maxHealth > 0 ? health / bar.maxHealth : 0);
+    bar.front->SetFillAmount(maxHealth > 0 ? health / maxHealth : 0);
 }
 
 void UIHealthBar::ScaleEnd() {

@@ -29,7 +29,6 @@ private:
 
         Ref<Object> object;
         Ref<Sprite> frame, back, front;
-        float maxHealth = 0;
     };
 
     Bar& Current() { return targetHead ? head_ : body_; }
@@ -37,6 +36,9 @@ private:
 
     Bar head_;
     Bar body_;
+    /// The zombie's healths when it was given.
+    float MaxHeadHealth = 0;
+    float MaxBodyHealth = 0;
     bool raised_ = false;
     /// Seconds left of the hold.
     float fHealthDelaySec = 0;
