@@ -20,7 +20,10 @@ public:
         : CloudObservableValue<T>(key, type, value, defaultValue),
           m_localDateTime(key + POSTFIX_DATE_KEY, PersistenceType::Highest, DateTime::MinValue, DateTime::MinValue),
           m_timer(std::move(timer)),
-          m_fCooltime(cooltime) {}
+          m_fCooltime(cooltime) {
+        m_updater.Add({this, &CloudDailyObservableValue::DailyCheck});
+        if (m_fCooltime > 0) m_updater.Add({this, &CloudDailyObservableValue::CooldownStep});
+    }
 
     void SetValue(T newValue) override {
         m_localDateTime.SetValue(now());
@@ -30,13 +33,7 @@ public:
     void Update() {
         // Until then the date of the last change is unknown, and would look like another day.
         if (!this->isLoaded() || !m_localDateTime.isLoaded()) return;
-        m_fRemainInitSec = DateTimeExtensions::RemainSecondsUntilTomorrow(now());
-        m_iRemainInitSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainInitSec));
-        if (DateTimeExtensions::HasDayPassed(m_localDateTime.value(), now())) SetValue(this->defaultValue());
-
-        if (m_fCooltime <= 0 || this->value() >= this->defaultValue()) return;
-        m_fRemainCoolSec = static_cast<float>((m_localDateTime.value().AddSeconds(m_fCooltime) - now()).TotalSeconds());
-        m_iRemainCoolSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainCoolSec));
+        m_updater.Call();
     }
 
     DateTime now() const { return m_timer(); }
@@ -49,6 +46,18 @@ public:
     ObservableType::ObEncInt& observerRemainCool() { return m_iRemainCoolSec; }
 
 private:
+    void DailyCheck() {
+        m_fRemainInitSec = DateTimeExtensions::RemainSecondsUntilTomorrow(now());
+        m_iRemainInitSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainInitSec));
+        if (DateTimeExtensions::HasDayPassed(m_localDateTime.value(), now())) SetValue(this->defaultValue());
+    }
+
+    void CooldownStep() {
+        if (this->value() >= this->defaultValue()) return;
+        m_fRemainCoolSec = static_cast<float>((m_localDateTime.value().AddSeconds(m_fCooltime) - now()).TotalSeconds());
+        m_iRemainCoolSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainCoolSec));
+    }
+
     /// When the value last changed, kept locally and in its own cloud variable under the value's key and "_DATE".
     CloudValueDateTime m_localDateTime;
     EventEx::Check<DateTime> m_timer;
@@ -57,6 +66,8 @@ private:
     float m_fRemainCoolSec = 0;
     ObservableType::ObEncInt m_iRemainInitSec;
     ObservableType::ObEncInt m_iRemainCoolSec;
+    /// Each frame's work: the daily check, then the cooldown's if there is one.
+    EventEx::Type<> m_updater;
 };
 
 using CloudDailyObEncInt = CloudDailyObservableValue<int>;
