@@ -228,8 +228,9 @@ bool Painter::Place(std::span<const Vertex> corners) {
 }
 
 void Painter::Submit(const Atlas::Region& region, bool opaquePicture) {
-    // Only a texture of its own has a draw call of its own, in which blending can be off for free.
-    bool opaque = opaquePicture && !region.shared;
+    // Blending off costs a draw call wherever it changes, and spares a software rasteriser reading back each pixel
+    // under the picture, which on a full-screen backdrop is worth far more.
+    bool opaque = opaquePicture;
     for (Batch::Vertex& vertex : polygon_) {
         vertex.u = region.corner.x + vertex.u * region.extent.x;
         vertex.v = region.corner.y + vertex.v * region.extent.y;

@@ -81,7 +81,8 @@ TEST_F(Drawing, RenderersSortTintAndBlend) {
         second->SetPosition({0, 0, c.secondZ});
         Shoot();
         EXPECT_TRUE(Shows({0, 0}, c.expected)) << c.what;
-        EXPECT_LE(Graphics::Get().DrawCalls(), 1) << c.what;
+        // An opaque picture is drawn with blending off, which takes a call of its own.
+        EXPECT_LE(Graphics::Get().DrawCalls(), 2) << c.what;
         first->SetActive(false);
         second->SetActive(false);
     }
