@@ -20,6 +20,10 @@ public:
         PauseGameScene,
     };
     enum class MainGameEventChangeReason { None, PauseGame, StartWait, StartGame, EndWait, StartWave, Success, Failed };
+    /// What hears a change: `{this, &Class::Handler}` with a handler that takes the new reason. The sender is always
+    /// the hub, so it is not passed.
+    using SceneEventHandler = Event<SceneEventChangeReason>::Listener;
+    using MainGameEventHandler = Event<MainGameEventChangeReason>::Listener;
 
     void Describe(Schema& schema) override;
     void OnFrame() override;

@@ -14,7 +14,7 @@ protected:
 
     /// Notes what a listener was told, and what the hub held at that moment. The note outlives the test, as the
     /// listener may.
-    Event<SceneReason>::Listener Listener(std::string name) const {
+    MainRoot::SceneEventHandler Listener(std::string name) const {
         return [heard = heard, name](SceneReason reason) {
             *heard += fmt::format("{}:{}/{} ", name, ToString(reason), ToString(Hub().MainSceneEventReason));
         };
