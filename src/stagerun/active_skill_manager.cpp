@@ -86,7 +86,7 @@ void ActiveSkillManager::SetActiveSkillPosition() {
 void ActiveSkillManager::SetDebtorPosition() {
     if (!debtorActiveSkillComponent) return;
     debtorActiveSkillComponent->WaitAt(kDebtorWaitingPlace +
-                                       Vec3(GamePlaySystem::instance->targetCameraPosition, 0, 0));
+                                       Vec3(GamePlaySystem::instance->TargetCameraPosition(), 0, 0));
 }
 
 void ActiveSkillManager::SetDebtorActiveSkill() {
@@ -96,7 +96,7 @@ void ActiveSkillManager::SetDebtorActiveSkill() {
 void ActiveSkillManager::SetSirenActiveSkill() {
     SKillParameters skill;
     SkillManager::instance->UseActiveSkill(SkillSlot::kSpecial, skill);
-    const auto batter = PlayerManager::instance->currentPlayerController;
+    const auto batter = PlayerManager::instance->CurrentPlayerController();
     if (skill.MainType == "CarSiren") {
         const float seconds = skill.PauseDealySec +
                               std::max(PlayerDataSettings::CurrentPlayer().CurrentParameters().SirenAddCastTime, 0.0f);
@@ -116,7 +116,7 @@ void ActiveSkillManager::SetActiveParachuteSkill() {
     SkillManager::instance->UseActiveSkill(SkillSlot::kParachute, skill);
     if (!parachuteComponent) return;
     const float x =
-        GamePlaySystem::instance->targetCameraPosition - Random::Range(-kSupplySpread, kSupplySpread + 0.1f);
+        GamePlaySystem::instance->TargetCameraPosition() - Random::Range(-kSupplySpread, kSupplySpread + 0.1f);
     parachuteComponent->SetPosition({x, kSupplyHeight, kSupplyDepth});
     parachuteComponent->GetObject()->SetAngle(
         static_cast<float>(Random::Range(-kSupplyTiltDegrees, kSupplyTiltDegrees)));

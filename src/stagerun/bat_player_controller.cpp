@@ -71,7 +71,7 @@ void BatPlayerController::OnFrame() {
         hitDelayTime = std::max(hitDelayTime - Clock::Delta(), 0.0f);
         return;
     }
-    const float goal = GamePlaySystem::instance->targetCameraPosition - kWaveRunOffset;
+    const float goal = GamePlaySystem::instance->TargetCameraPosition() - kWaveRunOffset;
     if (Position().x < goal) return;
     waveRunMode = false;
     SetTrigger("RunEndTrigger");

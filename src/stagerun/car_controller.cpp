@@ -128,7 +128,7 @@ void CarController::OpenEvent() {
     if (!IsTutorialOver()) return;
     CameraManager::instance->ReleaseFollow();
     Object& camera = *Camera::Main()->GetObject();
-    camera.SetLocalXY({GamePlaySystem::instance->targetCameraPosition, camera.LocalPosition().y});
+    camera.SetLocalXY({GamePlaySystem::instance->TargetCameraPosition(), camera.LocalPosition().y});
 }
 
 void CarController::OnDoorEvent() {

@@ -15,6 +15,9 @@ public:
     void SetSirenActiveSkill(float puaseDealySec);
     void OnReactEvent(int value);
 
+    /// The car of this run, or none.
+    Ref<CarController> CurrentCar() const { return currentCarController; }
+
     int CurrentCarID = 100;
     Ref<Object> currentCarObject;
     Ref<CarController> currentCarController;

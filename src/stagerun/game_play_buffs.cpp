@@ -26,7 +26,7 @@ int SkillSlotOf(BuffType type) {
 }
 
 void ShowOnActors(BuffType type, bool on) {
-    const auto pet = PetManager::instance->petController;
+    const auto pet = PetManager::instance->CurrentPetController();
     const auto guide = GamePlaySystem::instance->GuideComponent;
     if (type == BuffType::SIZEUP && pet) pet->SetBig(on);
     if (type == BuffType::POWER && guide) guide->GuidelinePowerEnable(on);

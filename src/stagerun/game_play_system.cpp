@@ -37,7 +37,7 @@ namespace {
 
 constexpr float kPlaySize = 18, kArrivalSize = 22;
 constexpr float kStreetCameraY = 0.46f, kUndergroundCameraY = 1.7f, kBasementCameraY = -59;
-constexpr float kEndSeconds = 2, kFailureFadeSeconds = 2;
+constexpr float kEndSeconds = 2;
 constexpr float kWaveJumpSeconds = 1.5f, kWaveStepSeconds = 1;
 constexpr float kArcadeDropSeconds = 1;
 constexpr float kFirstLessonSeconds = 6.5f;
@@ -95,7 +95,7 @@ void SetWorldRunning(bool running) {
 void PlayIntro(float cameraX) {
     const auto intro =
         Template("NPC/StageEvent0").Instantiate({cameraX, kCarStart.y, 0})->GetComponent<TutorialStageEventComponent>();
-    intro->CurrentCarController = CarManager::instance->currentCarController;
+    intro->CurrentCarController = CarManager::instance->CurrentCar();
     intro->CurrentCarController->EventCar = true;
     GUIManager::instance->OpenGameUI<UITutorialCinema>()->currentStageEvenet = intro;
 }
@@ -142,8 +142,7 @@ void GamePlaySystem::LoadStage() {
     // The last underground zone, if the lobby has not cleared it away already.
     if (guidelineObject) guidelineObject->Destroy();
 
-    if (!StageManager::instance->currentPlayStageInfo)
-        return Log::Error("a stage is to be loaded, but none was started");
+    if (!StageManager::instance->CurrentStageInfo()) return Log::Error("a stage is to be loaded, but none was started");
     const LevelDesignData& design = StageManager::CurrentDesign();
     currentPatternLevelID = design.ID;
     // Endless designs are played at the origin, but for the arcade, which keeps its own place.
@@ -168,7 +167,7 @@ void GamePlaySystem::mainGameLoading(const LevelDesignData& design) {
     Bonus->SetActive(true);
     Bonus->GetComponent<MapBonusObjectComponent>()->SetMapRenderer();
     PlaceCamera({targetCameraPosition, kUndergroundCameraY}, kPlaySize);
-    SetBattle(targetCameraPosition);
+    SetBattle(Camera::Main()->Position());
     StartWait();
 }
 
@@ -183,8 +182,8 @@ void GamePlaySystem::BringTheCar(const LevelDesignData& design) {
     CarManager& cars = *CarManager::instance;
     const float runUp = std::abs(CarDataSettings::instance->DicCarData[cars.CurrentCarID].StartPosition);
     cars.CreateCar(kCarStart + Vec3(targetCameraPosition - runUp, 0, 0));
-    if (cars.currentCarController && design.ID != kUnfollowedStage && ClientDataSettings::TutorialNumber() < 0) {
-        CameraManager::instance->SetFollow(cars.currentCarController->GetObject(), kCarFollowOffset);
+    if (cars.CurrentCar() && design.ID != kUnfollowedStage && ClientDataSettings::TutorialNumber() < 0) {
+        CameraManager::instance->SetFollow(cars.CurrentCar()->GetObject(), kCarFollowOffset);
     }
     if (design.EventType == "InfectionEvent") return PlayIntro(targetCameraPosition);
     if (design.EventType.size() >= 2)
@@ -192,13 +191,13 @@ void GamePlaySystem::BringTheCar(const LevelDesignData& design) {
     StartWait();
 }
 
-void GamePlaySystem::SetBattle(float cameraX) {
-    const Vec3 origin(cameraX, 0, 0);
+void GamePlaySystem::SetBattle(Vec3 camPos) {
+    const Vec3 origin(camPos.x, 0, 0);
     PetManager::instance->CreatePet();
     PetManager::instance->ActivePet(origin + kPetPlace);
     PlayerManager::instance->CreatePlayer();
     PlayerManager::instance->ActivePlayer(origin + kBatterPlace);
-    guidelineObject = GuidelinePrefab.Instantiate({cameraX - kZoneOffset, kZoneY, 2});
+    guidelineObject = GuidelinePrefab.Instantiate({camPos.x - kZoneOffset, kZoneY, 2});
     SetGuide(*guidelineObject->GetComponent<GuidelineComponent>());
 }
 
@@ -375,8 +374,13 @@ void GamePlaySystem::OnFrame() {
 
     if (failedCameraEvent) {
         failedDealySec += Clock::Delta();
-        failedComponent->strength = Clamp01(failedDealySec / kFailureFadeSeconds);
-        failedCameraEvent = failedDealySec < kFailureFadeSeconds;
+        const float share = failedDealySec / failedDuration;
+        failedComponent->strength = Clamp01(share);
+        if (share >= 1) {
+            // The picture stays grey.
+            failedCameraEvent = false;
+            failedDealySec = 0;
+        }
     }
     if (RunsOut(startGame, startDealyGameSec)) BeginPlay();
     if (RunsOut(endGame, endDelayGameSec)) ShowOutcome();

@@ -72,6 +72,16 @@ public:
     void DrawGuideLine(BaseballController& ball);
 
     /// The stage's camera x, to which every position of the stage is relative.
+    float TargetCameraPosition() const { return targetCameraPosition; }
+    /// Where pitched balls appear.
+    Vec3 CreateBallPosition() const { return createBallPosition; }
+    float PlayGameSecond() const { return playGameSec; }
+    /// What is left of the start timer.
+    float StartDealyGameSec() const { return startDealyGameSec; }
+    int WaveCount() const { return waveCount; }
+    int CurrentPatternLevelID() const { return currentPatternLevelID; }
+
+    /// Set by the stage as it starts.
     float targetCameraPosition = 0;
     Vec3 createBallPosition{-20, 2, 0};
     Ref<GuidelineComponent> GuideComponent;
@@ -117,7 +127,7 @@ private:
     void mainGameLoading(const LevelDesignData& design);
     void arcadeMainGameLoading(const LevelDesignData& design);
     void BringTheCar(const LevelDesignData& design);
-    void SetBattle(float cameraX);
+    void SetBattle(Vec3 camPos);
     void ShowStreet(const LevelDesignData& design);
     void LeaveStage();
     void BeginWave();
@@ -141,7 +151,9 @@ private:
     bool startGame = false, endGame = false;
     float endDelayGameSec = 0;
     bool failedCameraEvent = false;
+    /// Seconds into the grey fade of a lost stage, and the seconds that it takes.
     float failedDealySec = 0;
+    float failedDuration = 2;
     WaveCameraState waveCameraState = WaveCameraState::StartWaveCamera;
     float cameraDealySec = 0;
     /// Where a glide to the next wave starts, and the seconds that it takes.

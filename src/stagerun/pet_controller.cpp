@@ -52,7 +52,7 @@ void PetController::OnFrame() {
 }
 
 void PetController::StartStage() {
-    if (CarController* car = CarManager::instance->currentCarController) car->CreateGuideline();
+    if (CarController* car = CarManager::instance->CurrentCar()) car->CreateGuideline();
     activeDropBaseball = false;
     startGame = true;
 
@@ -69,7 +69,7 @@ void PetController::StartStage() {
 void PetController::OnMainGameEventChanged(GameReason reason) {
     if (reason == GameReason::Failed) petAnimator->SetTrigger("FailTrigger");
     if (reason != GameReason::StartGame) return;
-    const CarController* car = CarManager::instance->currentCarController;
+    const CarController* car = CarManager::instance->CurrentCar();
     if (car && !GetObject()->Parent()) {
         GetObject()->SetParent(car->PetParentObject);
         baseScale = GetObject()->LocalScale();

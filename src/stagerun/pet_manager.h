@@ -42,6 +42,9 @@ public:
     int GetPetExp() const;
     int GetPetNeedExp(int level) const;
 
+    /// The pet of this run, or none.
+    Ref<PetController> CurrentPetController() const { return petController; }
+
     Ref<Object> currentPetObject;
     Ref<PetController> petController;
 

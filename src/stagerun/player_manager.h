@@ -47,6 +47,9 @@ public:
     int GetPlayerExp() const;
     int GetPlayerNeedExp(int level) const;
 
+    /// The batter of this run, or none.
+    Ref<BatPlayerController> CurrentPlayerController() const { return currentPlayerController; }
+
     Ref<Object> currentPlayerObject;
     Ref<BatPlayerController> currentPlayerController;
     /// He takes no damage; set when the stage is won.

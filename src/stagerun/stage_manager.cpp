@@ -79,7 +79,10 @@ void StageManager::InitStageSetting() {
 }
 
 void StageManager::OnSceneEventChanged(SceneReason reason) {
-    if (reason != SceneReason::MainLobbyScene || std::exchange(loaded, true)) return;
+    if (reason == SceneReason::MainLobbyScene && !std::exchange(loaded, true)) LoadStageSetting();
+}
+
+void StageManager::LoadStageSetting() {
     FindTryStage();
     if (tryStageInfo && tryStageInfo->Design().StageIndex > kAllBallsStageIndex) UnlockShopBalls();
     SetSelectStage();
@@ -105,19 +108,25 @@ const StageInformation* StageManager::GetNextStageInfo(const StageInformation* c
 }
 
 void StageManager::FindLastClearedStage() {
+    // The saved ids may name a failed stage or an old replay, so the furthest cleared stage of the story counts.
     lastCleardStageInfo = nullptr;
-    if (ClientDataSettings::TutorialNumber() >= 0) return;
     for (size_t nation = 1; nation < stageInfoList.size(); ++nation) {
         for (const StageInformation* stage : stageInfoList[nation]) {
-            if (stage->Progress().ClearType != ClearType::Clear) continue;
-            const LevelDesignData& design = stage->Design();
-            const LevelDesignData* furthest = lastCleardStageInfo ? &lastCleardStageInfo->Design() : nullptr;
-            const bool further =
-                !furthest || design.NationIndex > furthest->NationIndex ||
-                (design.NationIndex == furthest->NationIndex && design.StageIndex > furthest->StageIndex);
-            if (further) lastCleardStageInfo = stage;
+            if (stage->Progress().ClearType == ClearType::Clear) SetLastClearedStage(stage);
         }
     }
+}
+
+void StageManager::SetLastClearedStage(const StageInformation* stageInfo) {
+    if (!stageInfo) return;
+    if (!lastCleardStageInfo) {
+        if (ClientDataSettings::TutorialNumber() < 0) lastCleardStageInfo = stageInfo;
+        return;
+    }
+    const LevelDesignData &design = stageInfo->Design(), &furthest = lastCleardStageInfo->Design();
+    if (design.NationIndex > furthest.NationIndex ||
+        (design.NationIndex == furthest.NationIndex && design.StageIndex > furthest.StageIndex))
+        lastCleardStageInfo = stageInfo;
 }
 
 void StageManager::FindTryStage() {

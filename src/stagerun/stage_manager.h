@@ -43,6 +43,11 @@ public:
     void StartDungeonStage(int stageID);
     void ClearStage(int stageID, int starCount, int highScore);
 
+    /// The stage after the one being played, the one being played, and the one to try next; each may be null.
+    const StageInformation* NextStageInfo() const { return nextStageInfo; }
+    const StageInformation* CurrentStageInfo() const { return currentPlayStageInfo; }
+    const StageInformation* TryStageInfo() const { return tryStageInfo; }
+
     const StageInformation* nextStageInfo = nullptr;
     const StageInformation* currentPlayStageInfo = nullptr;
     const StageInformation* tryStageInfo = nullptr;
@@ -60,7 +65,11 @@ public:
 
 private:
     void OnSceneEventChanged(SceneReason reason);
+    /// Once a launch, when the lobby first opens.
+    void LoadStageSetting();
     void FindLastClearedStage();
+    /// Keeps the stage as the last cleared one if it is further along the story.
+    void SetLastClearedStage(const StageInformation* stageInfo);
     void SetStageInfo(int stageID, int starCount, int highScore);
 
     bool loaded = false;

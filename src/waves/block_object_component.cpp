@@ -175,7 +175,7 @@ void BlockObjectComponent::OnFrame() {
     }
     if (destroy) return;
 
-    const float x = bodycom->Position().x - GamePlaySystem::instance->targetCameraPosition;
+    const float x = bodycom->Position().x - GamePlaySystem::instance->TargetCameraPosition();
     const float speed = glm::length(bodycom->Velocity());
     if (destroyTimeEvent) {
         UpdateTimer(x);
@@ -234,7 +234,7 @@ void BlockObjectComponent::CreateSpawnZombie() {
 void BlockObjectComponent::Break() {
     destroy = true;
     const Vec2 position = bodycom->Position();
-    const float x = position.x - GamePlaySystem::instance->targetCameraPosition;
+    const float x = position.x - GamePlaySystem::instance->TargetCameraPosition();
     const GameReason reason = MainRoot::CurrentGame();
     // Once the stage is decided, or between waves, a block only pays.
     const bool over = reason == GameReason::EndWait || reason == GameReason::StartWave ||

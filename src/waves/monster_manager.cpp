@@ -215,7 +215,7 @@ void MonsterManager::EndBossEnding() {
 
 void MonsterManager::DeclareSuccess() {
     cameraCinemaEvent = false;
-    CameraManager::instance->SetCamera(PlayerManager::instance->currentPlayerController->Position() + kChestHeight,
+    CameraManager::instance->SetCamera(PlayerManager::instance->CurrentPlayerController()->Position() + kChestHeight,
                                        kShotSize, kShotMoveSeconds);
     MainRoot::instance->OnActiveMainGameEventChanged(GameReason::Success);
 }
@@ -282,7 +282,7 @@ void MonsterManager::RevealDesigns() {
 }
 
 void MonsterManager::OnBatHit() {
-    const float reach = GamePlaySystem::instance->targetCameraPosition - GamePlaySystem::kZoneOffset;
+    const float reach = GamePlaySystem::instance->TargetCameraPosition() - GamePlaySystem::kZoneOffset;
     for (const auto& zombie : LiveZombies()) {
         if (zombie->Position().x <= reach && zombie->attackStart && zombie->zombieHealth >= 0) zombie->OnBatHit();
     }

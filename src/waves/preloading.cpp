@@ -25,11 +25,11 @@ constexpr int kMostTestBoxes = 3, kEpicBoxesInAThousand = 6, kMostBoxesInAWave =
 using Blocks = std::vector<Ref<BlockObjectComponent>>;
 
 float CameraX() {
-    return GamePlaySystem::instance->targetCameraPosition;
+    return GamePlaySystem::instance->TargetCameraPosition();
 }
 
 const LevelDesignData& PatternDesign() {
-    return LevelDesignDataSettings::instance->DicLevelDesignData[GamePlaySystem::instance->currentPatternLevelID];
+    return LevelDesignDataSettings::instance->DicLevelDesignData[GamePlaySystem::instance->CurrentPatternLevelID()];
 }
 
 void AdvanceDropTables() {
@@ -214,7 +214,7 @@ void MonsterManager::SetNextWaveMonster() {
     LevelDesignData wave = PatternDesign();
     // The first wave's brain is for those who have yet to clear the level.
     if (wave.StageIndex == 1 &&
-        StageManager::instance->currentPlayStageInfo->Progress().ClearType == StageClearType::Clear) {
+        StageManager::instance->CurrentStageInfo()->Progress().ClearType == StageClearType::Clear) {
         wave.PatternList.erase(std::ranges::find(wave.PatternList, kBrainZombieID, &PatternData::MonsterID),
                                wave.PatternList.end());
     }

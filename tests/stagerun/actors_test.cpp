@@ -21,9 +21,9 @@ namespace {
 
 class ActorsTest : public QuietStageTest {
 protected:
-    static Ref<BatPlayerController> Batter() { return PlayerManager::instance->currentPlayerController; }
-    static Ref<PetController> Pet() { return PetManager::instance->petController; }
-    static Ref<CarController> Bus() { return CarManager::instance->currentCarController; }
+    static Ref<BatPlayerController> Batter() { return PlayerManager::instance->CurrentPlayerController(); }
+    static Ref<PetController> Pet() { return PetManager::instance->CurrentPetController(); }
+    static Ref<CarController> Bus() { return CarManager::instance->CurrentCar(); }
     static SKillParameters& Character() { return PlayerDataSettings::CurrentPlayer().CurrentParameters(); }
     static bool Plays(const Component* actor, std::string_view state) {
         return actor->GetComponent<Animator>()->IsInState(state);

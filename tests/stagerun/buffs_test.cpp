@@ -8,7 +8,7 @@ namespace {
 class BuffsTest : public BattingTest {
 protected:
     static Buff Held(int slot) { return Run().arrBuffInfo[slot].Type; }
-    static float PetSize() { return PetManager::instance->petController->GetObject()->LocalScale().y; }
+    static float PetSize() { return PetManager::instance->CurrentPetController()->GetObject()->LocalScale().y; }
     void WaitOut() {
         ASSERT_TRUE(WaitUntil([] { return Held(0) == Buff::NONE; }, 30));
         Tick();

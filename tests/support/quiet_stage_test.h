@@ -20,7 +20,7 @@ protected:
         for (PreCreateMonsterData& entry : MonsterManager::instance->preCreateMonsterList) entry.CreateSec = 1e6f;
     }
 
-    static float CameraX() { return GamePlaySystem::instance->targetCameraPosition; }
+    static float CameraX() { return GamePlaySystem::instance->TargetCameraPosition(); }
     static float BatterHealth() { return PlayerManager::instance->GetPlayerHealth(); }
     static ClientDataSettings& Player() { return *ClientDataSettings::instance; }
     static bool IsOpen(std::string_view screen) { return GUIManager::instance->IsOpen(screen); }

@@ -250,7 +250,7 @@ TEST_F(RefereeTest, ADungeonSavesItsCountAfterTheLastWaveToo) {
     ClientDataSettings::SetCurrentDungeonID(StageID::kFirstDungeon);
     ClientDataSettings::SetCurrentDungeonWave(count - 1);
     Do("stage {}; until StartGame", StageID::kFirstDungeon);
-    EXPECT_EQ(GamePlaySystem::instance->currentPatternLevelID, waves.back().WaveMapID);
+    EXPECT_EQ(GamePlaySystem::instance->CurrentPatternLevelID(), waves.back().WaveMapID);
     KillUntil([] { return MainRoot::CurrentGame() == GameReason::Success; });
     EXPECT_EQ(ClientDataSettings::CurrentDungeonWave(), count);
     Do("until UIMainDungeonReward 3; expect scene MainLobbyScene");
@@ -274,7 +274,7 @@ TEST_F(RefereeTest, WavesFollowOneAnotherAndAStoryStageLeavesTheDungeonsSaveAlon
     ClientDataSettings::SetCurrentDungeonWave(1);
 
     Do("stage 100; until StartGame");
-    EXPECT_EQ(KillUntil([] { return GamePlaySystem::instance->waveCount == 1; }), 2);
+    EXPECT_EQ(KillUntil([] { return GamePlaySystem::instance->WaveCount() == 1; }), 2);
     // A latecomer's death, while the street empties, must not skip a wave.
     Monsters().LetOutOfBox(*Monsters().CreateMonster(100), {CameraX(), 0});
     EXPECT_EQ(KillUntil([] { return MainRoot::CurrentGame() == GameReason::StartWave; }), 1);

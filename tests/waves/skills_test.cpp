@@ -34,14 +34,15 @@ TEST_F(SkillsTest, TheSirenHoldsTheZombiesAndBothClocks) {
     Wait(1);
     Use("CarSiren");
     Wait(0.5f);
-    const float x = zombie->Position().x, played = Run().playGameSec, spawning = MonsterManager::instance->realGameTime;
+    const float x = zombie->Position().x, played = Run().PlayGameSecond(),
+                spawning = MonsterManager::instance->realGameTime;
     Wait(Row("CarSiren").PauseDealySec - 1);
     EXPECT_NEAR(zombie->Position().x, x, 0.1f);
-    EXPECT_EQ(Run().playGameSec, played);
+    EXPECT_EQ(Run().PlayGameSecond(), played);
     EXPECT_EQ(MonsterManager::instance->realGameTime, spawning);
     Wait(3);
     EXPECT_LT(zombie->Position().x, x - 2);
-    EXPECT_GT(Run().playGameSec, played + 2);
+    EXPECT_GT(Run().PlayGameSecond(), played + 2);
 }
 
 TEST_F(SkillsTest, TheMachineFiresUntilItHasDrained) {
@@ -211,7 +212,7 @@ TEST_F(SkillsTest, LeavingInTheMiddleOfASkillLeavesTheNextStageClean) {
         const auto zombie = Target(20);
         EXPECT_FALSE(WaitUntil([] { return !Balls().empty(); }, 6));
         EXPECT_EQ(Wounds(zombie), 0);
-        EXPECT_NEAR(Run().playGameSec, 6, 0.1f);
+        EXPECT_NEAR(Run().PlayGameSecond(), 6, 0.1f);
     }
 }
 

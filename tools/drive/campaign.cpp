@@ -181,7 +181,7 @@ Json Attempt(Driver& driver, int stage, float slop) {
     const bool won = outcome == Bot::Outcome::Success;
     Json row{{"stage", stage},
              {"won", won},
-             {"seconds", RoundToInt(GamePlaySystem::instance->playGameSec)},
+             {"seconds", RoundToInt(GamePlaySystem::instance->PlayGameSecond())},
              {"stars", won ? ClientDataSettings::instance->ResultStar : 0},
              {"score", ClientDataSettings::instance->ResultScore},
              {"health", RoundToInt(100 * PlayerManager::instance->GetPlayerHealth() /

@@ -27,7 +27,7 @@ int MissionDataSettings::GetMissionValue(int missionID, const std::string& targe
         case MissionKind::Kill: return MonsterManager::instance->GetDeadMonsterCount(target);
         case MissionKind::Destroy: return MonsterManager::instance->GetDestroyObjectCount(target);
         case MissionKind::SaveCitizen: return MonsterManager::instance->SaveCitizenCount;
-        case MissionKind::Time: return static_cast<int>(GamePlaySystem::instance->playGameSec);
+        case MissionKind::Time: return static_cast<int>(GamePlaySystem::instance->PlayGameSecond());
         case MissionKind::Score: return ClientDataSettings::instance->ResultScore;
         default: return 0;
     }

@@ -11,11 +11,11 @@ Ref<UIMainGame> StageLinks::Hud() {
 }
 
 std::optional<Vec3> StageLinks::BatterPosition() {
-    if (!PlayerManager::instance || !PlayerManager::instance->currentPlayerController) return {};
-    return PlayerManager::instance->currentPlayerController->GetPlayerPos();
+    if (!PlayerManager::instance || !PlayerManager::instance->CurrentPlayerController()) return {};
+    return PlayerManager::instance->CurrentPlayerController()->GetPlayerPos();
 }
 
 std::optional<Vec3> StageLinks::PetPosition() {
-    if (!PetManager::instance || !PetManager::instance->petController) return BatterPosition();
-    return PetManager::instance->petController->Position();
+    if (!PetManager::instance || !PetManager::instance->CurrentPetController()) return BatterPosition();
+    return PetManager::instance->CurrentPetController()->Position();
 }

@@ -139,7 +139,7 @@ void MissionBoard::UpdateClock(int row) {
     hud_.GetLabel("MissionTargetLabel", row + 1)->SetText("");
     const Ref<Sprite> gauge = hud_.GetSprite("MissionTimeSprite", row + 1);
     gauge->SetActive(true);
-    gauge->SetFillAmount(mission.Condition > 0 ? GamePlaySystem::instance->playGameSec / mission.Condition : 1);
+    gauge->SetFillAmount(mission.Condition > 0 ? GamePlaySystem::instance->PlayGameSecond() / mission.Condition : 1);
 
     if (MainRoot::CurrentGame() == GameReason::EndWait && MissionDataSettings::instance->IsMissionClear(mission)) {
         Check(row);

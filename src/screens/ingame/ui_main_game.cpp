@@ -258,7 +258,7 @@ void UIMainGame::ShowWaveNumbers() {
     const StageInformation* stage = StageManager::instance->GetStageInfo(StageManager::instance->selectedStage);
     const InfiniteData* waves =
         stage ? LevelDesignDataSettings::instance->DicInfiniteData.Find(stage->Design().InfiniteDesignID) : nullptr;
-    GetLabel("WaveCurrentCountLabel")->SetText(std::to_string(waves ? GamePlaySystem::instance->waveCount + 1 : 1));
+    GetLabel("WaveCurrentCountLabel")->SetText(std::to_string(waves ? GamePlaySystem::instance->WaveCount() + 1 : 1));
     GetLabel("WaveTotalCountLabel")->SetText(fmt::format("/{}", waves ? waves->WaveDesignDataList.size() : 1));
 }
 
@@ -270,7 +270,7 @@ void UIMainGame::ShowWaveDisplay() {
 }
 
 void UIMainGame::SetTweenNextWave() {
-    const int wave = GamePlaySystem::instance->waveCount;
+    const int wave = GamePlaySystem::instance->WaveCount();
     if (wave == 0) return;
     const Ref<Label> number = GetLabel("WaveCurrentCountLabel");
     number->SetText(std::to_string(wave + 1));
@@ -320,7 +320,7 @@ Routine UIMainGame::CountDown() {
     const Ref<Sprite> sign = GetSprite("StartSprite");
     for (int count = 3; count >= 0; --count) {
         // Only the first of two countdowns shows "start"; the other then gives way.
-        co_await Until([this, &count] { return isStart || GamePlaySystem::instance->startDealyGameSec <= count; });
+        co_await Until([this, &count] { return isStart || GamePlaySystem::instance->StartDealyGameSec() <= count; });
         if (isStart) co_return;
         sign->SetActive(true);
         sign->SetSprite(count > 0 ? fmt::format("start_{}", count) : "start");

@@ -41,7 +41,7 @@ int SlotOf(int button) {
 }
 
 bool IsPetBusy() {
-    const PetController* pet = PetManager::instance->petController;
+    const PetController* pet = PetManager::instance->CurrentPetController();
     return !pet || pet->throwDelay || pet->PetThrowEnabled();
 }
 

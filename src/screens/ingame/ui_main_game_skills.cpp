@@ -209,7 +209,7 @@ void UIMainGame::PayFor(int skill) {
 
 Ref<BlockObjectComponent> UIMainGame::SpawnActiveTNT(Vec3 pos) {
     if (!SkillManager::instance->IsSlotActive(SkillSlot::kTnt)) return {};
-    const float x = std::max(pos.x, GamePlaySystem::instance->targetCameraPosition - GamePlaySystem::kZoneOffset);
+    const float x = std::max(pos.x, GamePlaySystem::instance->TargetCameraPosition() - GamePlaySystem::kZoneOffset);
     const Ref<GameDesignComponent> drop = MonsterManager::instance->AddDesign(kTntDesign, {x, kTntY, kTntZ});
     if (!drop) return {};
     return drop->GetObject()->GetComponentInChildren<BlockObjectComponent>();

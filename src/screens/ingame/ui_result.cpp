@@ -122,7 +122,7 @@ void UIResult::Dispose() {
 void UIResult::BuildSuccess() {
     PlaySound("clear");
     PlaySound("success");
-    PutOnShow(PlayerManager::instance->currentPlayerController, *PlayerRoot);
+    PutOnShow(PlayerManager::instance->CurrentPlayerController(), *PlayerRoot);
     GetPart("SuccessWindow")->SetActive(true);
     ClearEffect->SetActive(true);
     CreateChests();
@@ -276,7 +276,7 @@ void UIResult::ShowButtons(std::initializer_list<const char*> names) {
 
 void UIResult::BuildFailure() {
     PlaySound("fail");
-    PutOnShow(PetManager::instance->petController, *PetRoot);
+    PutOnShow(PetManager::instance->CurrentPetController(), *PetRoot);
     GetPart("FailedWindow")->SetActive(true);
     GetPart("FailedZombie")->SetActive(false);
     for (const char* button : kFailureButtons) GetPart(button)->SetActive(false);
@@ -337,7 +337,7 @@ void UIResult::ResultClose() {
     Route();
 
     StageManager& stages = *StageManager::instance;
-    if (won && stages.nextStageInfo && (eResultType == ResultType::QUIT || eResultType == ResultType::SHOP)) {
+    if (won && stages.NextStageInfo() && (eResultType == ResultType::QUIT || eResultType == ResultType::SHOP)) {
         stages.selectedStage = StageManager::CurrentDesign().ID;
         stages.InfiniteDesignLevelID = StageManager::CurrentDesign().InfiniteDesignID;
     }

@@ -111,7 +111,7 @@ void UISelectStage::SetSelectStage() {
     car->SetLocalEuler(Vec3(0));
     CentreOn(PlaceOf(currentStage));
 
-    const int next = stages.nextStageInfo ? stages.nextStageInfo->LevelDesignMapID : currentStage;
+    const int next = stages.NextStageInfo() ? stages.NextStageInfo()->LevelDesignMapID : currentStage;
     if (next == currentStage || PlaceOf(next) < 0) moveNextLevel = false;
     if (!moveNextLevel) return;
     CentreOn(PlaceOf(next));

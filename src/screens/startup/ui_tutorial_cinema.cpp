@@ -40,7 +40,7 @@ void BlockInput(bool blocked) {
 }
 
 CarController& Car() {
-    return *CarManager::instance->currentCarController;
+    return *CarManager::instance->CurrentCar();
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void UITutorialCinema::HandOverToStage() {
 void UITutorialCinema::EndBrainScene() {
     BreakOff();
     const Vec3 origin = CameraManager::instance->OriginalPosition();
-    Camera::Main()->SetPosition({GamePlaySystem::instance->targetCameraPosition, origin.y, origin.z});
+    Camera::Main()->SetPosition({GamePlaySystem::instance->TargetCameraPosition(), origin.y, origin.z});
     Camera::Main()->size = kPlaySize;
 }
 

@@ -122,7 +122,7 @@ void DebtorTolmComponent::Charge() {
     GetObject()->Translate({currentSpeed * Clock::Delta(), 0, 0});
     AttackEffect->SetLocalScale(std::min(currentSpeed * kEffectPerSpeed, kLargestEffect));
 
-    const float x = Position().x - GamePlaySystem::instance->targetCameraPosition;
+    const float x = Position().x - GamePlaySystem::instance->TargetCameraPosition();
     if ((attackDelaySec += Clock::Delta()) >= kStrikeSeconds) {
         attackDelaySec = 0;
         if (x <= kLastStrikeX && Strike(Position(), CurrentSkillParam.Range) && bombSoundCount++ < kMostBombSounds)

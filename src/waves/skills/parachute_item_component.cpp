@@ -35,7 +35,7 @@ void ParachuteItemComponent::SetParachuteType(ParachuteType type, Vec3 position)
 }
 
 void ParachuteItemComponent::FlyToPet() {
-    const auto pet = PetManager::instance->petController;
+    const auto pet = PetManager::instance->CurrentPetController();
     if (!pet) return DisableTrans();
     journey_ = Tween::Move(this, {Vec2(pet->Position()) + Vec2(0, 0.8f), 0}, kFlightSeconds)
                    .Easing(Ease::OutExpo)

@@ -31,5 +31,5 @@ void BossZombieComponent::WatchLaugh(std::string_view state) {
 }
 
 float BossZombieComponent::StageX() const {
-    return Position().x - GamePlaySystem::instance->targetCameraPosition;
+    return Position().x - GamePlaySystem::instance->TargetCameraPosition();
 }

@@ -39,7 +39,7 @@ bool Summons::Place(std::vector<SummonZombie>& list, int setType, float seconds,
         entry.Created = true;
         if (!entry.CreatedController) continue;
         ZombieController& zombie = *entry.CreatedController;
-        const Vec3 place(GamePlaySystem::instance->targetCameraPosition + entry.CreatePositionX, y, 0);
+        const Vec3 place(GamePlaySystem::instance->TargetCameraPosition() + entry.CreatePositionX, y, 0);
         (zombie.ParentObject ? zombie.ParentObject : zombie.GetObject())->SetPosition(place);
         zombie.SetActivate(true);
         zombie.currentLine = lane;

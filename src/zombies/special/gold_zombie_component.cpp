@@ -189,7 +189,7 @@ void GoldZombieComponent::UpdateRunning() {
         turnDelayTime = kRestSeconds;
         isRun = false;
     }
-    const float rightEdge = GamePlaySystem::instance->targetCameraPosition + kRightEdge;
+    const float rightEdge = GamePlaySystem::instance->TargetCameraPosition() + kRightEdge;
     if (isLeft ? Position().x < stopPosition : Position().x > rightEdge) StopEvent();
     SetBool("Run", isRun);
 }
@@ -200,7 +200,7 @@ void GoldZombieComponent::Leave() {
     SetBool("Over", true);
     SetTrigger("OverTrigger");
     SetBool("Run", true);
-    destroyPosition = std::abs(destroyPosition) + GamePlaySystem::instance->targetCameraPosition;
+    destroyPosition = std::abs(destroyPosition) + GamePlaySystem::instance->TargetCameraPosition();
 }
 
 void GoldZombieComponent::UpdateLeaving() {

@@ -20,7 +20,7 @@ constexpr float kBombDamage = 100;
 }  // namespace
 
 float SpecialZombieComponent::StopLine() {
-    return (GamePlaySystem::instance ? GamePlaySystem::instance->targetCameraPosition : 0) -
+    return (GamePlaySystem::instance ? GamePlaySystem::instance->TargetCameraPosition() : 0) -
            GamePlaySystem::kZoneOffset;
 }
 

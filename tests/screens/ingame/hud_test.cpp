@@ -103,7 +103,7 @@ TEST_F(Hud, ASupplyBallStandsInForASpentSlotAndASpentOneWithoutShowsAFullShade) 
 TEST_F(Hud, WithAutoPitchingATapWhileThePetThrowsOnlyReservesAndTheReservedBallGoesNext) {
     UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
     const auto petBusy = [] {
-        const PetController& pet = *PetManager::instance->petController;
+        const PetController& pet = *PetManager::instance->CurrentPetController();
         return pet.throwDelay || pet.PetThrowEnabled();
     };
     Do("until UIMainGame/AutoButtonSprite 5; tap UIMainGame/AutoButtonSprite");
@@ -212,7 +212,7 @@ TEST_F(Hud, PaidSkillsAreRefusedCancelledOrChargedOnce) {
 
 TEST_F(Hud, ATntDropsNoFurtherLeftThanTheBatterAndOnlyWhenItsSlotIsReady) {
     UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
-    const float line = GamePlaySystem::instance->targetCameraPosition - GamePlaySystem::kZoneOffset;
+    const float line = GamePlaySystem::instance->TargetCameraPosition() - GamePlaySystem::kZoneOffset;
     const Ref<BlockObjectComponent> tnt = hud.SpawnActiveTNT({line - 40, -3, 7});
     ASSERT_TRUE(tnt);
     const Vec3 drop = MonsterManager::instance->blockList.back()->GetObject()->Position();
@@ -235,7 +235,7 @@ TEST_F(Hud, APriceDoublesTwiceAndStartsAgainInTheNextRun) {
 TEST_F(Hud, TheCountdownShowsOneSignAFrameAndOnlyOnceARun) {
     UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
     const Ref<Sprite> sign = hud.GetSprite("StartSprite");
-    ASSERT_EQ(GamePlaySystem::instance->startDealyGameSec, 0);
+    ASSERT_EQ(GamePlaySystem::instance->StartDealyGameSec(), 0);
     hud.SetStartCount();
     Wait(0.45f);
     EXPECT_FALSE(sign->GetObject()->IsActiveSelf()) << "it waits half a second";

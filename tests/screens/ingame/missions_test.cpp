@@ -74,14 +74,14 @@ TEST_F(Missions, AKillIsCheckedAndStampedAndAClockStillRunningDrainsAtTheWin) {
     ASSERT_TRUE(WaitUntil([] { return IsShown("MissionCheck", 2); }, 5));
     EXPECT_EQ(MainRoot::CurrentGame(), GameReason::EndWait);
     ASSERT_TRUE(WaitUntil([] { return MainRoot::CurrentGame() == GameReason::Success; }, 5));
-    const float won = GamePlaySystem::instance->playGameSec;
+    const float won = GamePlaySystem::instance->PlayGameSecond();
     EXPECT_NE(Text("MissionLabel", 2), "0s");
     Wait(0.8f);
     EXPECT_NE(Text("MissionLabel", 2), "0s") << "the drain takes about a second";
     ASSERT_TRUE(WaitUntil([] { return Text("MissionLabel", 2) == "0s"; }, 0.4f));
     EXPECT_FALSE(IsShown("MissionComplete", 2));
     EXPECT_TRUE(WaitUntil([] { return IsShown("MissionComplete", 2); }, 0.6f));
-    EXPECT_EQ(GamePlaySystem::instance->playGameSec, won);
+    EXPECT_EQ(GamePlaySystem::instance->PlayGameSecond(), won);
 }
 
 TEST_F(Missions, AScoreMissionShowsItsTargetAndIsMetWhenTheScoreReachesIt) {

@@ -207,6 +207,6 @@ void ArcadePlayerController::PlaceFeet() {
 
 void ArcadePlayerController::OnAfterFrame() {
     Object& camera = *Camera::Main()->GetObject();
-    const float x = std::max(Position().x + kCameraLead, GamePlaySystem::instance->targetCameraPosition);
+    const float x = std::max(Position().x + kCameraLead, GamePlaySystem::instance->TargetCameraPosition());
     camera.SetXY({x, camera.Position().y});
 }
