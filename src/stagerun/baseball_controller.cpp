@@ -120,7 +120,7 @@ void BaseballController::SetBaseballHit(bool launched) {
     HandToPhysics();
     if (baseballBody->Velocity().x <= kStillSpeed) ApplyLaunchImpulse();
     baseballHit = launched;
-    if (const BaseballData* row = RowOf(CurrentSkillParam.MainType)) AddTrailEffect(row->TrailEffect);
+    SetTrailEffectParticle();
 }
 
 void BaseballController::SetCreateMonster(bool thrown) {
@@ -137,6 +137,14 @@ void BaseballController::ApplyLaunchImpulse() {
 void BaseballController::SetEffectParticle(Vec3 position) const {
     const BaseballData* row = RowOf(CurrentSkillParam.MainType);
     if (row) ParticleSystemManager::instance->SpawnParticleSystem(row->HitEffect, position - Vec3(0, 0, kEffectDepth));
+}
+
+void BaseballController::CloneSkillParam(const SKillParameters& source) {
+    source.Clone(CurrentSkillParam);
+}
+
+void BaseballController::SetTrailEffectParticle() {
+    if (const BaseballData* row = RowOf(CurrentSkillParam.MainType)) AddTrailEffect(row->TrailEffect);
 }
 
 void BaseballController::AddTrailEffect(std::string_view name) {
@@ -219,7 +227,7 @@ void BaseballController::Bounce() {
 void BaseballController::UpdateEnd() {
     const Vec3 position = Position();
     const bool gone = position.y <= kLowestY || position.y >= kHighestY ||
-                      (isPowerShot && position.x > GamePlaySystem::instance->targetCameraPosition + kPowerShotRange);
+                      (isPowerShot && position.x > GamePlaySystem::instance->TargetCameraPosition() + kPowerShotRange);
     // Bombs and mines lie in wait.
     const bool resting =
         glm::length(baseballBody->Velocity()) <= kRestSpeed && !Is(BallKind::kBomb) && !Is(BallKind::kMine);

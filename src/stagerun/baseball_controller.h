@@ -91,14 +91,51 @@ public:
     bool Is(std::string_view kind) const { return CurrentSkillParam.MainType == kind; }
     bool IsPlantedMine() const;
 
+    bool DropBaseball() const { return dropBaseball; }
+    void SetDropBaseball(bool dropping) { dropBaseball = dropping; }
+    bool IsSensor() const { return isSensor; }
+    void SetIsSensor(bool inZone) { isSensor = inZone; }
+    bool UpdateLinearImpulse() const { return updateLinearImpulse; }
+    void SetUpdateLinearImpulse(bool due) { updateLinearImpulse = due; }
+    bool IsBigBall() const { return isBigBall; }
+    void SetIsBigBall(bool big) { isBigBall = big; }
+    bool IsPitching() const { return isPitching; }
+    void SetIsPitching(bool pitching) { isPitching = pitching; }
+    bool IsSplit() const { return isSplit; }
+    void SetIsSplit(bool split) { isSplit = split; }
+    bool IsMagnet() const { return isMagnet; }
+    void SetIsMagnet(bool magnet) { isMagnet = magnet; }
+    bool IsPowerShot() const { return isPowerShot; }
+    void SetIsPowerShot(bool power) { isPowerShot = power; }
+    bool IsEephusBall() const { return isEephusBall; }
+    void SetIsEephusBall(bool lob) { isEephusBall = lob; }
+    bool IsStunShot() const { return isStunShot; }
+    void SetIsStunShot(bool stuns) { isStunShot = stuns; }
+    float StunDealySec() const { return stunDealySec; }
+    void SetStunDealySec(float seconds) { stunDealySec = seconds; }
+    /// The velocity of the drop, while it falls by its own arithmetic.
+    Vec2 ballVelocity() const { return vel; }
+    bool ActiveBaseball() const { return activeBaseball; }
+    /// A zombie is to climb out where it landed.
+    bool SpawnZombie() const { return spawnZombie; }
+
+    bool Destroy() const { return destroy; }
     void SetDestroy(bool finished) { destroy = activeBaseball = finished; }
+    bool IsHit() const { return isHit; }
     void SetIsHit(bool hit);
+    bool BaseballHit() const { return baseballHit; }
     /// The launch: hands it to physics with `BaseballImpulse`, unless it is already flying to the right.
     void SetBaseballHit(bool launched);
+    bool CreateMonster() const { return createMonster; }
     void SetCreateMonster(bool thrown);
+
+    /// A split ball takes the parameters of the ball that it split from.
+    void CloneSkillParam(const SKillParameters& source);
 
     /// Its kind's hit effect.
     void SetEffectParticle(Vec3 position) const;
+    /// Its kind's trail, which it loses at its first hit.
+    void SetTrailEffectParticle();
     /// An effect that follows it until its first hit.
     void AddTrailEffect(std::string_view name);
     /// An effect that stays behind it until its end.

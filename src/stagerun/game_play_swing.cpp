@@ -32,15 +32,15 @@ bool BuffRuns(int slot) {
 void DrawStunLottery(BaseballController& ball) {
     for (const float seconds : {PlayerDataSettings::CurrentPlayer().CurrentParameters().LottoPowerShotStunTime,
                                 PetDataSettings::CurrentPet().CurrentParameters().LottoPowerShotStunTime}) {
-        if (ball.isStunShot || seconds <= 0 || Random::Range(0, 2) != 0) continue;
-        ball.isStunShot = true;
-        ball.stunDealySec = seconds;
+        if (ball.IsStunShot() || seconds <= 0 || Random::Range(0, 2) != 0) continue;
+        ball.SetIsStunShot(true);
+        ball.SetStunDealySec(seconds);
     }
 }
 
 void Launch(BaseballController& ball, Vec2 impulse) {
     ball.BaseballBody()->ResetMotion();
-    ball.updateLinearImpulse = true;
+    ball.SetUpdateLinearImpulse(true);
     ball.BaseballImpulse = impulse;
     ball.SetBaseballHit(true);
 }
@@ -50,12 +50,12 @@ void Launch(BaseballController& ball, Vec2 impulse) {
 void GamePlaySystem::OnCreateBaseball(int slot, float dropY) {
     const bool big = BuffRuns(SkillSlot::kBigBall);
     createBallPosition.y = big ? dropY : kPitchHeight;
-    BaseballManager::instance->SpawnBaseball(slot, createBallPosition, big, BuffRuns(SkillSlot::kMagnet));
+    BaseballManager::instance->SpawnBaseball(slot, CreateBallPosition(), big, BuffRuns(SkillSlot::kMagnet));
 }
 
 void GamePlaySystem::OnCreateActiveBaseball(const std::string& typeName, float dropY) {
     createBallPosition.y = dropY;
-    BaseballManager::instance->SpawnActiveBaseball(typeName, createBallPosition, BuffRuns(SkillSlot::kBigBall),
+    BaseballManager::instance->SpawnActiveBaseball(typeName, CreateBallPosition(), BuffRuns(SkillSlot::kBigBall),
                                                    BuffRuns(SkillSlot::kMagnet));
 }
 
@@ -73,7 +73,7 @@ void GamePlaySystem::OnCreatePitchingBaseball(int slot, Vec3 dropPosition) {
     if (!ball) return;
     ball->BaseballBody()->SetGravityScale(0);
     ball->BaseballBody()->SetRestitution(kFlightRestitution);
-    ball->isPitching = true;
+    ball->SetIsPitching(true);
     Launch(*ball, {kImpulse * kMachineFactor, 0});
 }
 
@@ -85,12 +85,12 @@ void GamePlaySystem::OnSwingEvent() {
     if (advancedMode || !GuideComponent) return;
     BaseballManager& pool = *BaseballManager::instance;
     BaseballManager::Balls struck = pool.ActiveBaseballList();
-    std::erase_if(struck, [](BaseballController* ball) { return ball->isHit || !ball->isSensor; });
+    std::erase_if(struck, [](BaseballController* ball) { return ball->IsHit() || !ball->IsSensor(); });
     BaseballManager::Balls spared = struck;
 
     for (const auto& ball : struck) {
         Body& body = *ball->BaseballBody();
-        if (ball->createMonster) {
+        if (ball->CreateMonster()) {
             ball->SetCreateMonster(false);
             body.SetDrivesObject(true);
             body.SetIgnoreGravity(false);
@@ -99,18 +99,19 @@ void GamePlaySystem::OnSwingEvent() {
         }
         const Vec2 impulse = AimAt(*ball) * kImpulse;
         JudgePower(*ball, body.Position().y - kZoneY);
-        if (ball->isPowerShot) DrawStunLottery(*ball);
+        if (ball->IsPowerShot()) DrawStunLottery(*ball);
 
         for (const float offset : {-kSplitImpulse, kSplitImpulse}) {
             if (!ball->Is(BallKind::kSplit)) break;
-            const auto fragment =
-                spared.emplace_back(pool.SpawnSplitBaseball(ball->Position(), ball->isBigBall, ball->isMagnet, spared));
-            ball->CurrentSkillParam.Clone(fragment->CurrentSkillParam);
-            fragment->isPowerShot = fragment->CurrentSkillParam.IsPowerShot = ball->isPowerShot;
-            if (ball->isPowerShot) fragment->AddTrailEffect("powershot_trail");
-            if (ball->isBigBall) fragment->AddFollowEffect("bigball_effect");
+            const auto fragment = spared.emplace_back(
+                pool.SpawnSplitBaseball(ball->Position(), ball->IsBigBall(), ball->IsMagnet(), spared));
+            fragment->CloneSkillParam(ball->CurrentSkillParam);
+            fragment->SetIsPowerShot(ball->IsPowerShot());
+            fragment->CurrentSkillParam.IsPowerShot = ball->IsPowerShot();
+            if (ball->IsPowerShot()) fragment->AddTrailEffect("powershot_trail");
+            if (ball->IsBigBall()) fragment->AddFollowEffect("bigball_effect");
             const Vec2 spread =
-                PrepareFlight(*fragment, impulse + Vec2(0, offset)) + Vec2(0, ball->isBigBall ? offset : 0);
+                PrepareFlight(*fragment, impulse + Vec2(0, offset)) + Vec2(0, ball->IsBigBall() ? offset : 0);
             Launch(*fragment, spread);
             pool.PutInPlay(*fragment);
         }
@@ -127,8 +128,8 @@ Vec2 GamePlaySystem::AimAt(BaseballController& ball) {
         std::acos(std::clamp(glm::dot(level, glm::normalize(position - pivot)), -1.0f, 1.0f)), position.y - kZoneY);
     GuideComponent->HideOutlineSprite();
     if (angle >= kEephusAngle) {
-        ball.isPowerShot = false;
-        ball.isEephusBall = true;
+        ball.SetIsPowerShot(false);
+        ball.SetIsEephusBall(true);
         return Turn(level, kEephusTurn);
     }
     const Vec2 direction = Turn(level, {std::cos(angle), std::sin(angle)});
@@ -142,25 +143,25 @@ void GamePlaySystem::JudgePower(BaseballController& ball, float hitRatio) const 
                        std::max(PlayerDataSettings::CurrentPlayer().CurrentParameters().AddPowerShotRange, 0.0f) +
                        std::max(PlayerDataSettings::CurrentBat().CurrentParameters().AddPowerShotRange, 0.0f);
     const bool buffed = BuffRuns(SkillSlot::kPowerShot);
-    if (buffed || (!ball.isPowerShot && std::abs(hitRatio) < band)) {
-        ball.isPowerShot = true;
+    if (buffed || (!ball.IsPowerShot() && std::abs(hitRatio) < band)) {
+        ball.SetIsPowerShot(true);
         // Only one that was earned by timing shows a critical number.
         if (!buffed) ball.CurrentSkillParam.IsPowerShot = true;
         ball.AddTrailEffect("powershot_trail");
     }
-    ParticleSystemManager::instance->SpawnParticleSystem(ball.isPowerShot ? "shot_effect" : "bat_hit01",
+    ParticleSystemManager::instance->SpawnParticleSystem(ball.IsPowerShot() ? "shot_effect" : "bat_hit01",
                                                          ball.Position());
-    SoundManager::instance->PlaySound(ball.isPowerShot ? "hitting_baseball_power"
-                                      : hitRatio >= 1  ? "hitting_baseball_high"
-                                      : hitRatio > -1  ? "hitting_baseball_mid"
-                                                       : "hitting_baseball_low");
+    SoundManager::instance->PlaySound(ball.IsPowerShot() ? "hitting_baseball_power"
+                                      : hitRatio >= 1    ? "hitting_baseball_high"
+                                      : hitRatio > -1    ? "hitting_baseball_mid"
+                                                         : "hitting_baseball_low");
 }
 
 Vec2 GamePlaySystem::PrepareFlight(BaseballController& ball, Vec2 impulse) const {
     Body& body = *ball.BaseballBody();
-    body.SetGravityScale(ball.isPowerShot ? 0 : powerTest ? gravity : 1);
+    body.SetGravityScale(ball.IsPowerShot() ? 0 : powerTest ? gravity : 1);
     body.SetRestitution(kFlightRestitution);
-    if (ball.isBigBall) body.SetFriction(1);
-    return impulse * (powerTest ? impulseplus : 1) * (ball.isBigBall ? kBigBallFactor : 1) *
-           (ball.isPowerShot ? kPowerFactor : 1);
+    if (ball.IsBigBall()) body.SetFriction(1);
+    return impulse * (powerTest ? impulseplus : 1) * (ball.IsBigBall() ? kBigBallFactor : 1) *
+           (ball.IsPowerShot() ? kPowerFactor : 1);
 }

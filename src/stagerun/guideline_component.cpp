@@ -63,12 +63,12 @@ void GuidelineComponent::OnPhysicsStep() {
     const Vec3 guide = Position();
     for (const auto& ball : BaseballManager::Balls(BaseballManager::instance->ActiveBaseballList())) {
         const Vec3 at = ball->Position();
-        ball->isSensor = at.x >= guide.x + v03l.x && at.y <= guide.y + v03l.y + kHeadroom && at.x <= guide.x + v01l.x &&
-                         at.y >= guide.y + v01l.y;
-        if (!ball->isSensor || OnGuidelineEnter.Empty() || ball->vel.y <= 0 || at.y < kHoldY) continue;
+        ball->SetIsSensor(at.x >= guide.x + v03l.x && at.y <= guide.y + v03l.y + kHeadroom &&
+                          at.x <= guide.x + v01l.x && at.y >= guide.y + v01l.y);
+        if (!ball->IsSensor() || OnGuidelineEnter.Empty() || ball->ballVelocity().y <= 0 || at.y < kHoldY) continue;
         ball->GetObject()->SetXY({at.x, kHoldY});
         ball->BaseballBody()->SetPosition(ball->Position());
-        ball->dropBaseball = false;
+        ball->SetDropBaseball(false);
         OnGuidelineEnter();
     }
     if (guideUpdate) AimPreview();
@@ -79,17 +79,17 @@ void GuidelineComponent::OnFrame() {
     for (size_t i = 1; i < drawLineCount; ++i) {
         if (guideList[i]->Position().x < guideBall->Position().x) guideList[i]->SetEnabled(true);
     }
-    drawLine = !guideBall->isHit && !guideBall->destroy;
+    drawLine = !guideBall->IsHit() && !guideBall->destroy;
 }
 
 void GuidelineComponent::DrawGuideLine(BaseballController& ball) {
     RemoveGuideLine();
     const Vec2 start = ball.BaseballBody()->Position(), velocity = ball.BaseballBody()->Velocity();
-    if (ball.isHit || velocity == Vec2(0)) return;
+    if (ball.IsHit() || velocity == Vec2(0)) return;
     guideBall = &ball;
     drawLine = true;
     const float step = kDotSpacing / glm::length(velocity);
-    const float gravity = ball.isPowerShot ? 0 : Physics::Gravity().y * kPathGravityScale;
+    const float gravity = ball.IsPowerShot() ? 0 : Physics::Gravity().y * kPathGravityScale;
     for (size_t i = 1; i <= kDotCount; ++i) {
         const auto n = static_cast<float>(i);
         const Vec2 point = start + n * step * velocity + Vec2(0, (n * n + n) / 2 * step * step * gravity);

@@ -43,6 +43,7 @@ public:
     /// The dots that lie on the present path, shown or not yet.
     std::vector<Vec2> Path() const;
 
+    using OnGuidelineEvent = Event<>::Listener;
     /// While somebody listens, a ball that rises through the zone is held there and this is raised.
     Event<> OnGuidelineEnter;
 

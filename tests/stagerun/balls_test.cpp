@@ -153,7 +153,7 @@ TEST_F(BallsTest, ABallThatCarriesAZombieLetsItOutWhereItLands) {
     const Ball ball = Run().OnCreateMonsterBaseball(SkillSlot::kZombieBall, {CameraX() + 5, 0, 0});
     ASSERT_TRUE(ball);
     ball->SpawnZombieID = 100;
-    ASSERT_TRUE(WaitUntil([&] { return ball->spawnZombie; }, 2));
+    ASSERT_TRUE(WaitUntil([&] { return ball->SpawnZombie(); }, 2));
     const float landing = ball->Position().x;
     EXPECT_FALSE(ball->BaseballSprite->IsEnabled());
     EXPECT_EQ(Effects("box_zombie"), 1);
@@ -170,7 +170,7 @@ TEST_F(BallsTest, ABallThatCarriesAZombieLetsItOutWhereItLands) {
     EXPECT_TRUE(zombie->ActivateMonster());
     Tick();
     EXPECT_TRUE(Balls().empty());
-    EXPECT_FALSE(ball->spawnZombie);
+    EXPECT_FALSE(ball->SpawnZombie());
 }
 
 TEST_F(BallsTest, ThePetShortensTheBallsCooldownsAndLengthensTheBuffs) {

@@ -34,8 +34,9 @@ protected:
     /// Everything that moves in a run.
     std::string Snapshot() {
         const auto batter = PlayerManager::instance->currentPlayerObject;
-        return Do("dump camera balls zombies health") +
-               fmt::format("{} {} {}", Run().playGameSec, Run().startDealyGameSec, batter ? batter->Position().x : 0);
+        return Do("dump camera balls zombies health") + fmt::format("{} {} {}", Run().PlayGameSecond(),
+                                                                    Run().StartDealyGameSec(),
+                                                                    batter ? batter->Position().x : 0);
     }
 
     void ExpectAFreshRun() {
@@ -50,7 +51,7 @@ protected:
         const auto& balls = BaseballManager::instance->ActiveBaseballList();
         Do("tap UIMainGame/Button1");
         ASSERT_TRUE(WaitUntil([&] { return !balls.empty() && balls[0]->Position().y < 0.5f; }, 3));
-        EXPECT_FALSE(balls[0]->isBigBall);
+        EXPECT_FALSE(balls[0]->IsBigBall());
         Do("key space");
         EXPECT_TRUE(WaitUntil([&] { return balls.empty() || balls[0]->Position().x > CameraX() - 10; }, 2));
         EXPECT_FALSE(balls.empty());
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(RunTest, APauseAtAnyMomentHoldsEverythingAndTheRunGoesOn) {
     Do("stage 100; until UIMainGame/PauseButton");
-    for (int pauses = 0; Run().playGameSec < 6; ++pauses) {
+    for (int pauses = 0; Run().PlayGameSecond() < 6; ++pauses) {
         ASSERT_LT(pauses, 80);
         Pause();
         const std::string before = Snapshot();
@@ -69,7 +70,7 @@ TEST_F(RunTest, APauseAtAnyMomentHoldsEverythingAndTheRunGoesOn) {
     }
     EXPECT_NEAR(Camera::Main()->size, 18, 0.05f);
     EXPECT_TRUE(MonsterManager::instance->preCreateMonsterList.front().Created);
-    EXPECT_NEAR(MonsterManager::instance->realGameTime, Run().playGameSec, 0.1f);
+    EXPECT_NEAR(MonsterManager::instance->realGameTime, Run().PlayGameSecond(), 0.1f);
 }
 
 TEST_F(RunTest, AResumeBeforeTheStartWaitsAgainAndThePauseOnlyHoldsTheWait) {
@@ -120,7 +121,7 @@ TEST_F(RunTest, AWaveIsPlayedThreeAndAHalfSecondsAfterItsCallAndAPauseOnlyHoldsT
     Wait(0.4f);
     EXPECT_EQ(MainRoot::CurrentGame(), GameReason::StartGame);
     EXPECT_EQ(MainRoot::CurrentScene(), SceneReason::MainGameScene);
-    EXPECT_FLOAT_EQ(Run().createBallPosition.x, Run().GuideComponent->Position().x - 1);
+    EXPECT_FLOAT_EQ(Run().CreateBallPosition().x, Run().GuideComponent->Position().x - 1);
 }
 
 TEST_F(RunTest, QuittingAtAnyMomentLeavesTheNextRunSound) {
@@ -221,7 +222,7 @@ TEST_F(RunTest, ThePlayerWhoClearedTheLastStageIsSentBackToAStageHeSkipped) {
     Win(105);
     EXPECT_EQ(State(103), Try);
     EXPECT_EQ(StageManager::TryProgressStageID, 103);
-    EXPECT_EQ(stages.tryStageInfo->LevelDesignMapID, 103);
+    EXPECT_EQ(stages.TryStageInfo()->LevelDesignMapID, 103);
     Win(103);
     EXPECT_EQ(ClientDataSettings::LastClearedStageID(), 103);
     EXPECT_EQ(ClientDataSettings::LastPlayedStageID(), 103);
@@ -259,7 +260,7 @@ TEST_F(RunTest, ADungeonOpensTheNextAndLeavesTheStoryAlone) {
     EXPECT_EQ(State(20001), Try);
     EXPECT_EQ(State(20002), NotClear);
     EXPECT_EQ(ClientDataSettings::TotalDungeonClear(), 1);
-    EXPECT_EQ(StageManager::instance->tryStageInfo->LevelDesignMapID, 101);
+    EXPECT_EQ(StageManager::instance->TryStageInfo()->LevelDesignMapID, 101);
 
     Enter(2000);
     EXPECT_FALSE(Run().GetWaveMode());

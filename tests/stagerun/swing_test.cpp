@@ -9,7 +9,7 @@ TEST_F(SwingTest, ThePetPitchesAndTheBatConnectsAtOnce) {
     Do("tap UIMainGame/Button1");
     ASSERT_TRUE(WaitUntil([] { return !Balls().empty() && Balls()[0]->Position().y < -1.5f; }, 3));
     Do("press UIMainGame/SwingButtonSprite");
-    EXPECT_TRUE(WaitUntil([] { return Balls()[0]->baseballHit; }, 0.1f));
+    EXPECT_TRUE(WaitUntil([] { return Balls()[0]->BaseballHit(); }, 0.1f));
 }
 
 TEST_F(SwingTest, TheHeightOfTheHitDecidesTheShot) {
@@ -31,8 +31,8 @@ TEST_F(SwingTest, TheHeightOfTheHitDecidesTheShot) {
         EXPECT_GE(degrees, c.lowestDegrees);
         EXPECT_LE(degrees, c.highestDegrees);
         EXPECT_NEAR(Speed(ball), c.speed, 0.1f);
-        EXPECT_EQ(ball->isPowerShot, c.power);
-        EXPECT_EQ(ball->isEephusBall, c.lob);
+        EXPECT_EQ(ball->IsPowerShot(), c.power);
+        EXPECT_EQ(ball->IsEephusBall(), c.lob);
         EXPECT_GE(Sounds(c.sound), 1);
         EXPECT_EQ(Effects("powershot_trail") > 0, c.power);
         Wait(4);
@@ -43,12 +43,12 @@ TEST_F(SwingTest, AMissedBallBouncesBackIntoTheZoneAndEndsAfterFiveSeconds) {
     const Ball ball = Pitch("BaseballDefault");
     Wait(0.5f);
     Run().OnSwingEvent();
-    EXPECT_FALSE(ball->baseballHit);
+    EXPECT_FALSE(ball->BaseballHit());
 
-    ASSERT_TRUE(WaitUntil([&] { return ball->vel.y > 0; }, 1));
-    ASSERT_TRUE(WaitUntil([&] { return ball->vel.y <= 0; }, 1.1f));
+    ASSERT_TRUE(WaitUntil([&] { return ball->ballVelocity().y > 0; }, 1));
+    ASSERT_TRUE(WaitUntil([&] { return ball->ballVelocity().y <= 0; }, 1.1f));
     EXPECT_NEAR(ball->Position().y, -0.3f, 0.4f);
-    EXPECT_TRUE(ball->isSensor);
+    EXPECT_TRUE(ball->IsSensor());
     Wait(2.5f);
     EXPECT_EQ(Balls().size(), 1u);
     Wait(0.4f);
@@ -110,7 +110,7 @@ TEST_F(SwingTest, SomePowerShotsOfAGiftedBatterStun) {
     for (int shot = 0; shot < kShots; ++shot) {
         const Ball ball = Bat("BaseballDefault", kPower);
         ASSERT_TRUE(WaitForHit(ball));
-        EXPECT_EQ(zombie->isStun, ball->isStunShot);
+        EXPECT_EQ(zombie->isStun, ball->IsStunShot());
         stuns += zombie->isStun;
         ball->SetDestroy(true);
         zombie->zombieHealth = kToughHealth;
@@ -133,7 +133,7 @@ TEST_F(SwingTest, AZombiesBallHurtsUnlessItIsBattedBack) {
     const auto zombie = Target(15);
     Wait(3);
     const Ball ball = hurl();
-    ASSERT_TRUE(WaitUntil([&] { return ball->isSensor; }, 1));
+    ASSERT_TRUE(WaitUntil([&] { return ball->IsSensor(); }, 1));
     EXPECT_EQ(Wounds(zombie), 0);
     Run().OnSwingEvent();
     ASSERT_TRUE(WaitForHit(ball));
@@ -178,7 +178,7 @@ TEST_F(SwingTest, ADroppingBallBouncesOffTheStreetWithSevenTenthsOfItsSpeedUnles
         ball->currentPosition = {ball->currentPosition.x, -7.3f};
         ball->vel = {0, c.landing - kDropGravity * kStep};
         Tick();
-        EXPECT_NEAR(ball->vel.y, c.leaving, 1e-3f);
+        EXPECT_NEAR(ball->ballVelocity().y, c.leaving, 1e-3f);
         Tick();
         EXPECT_GE(ball->Position().y, -7.31f);
         ball->SetDestroy(true);
@@ -189,10 +189,10 @@ TEST_F(SwingTest, ADroppingBallBouncesOffTheStreetWithSevenTenthsOfItsSpeedUnles
     const Ball ball = Pitch("BaseballDefault");
     Do("wait 0.3; tap UIMainGame/PauseButton; wait 0.1");
     ASSERT_TRUE(MainRoot::IsPaused());
-    const Vec2 place = ball->Position(), speed = ball->vel;
+    const Vec2 place = ball->Position(), speed = ball->ballVelocity();
     Wait(2);
     EXPECT_EQ(Vec2(ball->Position()), place);
-    EXPECT_EQ(ball->vel, speed);
+    EXPECT_EQ(ball->ballVelocity(), speed);
 }
 
 }  // namespace

@@ -77,6 +77,6 @@ protected:
 
     static float Wounds(const Ref<ZombieController>& zombie) { return kToughHealth - zombie->zombieHealth; }
     bool WaitForHit(const Ball& ball) {
-        return WaitUntil([&] { return ball->isHit; }, 6);
+        return WaitUntil([&] { return ball->IsHit(); }, 6);
     }
 };

@@ -97,10 +97,10 @@ TEST_F(BlocksTest, ABrokenBlockPaysOnceWithTheBrainThatItHides) {
 }
 
 TEST_F(BlocksTest, ATimeBoxGivesFiveSecondsBack) {
-    const float played = Run().playGameSec;
+    const float played = Run().PlayGameSecond();
     Ruin(Put("TimeBox", 5));
     Wait(7);
-    EXPECT_NEAR(Run().playGameSec - played, 2, 0.05f);
+    EXPECT_NEAR(Run().PlayGameSecond() - played, 2, 0.05f);
 }
 
 TEST_F(BlocksTest, OutOfViewABlockLeavesAndOnlyTntExplodes) {
@@ -208,7 +208,7 @@ TEST_F(BlocksTest, AMysteryBoxGivesADropASecondAndLeavesWhenUsedUp) {
 TEST_F(BlocksTest, ABallCollectsACoinWithoutSlowing) {
     const Ball ball = Shoot(Centre(Put("Coin", 5, 6)));
     Wait(0.1f);
-    EXPECT_FALSE(ball->isHit);
+    EXPECT_FALSE(ball->IsHit());
     EXPECT_GT(Velocity(ball).x, 100);
     EXPECT_GT(Player().EarnGold, 0);
 }

@@ -399,7 +399,7 @@ TEST_F(Rival, BatsHisPitchesByHisHittingHeight) {
             [&] {
                 PlayerManager::instance->SetAddPlayerHealth(1000);
                 for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
-                    if (ball->baseballHit && ball->createMonster && !ball->isHit) batted = ball;
+                    if (ball->BaseballHit() && ball->CreateMonster() && !ball->IsHit()) batted = ball;
                 }
                 return batted;
             },
@@ -411,7 +411,7 @@ TEST_F(Rival, BatsHisPitchesByHisHittingHeight) {
         EXPECT_NEAR(glm::length(impulse), c.powerShot ? 2080 : 1040, 1) << c.height;
         EXPECT_EQ(batted->BaseballBody()->GravityScale(), c.powerShot ? 0 : 1.3f) << c.height;
         EXPECT_EQ(batted->SpawnZombieID, c.boxed ? 100 : 0) << c.height;
-        ASSERT_TRUE(WaitUntil([&] { return !batted || batted->isHit || !batted->baseballHit; }, 10));
+        ASSERT_TRUE(WaitUntil([&] { return !batted || batted->IsHit() || !batted->BaseballHit(); }, 10));
     }
 }
 
@@ -448,10 +448,10 @@ TEST_F(Rival, BatsThePlayersBallsBackAtRandom) {
         rival->counterProb = c.chanceOnceInside;
         const float batter = BatterHealth(), his = rival->zombieHealth;
         Tick();
-        ASSERT_TRUE(inHisZone(ball) || ball->createMonster) << "the ball had no second look";
+        ASSERT_TRUE(inHisZone(ball) || ball->CreateMonster()) << "the ball had no second look";
 
-        ASSERT_TRUE(WaitUntil([&] { return ball->isHit || ball->createMonster; }, 2));
-        EXPECT_EQ(ball->createMonster, c.counters);
+        ASSERT_TRUE(WaitUntil([&] { return ball->IsHit() || ball->CreateMonster(); }, 2));
+        EXPECT_EQ(ball->CreateMonster(), c.counters);
         if (c.counters) {
             // It is the zombies' ball now, headed for the batter, whom alone of the living it can strike.
             EXPECT_LT(ball->BaseballBody()->Velocity().x, 0);
@@ -460,7 +460,7 @@ TEST_F(Rival, BatsThePlayersBallsBackAtRandom) {
             EXPECT_EQ(ball->SpawnZombieID, 0);
             EXPECT_TRUE(rival->zombieAnimator->IsInState("Swing"));
         }
-        ASSERT_TRUE(WaitUntil([&] { return ball->isHit; }, 3));
+        ASSERT_TRUE(WaitUntil([&] { return ball->IsHit(); }, 3));
         EXPECT_EQ(BatterHealth() < batter, c.counters);
         EXPECT_EQ(rival->zombieHealth < his, !c.counters);
         Wait(1.5f);
@@ -480,7 +480,7 @@ TEST_F(Rival, HisPitcherDropsABallOnItsBeatWhichAHitOnlyPutsOff) {
             [&] {
                 PlayerManager::instance->SetAddPlayerHealth(1000);
                 for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
-                    if (ball->createMonster && !ball->baseballHit && seen.insert(ball).second) at = Clock::Time();
+                    if (ball->CreateMonster() && !ball->BaseballHit() && seen.insert(ball).second) at = Clock::Time();
                 }
                 return at.has_value();
             },
@@ -504,7 +504,7 @@ TEST_F(Rival, HisPitcherDropsABallOnItsBeatWhichAHitOnlyPutsOff) {
     ASSERT_TRUE(WaitUntil([&] { return ball->Position().y <= GamePlaySystem::kZoneY + 2; }, 2));
     Tick();
     GamePlaySystem::instance->OnSwingEvent();
-    ASSERT_TRUE(WaitUntil([&] { return ball->isHit; }, 2));
+    ASSERT_TRUE(WaitUntil([&] { return ball->IsHit(); }, 2));
     const double struck = Clock::Time();
     ASSERT_GT(ball->Position().y, 2) << "the ball struck something other than the pitcher";
     EXPECT_TRUE(WaitUntil([&] { return pitcher->zombieAnimator->IsInState("Hit"); }, 0.1f));
@@ -544,7 +544,7 @@ TEST_F(Rival, ADrillBallThatHeBatsBackPassesTheZombiesOnItsWayToTheBatter) {
     ASSERT_TRUE(WaitUntil([&] { return ball->Position().y <= GamePlaySystem::kZoneY - 0.8f; }, 2));
     Tick();
     GamePlaySystem::instance->OnSwingEvent();
-    ASSERT_TRUE(WaitUntil([&] { return ball->createMonster; }, 2));
+    ASSERT_TRUE(WaitUntil([&] { return ball->CreateMonster(); }, 2));
 
     // One that stepped into the street behind the ball, where it now rolls back.
     const auto zombie = MonsterManager::instance->CreateMonster(100);

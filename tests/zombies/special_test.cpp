@@ -336,7 +336,7 @@ TEST_F(SpecialZombies, ThePropellerZombiePitchesThroughTheStrikeZone) {
         Ref<BaseballController> skull;
         ASSERT_TRUE(Within(6, [&] {
             for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
-                if (ball->createMonster && ball->Position().x > stopX + 10) skull = ball;
+                if (ball->CreateMonster() && ball->Position().x > stopX + 10) skull = ball;
             }
             return static_cast<bool>(skull);
         }));
@@ -491,7 +491,7 @@ TEST_F(SpecialZombies, EveryThrownSkullIsNotedWithItsSpeed) {
     const Log::Capture log;
     ASSERT_TRUE(Within(6, [&] { return log.Contains("skull thrown at (-"); }));
     const auto skull = std::ranges::find_if(BaseballManager::instance->ActiveBaseballList(),
-                                            [](const auto& ball) { return ball->createMonster; });
+                                            [](const auto& ball) { return ball->CreateMonster(); });
     ASSERT_NE(skull, BaseballManager::instance->ActiveBaseballList().end());
     EXPECT_TRUE(log.Contains(fmt::format("skull thrown at ({:.2f}, 0)", (*skull)->BaseballBody()->Velocity().x)));
 }

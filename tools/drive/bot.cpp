@@ -31,7 +31,7 @@ constexpr float kUnbreakableHealth = 10000;
 constexpr float kCitizenBerth = 12;
 
 float CameraX() {
-    return GamePlaySystem::instance->targetCameraPosition;
+    return GamePlaySystem::instance->TargetCameraPosition();
 }
 
 Vec2 Zone() {
@@ -135,7 +135,7 @@ void Bot::Act() {
     const auto zombie = NearestZombie();
     const auto target = zombie ? zombie : NearestBlock();
     for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
-        if (!ball->dropBaseball || ball->createMonster) continue;
+        if (!ball->DropBaseball() || ball->CreateMonster()) continue;
         if (const auto seconds = PlanSwing(*ball, target.value_or(Zone() + Vec2(kSight, 0)))) {
             swingAt_ = Clock::Time() + *seconds + random_.Range(-slop_, slop_);
             return;
@@ -160,8 +160,8 @@ void Bot::Pitch() {
 
 std::optional<float> Bot::PlanSwing(const BaseballController& ball, Vec2 target) const {
     const float drop = ball.currentPosition.y - (Zone().y + AimHeight(target));
-    if (drop <= 0 || ball.vel.y > 0) return std::nullopt;
-    const float speed = -ball.vel.y;
+    if (drop <= 0 || ball.ballVelocity().y > 0) return std::nullopt;
+    const float speed = -ball.ballVelocity().y;
     const float seconds =
         (std::sqrt(speed * speed + 2 * kDropGravity * drop) - speed) / kDropGravity - kSwingLeadSeconds;
     return seconds > 0 ? std::optional(seconds) : std::nullopt;
@@ -171,7 +171,7 @@ bool Bot::ThrownBallIsDue() {
     bool due = false;
     std::map<const BaseballController*, Vec2> seen;
     for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
-        if (!ball->createMonster || ball->isHit) continue;
+        if (!ball->CreateMonster() || ball->IsHit()) continue;
         const Vec2 position = seen[ball] = ball->Position();
         if (!lastSeen_.contains(ball)) continue;
         const float lead = kSwingLeadSeconds + random_.Range(-slop_, 0.0f) / 2;

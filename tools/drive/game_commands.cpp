@@ -74,7 +74,8 @@ Json Dump() {
     dump["health"] = PlayerManager::instance->GetPlayerHealth();
     dump["balls"] = dump["zombies"] = Json::array();
     for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
-        const Vec2 at = ball->Position(), speed = ball->dropBaseball ? ball->vel : ball->BaseballBody()->Velocity();
+        const Vec2 at = ball->Position(),
+                   speed = ball->DropBaseball() ? ball->ballVelocity() : ball->BaseballBody()->Velocity();
         dump["balls"].push_back(
             {{"kind", ball->BaseballTypeName}, {"x", at.x}, {"y", at.y}, {"vx", speed.x}, {"vy", speed.y}});
     }

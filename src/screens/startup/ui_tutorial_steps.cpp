@@ -183,7 +183,8 @@ void UITutorial::OnTutorialEventClick() {
             PauseTutorial(false);
             hud->TutorialEnable();
             hud->OnPitchingEvent();
-            return GamePlaySystem::instance->GuideComponent->OnGuidelineEnter.Add({this, &UITutorial::OnSwing});
+            return GamePlaySystem::instance->GuideComponent->OnGuidelineEnter.Add(
+                GuidelineComponent::OnGuidelineEvent{this, &UITutorial::OnSwing});
 
         // These wait for kills, which the player may have made already.
         case TUTORIAL_SWING:
@@ -218,7 +219,8 @@ void UITutorial::OnTutorialEventClick() {
 }
 
 void UITutorial::OnSwing() {
-    GamePlaySystem::instance->GuideComponent->OnGuidelineEnter.Remove({this, &UITutorial::OnSwing});
+    GamePlaySystem::instance->GuideComponent->OnGuidelineEnter.Remove(
+        GuidelineComponent::OnGuidelineEvent{this, &UITutorial::OnSwing});
     NextTutorial();
 }
 

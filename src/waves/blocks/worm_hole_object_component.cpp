@@ -30,7 +30,7 @@ public:
 
     void OnPhysicsStep() override {
         for (const auto& ball : BaseballManager::instance->ActiveBaseballList()) {
-            if (ball->createMonster) continue;
+            if (ball->CreateMonster()) continue;
             if (!Pass(*ball, *WormHoleParentBody, *WormHoleChildBody, 1))
                 Pass(*ball, *WormHoleChildBody, *WormHoleParentBody, -1);
         }

@@ -78,9 +78,10 @@ void MikeZombieComponent::ThrowEvent() {
 
 void MikeZombieComponent::WatchBalls() {
     for (const auto& ball : BaseballManager::Balls(BaseballManager::instance->ActiveBaseballList())) {
-        if (ball->isHit) continue;
-        if (ball->createMonster) {
-            if (!ball->baseballHit && ball->Position().y <= hitBallPos + GamePlaySystem::kZoneY) SwingEvent(hitBallPos);
+        if (ball->IsHit()) continue;
+        if (ball->CreateMonster()) {
+            if (!ball->BaseballHit() && ball->Position().y <= hitBallPos + GamePlaySystem::kZoneY)
+                SwingEvent(hitBallPos);
         } else if (hitBallDelay <= 0 && IsInZone(*ball)) {
             hitBallDelay = kCounterPauseSeconds;
             if (Random::Value() < counterProb) SwingEvent({});
@@ -96,7 +97,7 @@ bool MikeZombieComponent::IsInZone(const BaseballController& ball) const {
 void MikeZombieComponent::SwingEvent(std::optional<float> degree) {
     SetTrigger("SwingTrigger");
     for (const auto& ball : BaseballManager::Balls(BaseballManager::instance->ActiveBaseballList())) {
-        if (ball->isHit || !IsInZone(*ball)) continue;
+        if (ball->IsHit() || !IsInZone(*ball)) continue;
         Bat(*ball, degree.value_or(ball->BaseballBody()->Position().y - GamePlaySystem::kZoneY), degree.has_value());
     }
 }
@@ -114,21 +115,22 @@ void MikeZombieComponent::Bat(BaseballController& ball, float degree, bool mayCa
         if (mayCarryZombie) ball.SpawnZombieID = kBoxedMonsterID;
     }
 
-    if (!ball.isPowerShot && std::abs(degree) < kPowerShotBand) {
-        ball.isPowerShot = ball.CurrentSkillParam.IsPowerShot = true;
+    if (!ball.IsPowerShot() && std::abs(degree) < kPowerShotBand) {
+        ball.SetIsPowerShot(true);
+        ball.CurrentSkillParam.IsPowerShot = true;
         ball.AddTrailEffect("powershot_trail");
     }
-    if (ball.isPowerShot) ParticleSystemManager::instance->SpawnParticleSystem("shot_effect", ball.Position());
-    PlaySound(ball.isPowerShot ? "hitting_baseball_power"
-              : degree >= 1    ? "hitting_baseball_high"
-              : degree > -1    ? "hitting_baseball_mid"
-                               : "hitting_baseball_low");
+    if (ball.IsPowerShot()) ParticleSystemManager::instance->SpawnParticleSystem("shot_effect", ball.Position());
+    PlaySound(ball.IsPowerShot() ? "hitting_baseball_power"
+              : degree >= 1      ? "hitting_baseball_high"
+              : degree > -1      ? "hitting_baseball_mid"
+                                 : "hitting_baseball_low");
 
-    body.SetGravityScale(ball.isPowerShot ? 0 : kFlightGravityScale);
+    body.SetGravityScale(ball.IsPowerShot() ? 0 : kFlightGravityScale);
     body.SetRestitution(kFlightRestitution);
     body.ResetMotion();
-    ball.BaseballImpulse = direction * kImpulse * (ball.isPowerShot ? 2.0f : 1.0f);
-    ball.updateLinearImpulse = true;
+    ball.BaseballImpulse = direction * kImpulse * (ball.IsPowerShot() ? 2.0f : 1.0f);
+    ball.SetUpdateLinearImpulse(true);
     if (!mayCarryZombie) Log::Info("counter : {} {} {}", angle, ball.BaseballImpulse.x, ball.BaseballImpulse.y);
     ball.SetBaseballHit(true);
 }

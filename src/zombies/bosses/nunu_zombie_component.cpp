@@ -20,7 +20,7 @@ REGISTER_COMPONENT(NunuZombieComponent);
 
 namespace {
 
-using enum BossZombieComponent::PatternState;
+using enum NunuZombieComponent::NunuPatternState;
 
 // From the stage's camera.
 constexpr float kFirstStand = 26;
@@ -204,7 +204,7 @@ void NunuZombieComponent::ThrowBaseball() {
     const ThrowBallPathData& path = CurrentSet().PathData.at(pitchType);
     std::vector<Vec3> points;
     for (Vec2 point : path.ThrowBallPath)
-        points.emplace_back(point.x + GamePlaySystem::instance->targetCameraPosition, point.y, hand.z);
+        points.emplace_back(point.x + GamePlaySystem::instance->TargetCameraPosition(), point.y, hand.z);
     throwBaseballList.push_back(
         {ball, hand,
          Tween::Path(ball, std::move(points), path.PathDuration).Easing(path.Type).IgnorePauseAll().Link(this),
@@ -237,7 +237,7 @@ void NunuZombieComponent::OnAfterFrame() {
     std::erase_if(throwBaseballList, [](NunuThrowBall& thrown) {
         BaseballController& ball = *thrown.throwballController;
         const Vec2 moved = Vec2(ball.Position()) - thrown.prevBaseballPosition;
-        const bool stillHis = ball.createMonster && !ball.destroy;
+        const bool stillHis = ball.CreateMonster() && !ball.destroy;
         if (stillHis && thrown.baseballTweener.IsAlive() && thrown.baseballTweener.Progress() < kHandOverProgress) {
             thrown.prevBaseballPosition = ball.Position();
             return false;
@@ -253,7 +253,7 @@ void NunuZombieComponent::OnAfterFrame() {
         body.SetPosition(ball.Position());
         ball.BaseballImpulse =
             (moved == Vec2(0) ? Vec2(-1, 0) : glm::normalize(moved)) * body.Inertia() * kHandOverImpulse;
-        ball.updateLinearImpulse = true;
+        ball.SetUpdateLinearImpulse(true);
         return true;
     });
 }
@@ -305,7 +305,7 @@ void NunuZombieComponent::OnCreateDieObject() {
 void NunuZombieComponent::FollowDoctor() {
     if (patternState == DeathState || escaped_) return;
     const Vec3 doctor = DoctorObject->Position();
-    escaped_ = patternState == EscapeState && doctor.x > GamePlaySystem::instance->targetCameraPosition + kDoctorGone;
+    escaped_ = patternState == EscapeState && doctor.x > GamePlaySystem::instance->TargetCameraPosition() + kDoctorGone;
     if (escaped_) return MonsterManager::instance->EndBossEnding();
     CameraManager::instance->SetCamera(doctor, kDoctorShotSize, 0.01f);
 }

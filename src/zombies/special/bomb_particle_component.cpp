@@ -55,13 +55,13 @@ void BombParticleComponent::OnFrame() {
         return;
     }
     bomb_.Pulse();
-    if (Position().x < stopPosition || Position().x > GamePlaySystem::instance->targetCameraPosition + kRightEdge)
+    if (Position().x < stopPosition || Position().x > GamePlaySystem::instance->TargetCameraPosition() + kRightEdge)
         Boom();
 }
 
 void BombParticleComponent::OnBallHit(Part part, SKillParameters& skillParam, Vec3 baseballPos, const Hit& hit) {
     const auto ball = hit.fA.GetBody()->GetComponentInParent<BaseballController>();
-    if (autoDestroy || destroy || !ball || ball->isHit) return;
+    if (autoDestroy || destroy || !ball || ball->IsHit()) return;
     ball->SetIsHit(true);
     Boom();
 }
