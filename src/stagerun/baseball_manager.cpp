@@ -25,11 +25,20 @@ void BaseballManager::Describe(Schema& schema) {
 }
 
 void BaseballManager::InitBaseballSetting() {
+    BundleBaseballLoad();
+    MainRoot::instance->ActiveSceneEventChanged.Add({this, &BaseballManager::OnSceneEventChanged});
+}
+
+void BaseballManager::BundleBaseballLoad() {
+    nextBaseballIndex = 0;
     for (int i = 0; i < MaxBaseballCount; ++i) {
-        baseballList.push_back(BaseballObject.Instantiate(GetObject())->GetComponent<BaseballController>());
+        baseballList.push_back(createBaseballData());
         baseballList.back()->Release();
     }
-    MainRoot::instance->ActiveSceneEventChanged.Add({this, &BaseballManager::OnSceneEventChanged});
+}
+
+Ref<BaseballController> BaseballManager::createBaseballData() {
+    return BaseballObject.Instantiate(GetObject())->GetComponent<BaseballController>();
 }
 
 void BaseballManager::OnSceneEventChanged(SceneReason reason) {
@@ -87,7 +96,8 @@ BaseballController& BaseballManager::TakeBall(const Balls& spared) {
 }
 
 void BaseballManager::MakeBig(BaseballController& ball) const {
-    ball.isBigBall = ball.CurrentSkillParam.IsBigBall = true;
+    ball.SetIsBigBall(true);
+    ball.CurrentSkillParam.IsBigBall = true;
     ball.BaseballBody()->FirstFixture().SetRadius(bigBallScaleFactor * BaseballController::kRadius);
     ball.GetObject()->SetLocalScale(bigBallScaleFactor);
 }
@@ -98,7 +108,7 @@ void BaseballManager::PutInPlay(BaseballController& ball) {
 }
 
 Ref<BaseballController> BaseballManager::Pitch(BaseballController& ball, Vec3 position, bool isBigBall, bool isMagnet) {
-    ball.isMagnet = isMagnet;
+    ball.SetIsMagnet(isMagnet);
     Place(ball, position);
     if (isBigBall) {
         MakeBig(ball);
@@ -135,8 +145,8 @@ Ref<BaseballController> BaseballManager::SpawnSplitBaseball(Vec3 createBallPosit
                                                             const Balls& spared) {
     BaseballController& ball = TakeBall(spared);
     if (isBigBall) MakeBig(ball);
-    ball.isMagnet = isMagnet;
-    ball.isSplit = true;
+    ball.SetIsMagnet(isMagnet);
+    ball.SetIsSplit(true);
     ball.BaseballTypeName = BallKind::kSplit;
     Place(ball, createBallPosition);
     return &ball;

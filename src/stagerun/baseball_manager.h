@@ -41,6 +41,10 @@ public:
 
 private:
     void OnSceneEventChanged(SceneReason reason);
+    /// Fills the ring.
+    void BundleBaseballLoad();
+    /// One ball, parked under the pool.
+    Ref<BaseballController> createBaseballData();
     BaseballController& TakeBall(const Balls& spared = {});
     void MakeBig(BaseballController& ball) const;
     Ref<BaseballController> Pitch(BaseballController& ball, Vec3 position, bool isBigBall, bool isMagnet);
