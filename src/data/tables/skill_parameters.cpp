@@ -6,13 +6,13 @@ void SKillParameters::Release() {
     blank.Clone(*this);
 }
 
-void SKillParameters::Clone(SKillParameters& target) const {
+void SKillParameters::Clone(SKillParameters& rhs) const {
     SKillParameters copy = *this;
     copy.LastHitZombieController = nullptr;
     copy.LastHitBlockObject = nullptr;
-    copy.LastHitZombieControllerList = std::move(target.LastHitZombieControllerList);
-    copy.LastHitBlockObjectList = std::move(target.LastHitBlockObjectList);
-    target = std::move(copy);
+    copy.LastHitZombieControllerList = std::move(rhs.LastHitZombieControllerList);
+    copy.LastHitBlockObjectList = std::move(rhs.LastHitBlockObjectList);
+    rhs = std::move(copy);
 }
 
 int ClampLevel(int level, const SkillLevels& levels) {

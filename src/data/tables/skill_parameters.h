@@ -14,8 +14,8 @@ class ZombieController;
 struct SKillParameters {
     /// Back to a blank record with no use limit. The two hit lists stay as they are.
     void Release();
-    /// Copies everything but the hit history: `target` keeps its two lists and forgets its last hits.
-    void Clone(SKillParameters& target) const;
+    /// Copies everything but the hit history into `rhs`, which keeps its two lists and forgets its last hits.
+    void Clone(SKillParameters& rhs) const;
 
     std::string MainType;
     int Level = 0;
