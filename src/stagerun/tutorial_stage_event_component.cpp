@@ -71,7 +71,8 @@ void TutorialStageEventComponent::OnStart() {
 
     SetX(*GetObject(), Position().x + startStagePosition);
     SetCameraX(Position().x + startCameraPosition);
-    Camera::Main()->size = kIntroSize;
+    currentCameraSize = kIntroSize;
+    Camera::Main()->size = currentCameraSize;
     BeginGlide(EventState::StartCamera, Position().x + kPanEndX, kPanSeconds);
     for (ClipPlayer* balloon : {HelpAnimation1, HelpAnimation2, HahahaAnimation}) balloon->SetActive(false);
     Tween::LocalMoveX(fogObject, kFogEndX, kFogSeconds);
@@ -142,7 +143,7 @@ void TutorialStageEventComponent::GlideToStage() {
     if (share >= kFirstZombieAt) MonsterManager::instance->StartWaitGameEvent(0);
     if (share < 1) return;
     const Ref<Camera> camera = Camera::Main();
-    Tween::Field(camera, camera->size, kPlaySize, kZoomSeconds).Easing(Ease::InOutQuad);
+    Tween::Field(camera, camera->size, targetCameraSize, kZoomSeconds).Easing(Ease::InOutQuad);
     Enter(EventState::EndEvent, 0);
     GamePlaySystem::instance->StartWait();
     After(kLingerSeconds, [this] { GetObject()->Destroy(); });
@@ -173,6 +174,8 @@ void TutorialStageEventComponent::OnFollowRedCar() {
 }
 
 void TutorialStageEventComponent::MovingCameraScene() {
-    BeginGlide(EventState::MovingGameCamera, GamePlaySystem::instance->targetCameraPosition, kToStageSeconds);
+    BeginGlide(EventState::MovingGameCamera, GamePlaySystem::instance->TargetCameraPosition(), kToStageSeconds);
+    currentCameraSize = Camera::Main()->size;
+    targetCameraSize = kPlaySize;
     StageAniTrans->SetActive(false);
 }

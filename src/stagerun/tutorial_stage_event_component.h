@@ -62,6 +62,8 @@ private:
     float startStagePosition = 51.35649f;
     float startCameraPosition = 150;
     float currentCameraPosition = 0, targetCameraPosition = 0;
+    /// The camera's size as the last glide begins, and what it zooms to once there.
+    float currentCameraSize = 0, targetCameraSize = 0;
     /// Seconds that the present step takes, and has taken.
     float cameraDuration = 0, cameraDealySec = 0;
     float cameraVelocity = 0;
