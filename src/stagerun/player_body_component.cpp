@@ -14,15 +14,33 @@ void PlayerHeadComponent::Describe(Schema& schema) {
     schema.Field("PlayerHeadObject", bone_);
 }
 
+void PlayerBodyComponent::Follow(Body& body) {
+    body.SetDrivesObject(false);
+    body.SetIgnoreGravity(true);
+    body.SetFixedRotation(true);
+}
+
+void PlayerBodyComponent::FollowBone(Body& body, Vec2 offset) {
+    SetPosition(bone_->Position());
+    GetObject()->SetRotation(bone_->Rotation());
+    body.SetPose(Vec2(bone_->Position()) + offset, 0);
+}
+
 void PlayerBodyComponent::OnStart() {
-    body_ = GetComponent<Body>();
-    body_->SetDrivesObject(false);
-    body_->SetIgnoreGravity(true);
-    body_->SetFixedRotation(true);
+    playerBody = GetComponent<Body>();
+    Follow(*playerBody);
 }
 
 void PlayerBodyComponent::OnPhysicsStep() {
-    SetPosition(bone_->Position());
-    GetObject()->SetRotation(bone_->Rotation());
-    body_->SetPose(bone_->Position(), 0);
+    FollowBone(*playerBody, Vec2(0));
+}
+
+void PlayerHeadComponent::OnStart() {
+    playerHead = GetComponent<Body>();
+    headCollider = playerHead->FirstFixture();
+    Follow(*playerHead);
+}
+
+void PlayerHeadComponent::OnPhysicsStep() {
+    FollowBone(*playerHead, headCollider.Offset());
 }

@@ -127,6 +127,10 @@ void Fixture::SetRadius(float radius) const {
     body->PushShape(index_);
 }
 
+Vec2 Fixture::Offset() const {
+    return *this ? Read().offset : Vec2();
+}
+
 Vec2 Fixture::Centre() const {
     return *this ? FromBox2d(PlacedShape(*body_.lock(), index_).Bounds().GetCenter()) : Vec2();
 }

@@ -52,6 +52,8 @@ public:
     /// Recomputes the body's mass.
     void SetRadius(float radius) const;
 
+    /// Where the shape sits in its object's space.
+    Vec2 Offset() const;
     /// The middle of the shape's bounds in the world.
     Vec2 Centre() const;
     /// The size of the shape's bounds in the world.
