@@ -24,14 +24,14 @@ void LobbyAvatar::StartIdling() {
     animator_ = GetComponent<Animator>();
     animator_->SetBool("Lobby", true);
     animator_->SetRootMotion(false);
-    idleDelaySec = 0;
+    idleTimer_ = 0;
 }
 
 void LobbyAvatar::OnFrame() {
     if (!animator_) return;
-    idleDelaySec += Clock::Delta();
-    if (idleDelaySec < kFidgetSeconds) return;
-    idleDelaySec = 0;
+    idleTimer_ += Clock::Delta();
+    if (idleTimer_ < kFidgetSeconds) return;
+    idleTimer_ = 0;
     animator_->SetTrigger(fmt::format("{}{}", idleTrigger_, Random::Range(0, kFidgets)));
 }
 

@@ -20,14 +20,15 @@ public:
     std::vector<Ref<Renderer>> renderList;
 
 protected:
-    /// `idleTrigger` with 0, 1 or 2 appended plays a fidget.
-    explicit LobbyAvatar(std::string_view idleTrigger) : idleTrigger_(idleTrigger) {}
+    /// `idleTrigger` with 0, 1 or 2 appended plays a fidget; `idleTimer`, the kind's own field, counts the seconds
+    /// since the last one.
+    LobbyAvatar(std::string_view idleTrigger, float& idleTimer) : idleTrigger_(idleTrigger), idleTimer_(idleTimer) {}
 
     void StartIdling();
     void PlaySelection();
 
 private:
     std::string_view idleTrigger_;
+    float& idleTimer_;
     Ref<Animator> animator_;
-    float idleDelaySec = 0;
 };

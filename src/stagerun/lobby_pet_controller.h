@@ -5,9 +5,12 @@
 /// A pet's model in the lobby or the shop.
 class LobbyPetController : public LobbyAvatar {
 public:
-    LobbyPetController() : LobbyAvatar("LobbyIdleTrigger") {}
+    LobbyPetController() : LobbyAvatar("LobbyIdleTrigger", idleDelayTime) {}
 
     void OnEnable() override { StartIdling(); }
 
     void SelectPet() { PlaySelection(); }
+
+private:
+    float idleDelayTime = 0;
 };

@@ -6,7 +6,7 @@
 /// A character's model in the lobby or the shop, with the chosen bat in its hand.
 class LobbyPlayerController : public LobbyAvatar {
 public:
-    LobbyPlayerController() : LobbyAvatar("IdleTrigger") {}
+    LobbyPlayerController() : LobbyAvatar("IdleTrigger", idleDelaySec) {}
 
     void Describe(Schema& schema) override;
 
@@ -20,4 +20,5 @@ public:
 private:
     BatHolder bat_;
     bool lobby = false;
+    float idleDelaySec = 0;
 };
