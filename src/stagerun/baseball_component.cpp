@@ -100,7 +100,7 @@ private:
         }
         const float depth = zombie->GetObject()->LocalPosition().z;
         if (!shield) zombie->SetEffectParticle({baseballBody->Position(), depth});
-        if (isPowerShot && isStunShot) zombie->SetStunSkill(stunDealySec);
+        if (isPowerShot && isStunShot) zombie->SetStunSkill(StunDealySec());
         if (!flyingMine) {
             // A trunk's box stands on its body's origin, so the effect rises to the box's middle.
             const Vec2 at = hit.fB.GetBody()->Position();

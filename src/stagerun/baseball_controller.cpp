@@ -131,7 +131,7 @@ void BaseballController::SetCreateMonster(bool thrown) {
 void BaseballController::ApplyLaunchImpulse() {
     updateLinearImpulse = false;
     baseballBody->ApplyImpulse(BaseballImpulse);
-    if (!isSplit && !isPitching && !createMonster) GamePlaySystem::instance->DrawGuideLine(*this);
+    if (!IsSplit() && !IsPitching() && !CreateMonster()) GamePlaySystem::instance->DrawGuideLine(*this);
 }
 
 void BaseballController::SetEffectParticle(Vec3 position) const {
@@ -170,14 +170,14 @@ void BaseballController::DisableFollowEffectParticle() {
 }
 
 void BaseballController::OnPhysicsStep() {
-    if (MainRoot::IsPaused() || !activeBaseball) return;
-    if (spawnZombie && (spawnZombieDelaySec -= Clock::Delta()) <= 0) CreateSpawnZombie();
+    if (MainRoot::IsPaused() || !ActiveBaseball()) return;
+    if (SpawnZombie() && (spawnZombieDelaySec -= Clock::Delta()) <= 0) CreateSpawnZombie();
     if (destroy) return;
     if (!baseballHit && (baseballHitDelaySec -= Clock::Delta()) <= 0) SetDestroy(true);
     if (!baseballBody->DrivesObject()) baseballBody->SetPose(Position(), 0);
     if (dropBaseball) return Drop();
 
-    if (updateLinearImpulse) ApplyLaunchImpulse();
+    if (UpdateLinearImpulse()) ApplyLaunchImpulse();
     // A boss that carries its ball along a path of its own turns it too.
     if (!baseballBody->DrivesObject() && createMonster)
         baseballBody->SetPose(Position(), GetObject()->Angle() * kDegToRad);

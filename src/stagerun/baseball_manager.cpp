@@ -61,8 +61,8 @@ void BaseballManager::OnSceneEventChanged(SceneReason reason) {
 
 void BaseballManager::OnPhysicsStep() {
     std::erase_if(activeBaseballList, [](BaseballController* ball) {
-        if (ball->destroy) ball->Release();
-        return ball->destroy;
+        if (ball->Destroy()) ball->Release();
+        return ball->Destroy();
     });
 }
 

@@ -79,7 +79,7 @@ void GuidelineComponent::OnFrame() {
     for (size_t i = 1; i < drawLineCount; ++i) {
         if (guideList[i]->Position().x < guideBall->Position().x) guideList[i]->SetEnabled(true);
     }
-    drawLine = !guideBall->IsHit() && !guideBall->destroy;
+    drawLine = !guideBall->IsHit() && !guideBall->Destroy();
 }
 
 void GuidelineComponent::DrawGuideLine(BaseballController& ball) {

@@ -45,7 +45,7 @@ private:
 
     void FollowBall() {
         // A finished ball is parked far below, so the coin jumps to where it was last seen.
-        isMagnet = magnetBall && !magnetBall->destroy;
+        isMagnet = magnetBall && !magnetBall->Destroy();
         if (isMagnet) ballPlace_ = Vec2(magnetBall->Position());
         if (!ballPlace_) return;
         const Vec2 way = *ballPlace_ - Vec2(Position());

@@ -237,14 +237,14 @@ void NunuZombieComponent::OnAfterFrame() {
     std::erase_if(throwBaseballList, [](NunuThrowBall& thrown) {
         BaseballController& ball = *thrown.throwballController;
         const Vec2 moved = Vec2(ball.Position()) - thrown.prevBaseballPosition;
-        const bool stillHis = ball.CreateMonster() && !ball.destroy;
+        const bool stillHis = ball.CreateMonster() && !ball.Destroy();
         if (stillHis && thrown.baseballTweener.IsAlive() && thrown.baseballTweener.Progress() < kHandOverProgress) {
             thrown.prevBaseballPosition = ball.Position();
             return false;
         }
         thrown.baseballTweener.Kill();
         thrown.baseballRotationTweener.Kill();
-        if (ball.destroy) return true;
+        if (ball.Destroy()) return true;
         Body& body = *ball.BaseballBody();
         body.SetDrivesObject(true);
         body.SetIgnoreGravity(false);
