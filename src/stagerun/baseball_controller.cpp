@@ -242,7 +242,7 @@ void BaseballController::UpdateEnd() {
 void BaseballController::CreateSpawnZombie() {
     MonsterManager& monsters = *MonsterManager::instance;
     if (const auto zombie = monsters.CreateMonster(SpawnZombieID)) {
-        zombie->currentLine = createLine;
+        zombie->SetCurrentLine(createLine);
         monsters.LetOutOfBox(*zombie, spawnZombieCreatePos);
     }
     Release();

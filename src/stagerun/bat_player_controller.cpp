@@ -97,7 +97,7 @@ void BatPlayerController::OnAttackEvent(ZombieController* zc) {
     hitDelayTime = hitDelaySec;
 
     SKillParameters& character = PlayerDataSettings::CurrentPlayer().CurrentParameters();
-    const float damage = zc->zombieDamage - zc->zombieDamage * std::max(character.DamageReduceRatio, 0.0f);
+    const float damage = zc->ZombieDamage() - zc->ZombieDamage() * std::max(character.DamageReduceRatio, 0.0f);
     const float absorbed = std::min(damage, std::max(healthBarrier, 0.0f));
     healthBarrier -= absorbed;
     playerHealth -= damage - absorbed;

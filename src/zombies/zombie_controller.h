@@ -71,6 +71,25 @@ public:
     /// Whether it is dead.
     bool DestroyEvent() const { return destroy; }
     bool ActivateMonster() const { return activateMonster; }
+    int CurrentLine() const { return currentLine; }
+    void SetCurrentLine(int line) { currentLine = line; }
+    int DropBox() const { return dropBox; }
+    void SetDropBox(int box) { dropBox = box; }
+    float ZombieHealth() const { return zombieHealth; }
+    void SetZombieHealth(float health) { zombieHealth = health; }
+    float ZombieHeadHealth() const { return zombieHeadHealth; }
+    void SetZombieHeadHealth(float health) { zombieHeadHealth = health; }
+    float ZombieArmor() const { return zombieArmor; }
+    void SetZombieArmor(float armor) { zombieArmor = armor; }
+    float ZombieArmorHealth() const { return zombieArmorHealth; }
+    void SetZombieArmorHealth(float health) { zombieArmorHealth = health; }
+    float ZombieHeadArmor() const { return zombieHeadArmor; }
+    void SetZombieHeadArmor(float armor) { zombieHeadArmor = armor; }
+    float ZombieDamage() const { return zombieDamage; }
+    void SetZombieDamage(float damage) { zombieDamage = damage; }
+    /// It stands at its stop position, within the bat's reach.
+    bool AttackStart() const { return attackStart; }
+    void SetAttackStart(bool standing) { attackStart = standing; }
     /// Destroys `ParentObject`, or without one its own object.
     void Remove();
 
@@ -185,9 +204,18 @@ public:
     bool enabledSirenSkill = false;
     bool cure = false;
 
-protected:
-    static constexpr float kHitColorSeconds = 0.1f;
+    // The tints, with the row's `DefaultRGB` and `HitRGB`. Durations in seconds.
+    static constexpr float hitColorDuration = 0.1f;
+    /// One sweep of the burning flicker, either way.
+    static constexpr float fireColorDuration = 0.2f;
+    /// The return to its own colour after ice, fire or poison.
+    static constexpr float defaultColorDuration = 0.3f;
+    static constexpr Color fireStartColor{0.64f, 0.247f, 0.29f}, fireEndColor{0.55f, 0, 0.062f};
+    static constexpr Color iceStartColor{0.35f, 0.658f, 0.8f};
+    /// The far end of the poison's pulse.
+    static constexpr Color poisonEndColor{0.44f, 0.25f, 0.58f};
 
+protected:
     /// Runs once, after the spawner has set the row. An override calls this first.
     virtual void OnSetUp();
     /// Takes the damage, then dies or reacts.

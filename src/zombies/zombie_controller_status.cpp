@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr Color kFireStartColor{0.64f, 0.247f, 0.29f};
-constexpr Color kFireEndColor{0.55f, 0, 0.062f};
-constexpr Color kIceColor{0.35f, 0.658f, 0.8f};
-constexpr Color kPoisonColor{0.44f, 0.25f, 0.58f};
-constexpr float kDefaultColorSeconds = 0.3f;
-constexpr float kFlickerSeconds = 0.2f;
 constexpr float kPoisonPulseSeconds = 1;
 /// From the head: up, and in front.
 constexpr Vec3 kOverhead(0, 3, -3);
@@ -84,13 +78,13 @@ void ZombieController::FlashHitColor() {
 
 void ZombieController::UpdateColors() {
     if (defaultColorAni) {
-        defaultColorAni = defaultColorLifeTime < kDefaultColorSeconds;
-        PaintTowards(lastColor, 1 - defaultColorLifeTime / kDefaultColorSeconds);
+        defaultColorAni = defaultColorLifeTime < defaultColorDuration;
+        PaintTowards(lastColor, 1 - defaultColorLifeTime / defaultColorDuration);
         defaultColorLifeTime = defaultColorAni ? defaultColorLifeTime + Clock::Delta() : 0;
     }
     if (hitColorAni) {
-        hitColorAni = hitColorLifeTime < kHitColorSeconds;
-        PaintTowards(CurrentMonsterData.HitRGB, hitColorAni ? hitColorLifeTime / kHitColorSeconds : 0);
+        hitColorAni = hitColorLifeTime < hitColorDuration;
+        PaintTowards(CurrentMonsterData.HitRGB, hitColorAni ? hitColorLifeTime / hitColorDuration : 0);
         hitColorLifeTime += Clock::Delta();
     }
 }
@@ -107,7 +101,7 @@ void ZombieController::SetSlowSkill(const SKillParameters& skillParam) {
 
 void ZombieController::UpdateSlow() {
     if (!slow) return;
-    Paint(lastColor = kIceColor);
+    Paint(lastColor = iceStartColor);
     if (!RunsOut(slowDelaySec)) return;
     slow = false;
     SetZombieSpeed(defaultZombieSpeed);
@@ -136,9 +130,9 @@ void ZombieController::SetFireDealSkill(const SKillParameters& skillParam) {
 
 void ZombieController::UpdateBurn() {
     if (!fire) return;
-    const float flicker = fireColorLifeTime / kFlickerSeconds;
+    const float flicker = fireColorLifeTime / fireColorDuration;
     if (flicker < 1) {
-        Paint(lastColor = Lerp(kFireStartColor, kFireEndColor, firePingpongAni ? flicker : 1 - flicker));
+        Paint(lastColor = Lerp(fireStartColor, fireEndColor, firePingpongAni ? flicker : 1 - flicker));
         fireColorLifeTime += Clock::Delta();
     } else {
         firePingpongAni = !firePingpongAni;
@@ -185,7 +179,7 @@ void ZombieController::SetPoisonDealSkill(const SKillParameters& skillParam) {
     poisonPulse_.Kill();
     PaintDefault();
     poisonPulse_ = Tween::Between(this, 0.0f, 1.0f, kPoisonPulseSeconds, [this](float share) {
-                       PaintTowards(kPoisonColor, share);
+                       PaintTowards(poisonEndColor, share);
                    }).Yoyo();
     if (!poisonParticle && ZombieHeadScript) {
         poisonParticle =

@@ -10,5 +10,5 @@ void ZombieManholeComponent::Describe(Schema& schema) {
 }
 
 void ZombieManholeComponent::OnPhysicsStep() {
-    if (body_ && ZombieManholeObject) Follow(*ZombieManholeObject);
+    if (zombieManhole && ZombieManholeObject) Follow(*ZombieManholeObject);
 }

@@ -9,4 +9,12 @@ public:
     void OnPhysicsStep() override;
 
     Ref<Object> ZombieManholeObject;
+
+protected:
+    Ref<Body>& PartBody() override { return zombieManhole; }
+    const Ref<Body>& PartBody() const override { return zombieManhole; }
+
+private:
+    /// The cover's body.
+    Ref<Body> zombieManhole;
 };

@@ -15,9 +15,10 @@ void ZombiePartComponent::Describe(Schema& schema) {
 }
 
 void ZombiePartComponent::Start() {
-    if (body_) return;
-    body_ = GetComponent<Body>();
-    body_->SetOwner(ParentController);
+    Ref<Body>& body = PartBody();
+    if (body) return;
+    body = GetComponent<Body>();
+    body->SetOwner(ParentController);
     OnSetUp();
 }
 
@@ -35,13 +36,14 @@ void ZombiePartComponent::Retire() {
 }
 
 void ZombiePartComponent::LetSkeletonLead() {
-    body_->SetDrivesObject(false);
-    body_->SetIgnoreGravity(true);
-    body_->SetFixedRotation(true);
+    const Ref<Body>& body = PartBody();
+    body->SetDrivesObject(false);
+    body->SetIgnoreGravity(true);
+    body->SetFixedRotation(true);
 }
 
 void ZombiePartComponent::Follow(const Object& bone, Vec2 offset) {
     const Vec3 place = bone.Position();
     SetPosition(place);
-    body_->SetPose(Vec2(place) + offset, 0);
+    PartBody()->SetPose(Vec2(place) + offset, 0);
 }

@@ -7,7 +7,8 @@ class ZombieController;
 struct SKillParameters;
 
 /// A part of a zombie as the physics world knows it: an object with a `Body` that stands in for a bone. The body's
-/// and its fixtures' owner is the zombie; the part itself is `fixture.GetBody()->GetComponent<Part>()`.
+/// and its fixtures' owner is the zombie; the part itself is `fixture.GetBody()->GetComponent<Part>()`. Each kind of
+/// part keeps the body in a field of its own name, which `PartBody` answers.
 class ZombiePartComponent : public Component {
 public:
     void Describe(Schema& schema) override;
@@ -21,7 +22,10 @@ public:
     virtual void EnableCollider();
     /// Switches the collider off and marks the part dead.
     void Retire();
-    Ref<Body> GetBody() const { return body_ ? body_ : GetComponent<Body>(); }
+    Ref<Body> GetBody() const {
+        const Ref<Body>& body = PartBody();
+        return body ? body : GetComponent<Body>();
+    }
 
     Ref<ZombieController> ParentController;
     /// The part is dead, and balls ignore it.
@@ -35,6 +39,7 @@ protected:
     void Follow(const Object& bone, Vec2 offset = {0, 0});
     static bool IsGround(const Fixture& a, const Fixture& b) { return a.Tag() == "ground" || b.Tag() == "ground"; }
 
-    /// Empty until the set-up.
-    Ref<Body> body_;
+    /// The body on this object; empty until the set-up.
+    virtual Ref<Body>& PartBody() = 0;
+    virtual const Ref<Body>& PartBody() const = 0;
 };

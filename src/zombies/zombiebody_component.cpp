@@ -25,30 +25,30 @@ void ZombiebodyComponent::Describe(Schema& schema) {
 
 void ZombiebodyComponent::OnSetUp() {
     if (!RagdollZombie) {
-        const bool falls = body_->IsDynamic();
-        body_->SetDrivesObject(falls);
-        body_->SetIgnoreGravity(!falls);
-        body_->SetFixedRotation(!falls);
+        const bool falls = zombieBody->IsDynamic();
+        zombieBody->SetDrivesObject(falls);
+        zombieBody->SetIgnoreGravity(!falls);
+        zombieBody->SetFixedRotation(!falls);
     }
-    body_->AddContactHandler({this, &ZombiebodyComponent::OnContact});
+    zombieBody->AddContactHandler({this, &ZombiebodyComponent::OnContact});
 }
 
 bool ZombiebodyComponent::OnContact(Fixture own, Fixture other, const Contact& contact) {
-    if (!RagdollZombie && body_->IsDynamic() && IsGround(own, other)) ParentController->LandingZombie();
+    if (!RagdollZombie && zombieBody->IsDynamic() && IsGround(own, other)) ParentController->LandingZombie();
     return true;
 }
 
 void ZombiebodyComponent::OnPhysicsStep() {
-    if (!body_) return;
-    if (body_->DrivesObject()) return CopyBodyTransformData();
+    if (!zombieBody) return;
+    if (zombieBody->DrivesObject()) return CopyBodyTransformData();
     if (!explosion && !RagdollZombie) return bodyTransformData();
 
     CopyBodyTransformData();
     if (std::exchange(updateExplosion, false)) {
-        body_->SetGravityScale(kFlightGravityScale);
-        body_->ApplyImpulse(explosionImpulse);
+        zombieBody->SetGravityScale(kFlightGravityScale);
+        zombieBody->ApplyImpulse(explosionImpulse);
     }
-    if (std::exchange(updateSimpleExplosion, false)) body_->ApplyImpulse(explosionImpulse);
+    if (std::exchange(updateSimpleExplosion, false)) zombieBody->ApplyImpulse(explosionImpulse);
 }
 
 void ZombiebodyComponent::CopyBodyTransformData() {
@@ -56,7 +56,7 @@ void ZombiebodyComponent::CopyBodyTransformData() {
 }
 
 void ZombiebodyComponent::TakeBodyPose(float lift) {
-    const Vec3 place(body_->Position() + Vec2(0, lift), Position().z);
+    const Vec3 place(zombieBody->Position() + Vec2(0, lift), Position().z);
     // The zombie first, as this object may be its child.
     for (Object* object : {ParentController->GetObject(), GetObject()}) {
         object->SetPosition(place);
@@ -83,9 +83,9 @@ void ZombiebodyComponent::OnBodyHit(SKillParameters& skillParam, Vec3 baseballPo
 void ZombiebodyComponent::MakeDynamic() {
     Start();
     explosion = true;
-    body_->SetIgnoreGravity(false);
-    body_->SetType(BodyType::Dynamic);
-    body_->ResetMotion();
+    zombieBody->SetIgnoreGravity(false);
+    zombieBody->SetType(BodyType::Dynamic);
+    zombieBody->ResetMotion();
 }
 
 Routine ZombiebodyComponent::ActiveExplosion(Vec2 vel, float modify) {
@@ -93,16 +93,16 @@ Routine ZombiebodyComponent::ActiveExplosion(Vec2 vel, float modify) {
     co_await NextFrame();
     if (!alive) co_return;
     MakeDynamic();
-    body_->ResetMass();
+    zombieBody->ResetMass();
     updateExplosion = true;
     explosionImpulse = modify == 1 ? Vec2(vel.x, Random::Range(kLeastLaunchImpulse, kMostLaunchImpulse)) : vel * modify;
 }
 
 void ZombiebodyComponent::ActiveSimpleExplosion(Vec2 vel) {
     ActiveSimpleExplosionFixedRotation(vel);
-    body_->SetFixedRotation(false);
-    body_->SetLinearDamping(kTumbleDamping);
-    body_->SetAngularDamping(kTumbleDamping);
+    zombieBody->SetFixedRotation(false);
+    zombieBody->SetLinearDamping(kTumbleDamping);
+    zombieBody->SetAngularDamping(kTumbleDamping);
 }
 
 void ZombiebodyComponent::ActiveSimpleExplosionFixedRotation(Vec2 vel) {
@@ -119,11 +119,11 @@ void ZombiebodyComponent::DisableCollider() {
 void ZombiebodyComponent::SetDefaultZombieState() {
     Start();
     EnableCollider();
-    body_->SetType(BodyType::Static);
-    body_->SetPosition({body_->Position().x, ZombieController::kStreetY});
+    zombieBody->SetType(BodyType::Static);
+    zombieBody->SetPosition({zombieBody->Position().x, ZombieController::kStreetY});
     LetSkeletonLead();
 }
 
 bool ZombiebodyComponent::Ragdolled() const {
-    return body_ && glm::length(body_->Velocity()) >= kRagdollSpeed;
+    return zombieBody && glm::length(zombieBody->Velocity()) >= kRagdollSpeed;
 }

@@ -33,7 +33,7 @@ public:
     /// It is moving fast enough to count as thrown about.
     bool Ragdolled() const;
     /// In degrees.
-    float Rotation() const { return body_ ? body_->Angle() * kRadToDeg : 0; }
+    float Rotation() const { return zombieBody ? zombieBody->Angle() * kRadToDeg : 0; }
 
     Ref<Object> ZombiebodyObject;
     /// A bone whose hops the body joins in, if any.
@@ -46,10 +46,13 @@ public:
 
 protected:
     void OnSetUp() override;
+    Ref<Body>& PartBody() override { return zombieBody; }
+    const Ref<Body>& PartBody() const override { return zombieBody; }
     void TakeBodyPose(float lift);
     void FallWithGravityBody();
     void MakeDynamic();
 
+    Ref<Body> zombieBody;
     bool updateExplosion = false;
     bool updateSimpleExplosion = false;
     Vec2 explosionImpulse{0};

@@ -11,7 +11,7 @@ void ZombiebodyShieldComponent::Describe(Schema& schema) {
 }
 
 void ZombiebodyShieldComponent::OnPhysicsStep() {
-    if (body_ && ZombieShieldObject) Follow(*ZombieShieldObject);
+    if (zombieShieldBody && ZombieShieldObject) Follow(*ZombieShieldObject);
 }
 
 void ZombiebodyShieldComponent::DisableCollider() {

@@ -13,4 +13,11 @@ public:
     void OnShieldBodyHit(SKillParameters& skillParam, Vec3 baseballPos, const Hit& hit);
 
     Ref<Object> ZombieShieldObject;
+
+protected:
+    Ref<Body>& PartBody() override { return zombieShieldBody; }
+    const Ref<Body>& PartBody() const override { return zombieShieldBody; }
+
+private:
+    Ref<Body> zombieShieldBody;
 };

@@ -12,19 +12,20 @@ void ZombieheadComponent::Describe(Schema& schema) {
 
 void ZombieheadComponent::OnSetUp() {
     if (!RagdollZombie) LetSkeletonLead();
-    body_->AddContactHandler({this, &ZombieheadComponent::OnContact});
+    headCollider = zombieHeadBody->FirstFixture();
+    zombieHeadBody->AddContactHandler({this, &ZombieheadComponent::OnContact});
 }
 
 bool ZombieheadComponent::OnContact(Fixture own, Fixture other, const Contact& contact) {
     const Ref<Object> parent = GetObject()->Parent();
     if (!parent || !IsGround(own, other)) return true;
-    const bool hangsFromBalloon = parent->Name() == "BalloonParent" && body_->IsDynamic();
+    const bool hangsFromBalloon = parent->Name() == "BalloonParent" && zombieHeadBody->IsDynamic();
     if (hangsFromBalloon || parent->Name().starts_with("BrainZombie")) ParentController->LandingZombie();
     return true;
 }
 
 void ZombieheadComponent::OnPhysicsStep() {
-    if (body_ && !RagdollZombie) bodyTransformData();
+    if (zombieHeadBody && !RagdollZombie) bodyTransformData();
 }
 
 void ZombieheadComponent::bodyTransformData() {
@@ -44,7 +45,7 @@ void ZombieheadComponent::OnHeadTopHit(SKillParameters& skillParam, Vec3 basebal
 void ZombieheadComponent::SetDefaultZombieState() {
     Start();
     RagdollZombie = false;
-    body_->SetType(BodyType::Static);
+    zombieHeadBody->SetType(BodyType::Static);
     LetSkeletonLead();
     bodyTransformData();
 }

@@ -16,7 +16,8 @@ public:
     void ChangeDynamic();
 
     Ref<Body> ZombieHeadBody() const { return GetBody(); }
-    float Radius() const { return GetBody()->FirstFixture().Radius(); }
+    /// Of its circle; before the set-up, of the body's first shape.
+    float Radius() const { return (headCollider ? headCollider : GetBody()->FirstFixture()).Radius(); }
 
     Ref<Object> ZombieheadObject;
     /// Of the body from the bone, in the world's axes.
@@ -26,8 +27,14 @@ public:
 
 protected:
     void OnSetUp() override;
+    Ref<Body>& PartBody() override { return zombieHeadBody; }
+    const Ref<Body>& PartBody() const override { return zombieHeadBody; }
 
 private:
     bool OnContact(Fixture own, Fixture other, const Contact& contact);
     void bodyTransformData();
+
+    Ref<Body> zombieHeadBody;
+    /// The head's circle, taken at the set-up.
+    Fixture headCollider;
 };

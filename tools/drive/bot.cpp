@@ -86,7 +86,7 @@ std::optional<Vec2> NearestBlock() {
 
 bool IsUnderAttack() {
     return std::ranges::any_of(MonsterManager::instance->LiveZombies(), [](const Ref<ZombieController>& zombie) {
-        return zombie->attackStart && !zombie->destroy && zombie->Position().x <= Zone().x;
+        return zombie->AttackStart() && !zombie->destroy && zombie->Position().x <= Zone().x;
     });
 }
 

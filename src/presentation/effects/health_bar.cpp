@@ -39,8 +39,8 @@ void HealthBar::OnStart() {
         if (!zombieController) blockObjectComponent = GetComponentInParent<BlockObjectComponent>();
     }
     if (zombieController) {
-        Head().Reset(zombieController->zombieHeadHealth);
-        Body().Reset(zombieController->zombieHealth);
+        Head().Reset(zombieController->ZombieHeadHealth());
+        Body().Reset(zombieController->ZombieHealth());
     } else if (blockObjectComponent) {
         Head().Reset(blockObjectComponent->Health);
         Body().Reset(0);
@@ -58,9 +58,9 @@ void HealthBar::OnFrame() {
     if (modifyTrans) GetObject()->SetLocalPosition(basePosition + Vec3(0, modifyTrans->LocalPosition().y, 0));
     if (!zombieController && !blockObjectComponent) return;
 
-    const bool bodyChanged = zombieController && Body().Show(zombieController->zombieHealth);
+    const bool bodyChanged = zombieController && Body().Show(zombieController->ZombieHealth());
     const bool headChanged =
-        Head().Show(zombieController ? zombieController->zombieHeadHealth : blockObjectComponent->Health);
+        Head().Show(zombieController ? zombieController->ZombieHeadHealth() : blockObjectComponent->Health);
     if (bodyChanged || headChanged) delayTime = kShowSeconds;
     healthBarObject->SetActive(delayTime > 0);
     if (delayTime <= 0) return;

@@ -61,8 +61,8 @@ void UIHealthBar::SetHealthBar(ZombieController* zc, Object* go, bool target) {
     ParentController = zc;
     targetObject = go;
     targetHead = target;
-    MaxHeadHealth = zc->zombieHeadHealth;
-    MaxBodyHealth = zc->zombieHealth;
+    MaxHeadHealth = zc->ZombieHeadHealth();
+    MaxBodyHealth = zc->ZombieHealth();
     head_.Show(false);
     body_.Show(false);
 }
@@ -70,7 +70,7 @@ void UIHealthBar::SetHealthBar(ZombieController* zc, Object* go, bool target) {
 void UIHealthBar::Hit(float) {
     if (!ParentController) return;
     const Bar& bar = Current();
-    const float health = targetHead ? ParentController->zombieHeadHealth : ParentController->zombieHealth;
+    const float health = targetHead ? ParentController->ZombieHeadHealth() : ParentController->ZombieHealth();
     const float maxHealth = targetHead ? MaxHeadHealth : MaxBodyHealth;
     // A hit during the last one's drain or hold starts over, or its swelling would end by hiding the bar.
     test = test2 = false;

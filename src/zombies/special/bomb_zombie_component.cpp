@@ -76,7 +76,7 @@ bool BombZombieComponent::LoseBomb() {
 void BombZombieComponent::DropBomb() {
     const Vec2 head = ZombieHeadScript->ZombieHeadBody()->Position();
     const auto loose = ZombieBombHead.Instantiate(Vec3(head, 0))->GetComponent<BombParticleComponent>();
-    loose->zombieDamage = zombieDamage;
+    loose->SetZombieDamage(zombieDamage);
     loose->CheckBombParticleGeneratingContacts(head.x, head.y);
     MonsterManager::instance->AddZombieController(*loose);
 }
