@@ -30,19 +30,31 @@ void MapObjectComponent::Describe(Schema& schema) {
 }
 
 void MapObjectComponent::OnStart() {
+    mainCamera = Camera::Main();
+    objectWidth = WidthsOf(MapTransList);
+    frontWidth = WidthsOf(FrontBGList);
     for (size_t i = 0; i < FogTrans.size(); ++i) {
-        fog_.push_back({Random::Range(kNearestFogStart, kFarthestFogStart),
-                        Random::Range(kShortestFirstDriftSeconds, kLongestDriftSeconds)});
+        fogStartPosition.push_back(Random::Range(kNearestFogStart, kFarthestFogStart));
+        fogMovingDuration.push_back(Random::Range(kShortestFirstDriftSeconds, kLongestDriftSeconds));
+        fogMovingDealySec.push_back(0);
     }
+    blockRecycling = false;
+}
+
+std::vector<float> MapObjectComponent::WidthsOf(const std::vector<Ref<Object>>& tiles) {
+    std::vector<float> widths(tiles.size(), 0);
+    for (size_t i = 0; i + 1 < tiles.size(); ++i) widths[i] = tiles[i + 1]->Position().x - tiles[i]->Position().x;
+    return widths;
 }
 
 void MapObjectComponent::OnAfterFrame() {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return;
-    if (MovingCamera) Pan(*camera->GetObject());
-    const float cameraX = camera->Position().x;
-    ShowTiles(MapTransList, cameraX);
-    ShowTiles(FrontBGList, cameraX);
+    // A scene may bring its camera after the street.
+    if (!mainCamera) mainCamera = Camera::Main();
+    if (!mainCamera) return;
+    if (MovingCamera) Pan(*mainCamera->GetObject());
+    const float cameraX = mainCamera->Position().x;
+    ShowTiles(MapTransList, objectWidth, cameraX);
+    ShowTiles(FrontBGList, frontWidth, cameraX);
     SetX(FixedBackground, cameraX);
     if (SculptureSpeedRatio != 0) SetX(SculptureTrans, cameraX - cameraX / SculptureSpeedRatio);
     ScrollStrip(cameraX);
@@ -60,26 +72,39 @@ void MapObjectComponent::Pan(Object& camera) {
     movingRight = !movingRight;
 }
 
-void MapObjectComponent::ShowTiles(const std::vector<Ref<Object>>& tiles, float cameraX) const {
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const bool passed = i + 1 < tiles.size() && tiles[i + 1]->Position().x < cameraX - CameraInterval;
-        tiles[i]->SetActive(!passed && tiles[i]->Position().x <= cameraX + CameraInterval);
+void MapObjectComponent::ShowTiles(const std::vector<Ref<Object>>& tiles, const std::vector<float>& widths,
+                                   float cameraX) const {
+    // The last tile has no width, and stays on once it has come into view.
+    constexpr float kNoWidth = 0.1f;
+    for (size_t i = 0; i < tiles.size() && i < widths.size(); ++i) {
+        const float x = tiles[i]->Position().x;
+        const bool passed = widths[i] > kNoWidth && x + widths[i] < cameraX - CameraInterval;
+        tiles[i]->SetActive(!passed && x <= cameraX + CameraInterval);
     }
 }
 
 void MapObjectComponent::ScrollStrip(float cameraX) {
     if (BlockTrans.size() != 2 || BlockSpeedRatio == 0 || BlockInterval <= 0) return;
     const float left = cameraX - std::fmod(cameraX / BlockSpeedRatio, BlockInterval);
-    SetX(BlockTrans[0], left);
-    SetX(BlockTrans[1], left + BlockInterval);
+    Object* lead = BlockTrans[blockRecycling ? 1 : 0];
+    Object* other = BlockTrans[blockRecycling ? 0 : 1];
+    SetX(lead, left);
+    SetX(other, left + BlockInterval);
+    // The trailing piece has fallen behind the camera: it takes the lead, one width further on.
+    if (other && other->Position().x < cameraX) {
+        blockRecycling = !blockRecycling;
+        SetX(lead, other->Position().x + BlockInterval);
+    }
 }
 
 void MapObjectComponent::DriftFog(float cameraX) {
-    for (size_t i = 0; i < fog_.size(); ++i) {
-        FogDrift& drift = fog_[i];
-        drift.movingDealySec += Clock::Delta();
-        const float progress = drift.movingDealySec / drift.movingDuration;
-        SetX(FogTrans[i], cameraX + Lerp(drift.startPosition, fogEndPosition, progress));
-        if (progress >= 1) drift = {kFarthestFogStart, Random::Range(kShortestDriftSeconds, kLongestDriftSeconds)};
+    for (size_t i = 0; i < FogTrans.size() && i < fogMovingDealySec.size(); ++i) {
+        fogMovingDealySec[i] += Clock::Delta();
+        const float progress = fogMovingDealySec[i] / fogMovingDuration[i];
+        SetX(FogTrans[i], cameraX + Lerp(fogStartPosition[i], fogEndPosition, progress));
+        if (progress < 1) continue;
+        fogMovingDealySec[i] = 0;
+        fogStartPosition[i] = kFarthestFogStart;
+        fogMovingDuration[i] = Random::Range(kShortestDriftSeconds, kLongestDriftSeconds);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class Camera;
+
 /// Keeps the street's scenery in step with the camera: switches tiles on as they come into view, scrolls the far
 /// layers at their parallax speeds and drifts the fog. It can also pan the camera up and down the street.
 class MapObjectComponent : public Component {
@@ -34,18 +36,22 @@ public:
     float movingDuration = 25;
 
 private:
-    struct FogDrift {
-        float startPosition;
-        float movingDuration;
-        float movingDealySec = 0;
-    };
-
     void Pan(Object& camera);
-    void ShowTiles(const std::vector<Ref<Object>>& tiles, float cameraX) const;
+    /// Each tile's width is the distance to the next one; the last has none.
+    static std::vector<float> WidthsOf(const std::vector<Ref<Object>>& tiles);
+    void ShowTiles(const std::vector<Ref<Object>>& tiles, const std::vector<float>& widths, float cameraX) const;
     void ScrollStrip(float cameraX);
     void DriftFog(float cameraX);
 
-    std::vector<FogDrift> fog_;
+    std::vector<float> objectWidth;
+    std::vector<float> frontWidth;
+    /// Piece 1 of the strip leads, rather than piece 0.
+    bool blockRecycling = false;
+    /// For each bank: its offset from the camera at the start of its drift, the drift's length, and the time into it.
+    std::vector<float> fogStartPosition;
+    std::vector<float> fogMovingDuration;
+    std::vector<float> fogMovingDealySec;
+    Ref<Camera> mainCamera;
     bool movingRight = true;
     float movingDealySec = 0;
 };
