@@ -71,8 +71,8 @@ private:
     void HitBlock(const Hit& hit) {
         const Ref<BlockObjectComponent> block = hit.fB.OwnerAs<BlockObjectComponent>();
         if (!block || block->destroy) return;
-        if (!block->isCoin && block == SkillManager::instance->GetLastBlockObject(CurrentSkillParam)) return;
-        if (block->OnBlockHit(CurrentSkillParam, hit) && !block->isCoin) MarkHit();
+        if (!block->IsCoin() && block == SkillManager::instance->GetLastBlockObject(CurrentSkillParam)) return;
+        if (block->OnBlockHit(CurrentSkillParam, hit) && !block->IsCoin()) MarkHit();
         block->SetEffectParticle({baseballBody->Position(), block->GetObject()->LocalPosition().z});
         block->SetSFX();
     }

@@ -40,7 +40,7 @@ void BaseballController::UpdateBomb() {
         }
     }
     for (const auto& block : blast.Blocks()) {
-        if (!block->isCoin) blast.Hit(*block);
+        if (!block->IsCoin()) blast.Hit(*block);
     }
     SetDestroy(true);
     SoundManager::instance->PlaySound("bomb_explode");
@@ -76,7 +76,7 @@ void BaseballController::PullCoins() {
     const EquipSkillData* magnet = SkillManager::instance->Find(SkillSlot::kMagnet);
     const float range = Reach(magnet ? magnet->CurrentSkillParameter.Range : 0);
     for (const auto& block : MonsterManager::instance->AllBlocks()) {
-        if (!block->isCoin || block->destroyEvent || block->isMagnet) continue;
+        if (!block->IsCoin() || block->destroyEvent || block->isMagnet) continue;
         if (glm::distance(Vec2(block->Position()), Vec2(Position())) <= range) block->SetMagnet(this);
     }
 }

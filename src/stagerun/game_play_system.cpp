@@ -384,7 +384,7 @@ void GamePlaySystem::OnFrame() {
     }
     if (RunsOut(startGame, startDealyGameSec)) BeginPlay();
     if (RunsOut(endGame, endDelayGameSec)) ShowOutcome();
-    if (MainRoot::CurrentGame() == GameReason::StartGame && !MonsterManager::instance->enabledSirenSkill)
+    if (MainRoot::CurrentGame() == GameReason::StartGame && !MonsterManager::instance->EnabledSiren())
         playGameSec += Clock::Delta();
     UpdateBuffs();
 }

@@ -4,6 +4,7 @@
 #include "data/tables/block_data_settings.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
@@ -53,7 +54,10 @@ void BlockObjectComponent::OnCreate() {
     }
     bodycom->SetOwner(this);
     bodycom->AddContactHandler({this, &BlockObjectComponent::OnCollisionEvent});
-    for (const auto& mesh : GetComponentsInChildren<Mesh>()) boxRendererList.push_back(mesh);
+    for (const auto& mesh : GetComponentsInChildren<Mesh>()) {
+        boxRendererList.push_back(mesh);
+        boxMaterialList.push_back(mesh->GetMaterial());
+    }
 }
 
 void BlockObjectComponent::OnDestroy() {
@@ -92,6 +96,10 @@ void BlockObjectComponent::SetMagnet(BaseballController* ball) {
 
 void BlockObjectComponent::SetSpawnParticle(Vec3 position) const {
     if (Row()) ParticleSystemManager::instance->SpawnParticleSystem(Row()->SpawnPrefabName, position);
+}
+
+void BlockObjectComponent::SetDestroyParticle(Vec3 position) const {
+    if (Row()) ParticleSystemManager::instance->SpawnParticleSystem(Row()->ParticlePrefabName, position);
 }
 
 void BlockObjectComponent::SetEffectParticle(Vec3 position) {
@@ -168,11 +176,7 @@ void BlockObjectComponent::Arm(float seconds) {
 
 void BlockObjectComponent::OnFrame() {
     if (MainRoot::IsPaused()) return;
-    if (spawnZombie && (spawnZombieDelaySec -= Clock::Delta()) <= 0) {
-        spawnZombie = false;
-        if (const auto zombie = std::exchange(spawnZombieController, {}))
-            MonsterManager::instance->LetOutOfBox(*zombie, spawnZombieCreatePos);
-    }
+    if (spawnZombie && (spawnZombieDelaySec -= Clock::Delta()) <= 0) ActivateSpawnZombie();
     if (destroy) return;
 
     const float x = bodycom->Position().x - GamePlaySystem::instance->TargetCameraPosition();
@@ -219,7 +223,9 @@ void BlockObjectComponent::BoomUpdate() {
 }
 
 void BlockObjectComponent::Paint(Color color) const {
-    for (const auto& renderer : boxRendererList) renderer->SetColor(color);
+    for (Material* material : boxMaterialList) {
+        if (material) material->SetColor(color);
+    }
 }
 
 void BlockObjectComponent::CreateSpawnZombie() {
@@ -229,6 +235,12 @@ void BlockObjectComponent::CreateSpawnZombie() {
     spawnZombieController->zombieBox = true;
     spawnZombieController->Start();
     spawnZombieController->SetActivate(false);
+}
+
+void BlockObjectComponent::ActivateSpawnZombie() {
+    spawnZombie = false;
+    if (const auto zombie = std::exchange(spawnZombieController, {}))
+        MonsterManager::instance->LetOutOfBox(*zombie, spawnZombieCreatePos);
 }
 
 void BlockObjectComponent::Break() {
@@ -254,7 +266,7 @@ void BlockObjectComponent::Break() {
 }
 
 void BlockObjectComponent::DropBrain() const {
-    if (SpawnBrain != 1) return;
+    if (spawnBrain != 1) return;
     ClientDataSettings::instance->AddBrain(1);
     ObjectParticleManager::instance->CheckHelmetParticleGeneratingContacts(
         bodycom->FirstFixture(), bodycom->Position() - Vec2(2, 0), "Brain", HelmetShapeType::Brain);
@@ -275,7 +287,7 @@ void BlockObjectComponent::PlayDestruction() const {
         SpawnZombieID >= MonsterManager::kFirstMonsterID
             ? static_cast<float>(MonsterManager::instance->GetLastCreateLine()) * ZombieController::kLaneDepth - 6
             : Position().z - 3;
-    ParticleSystemManager::instance->SpawnParticleSystem(Row()->ParticlePrefabName, {bodycom->Position(), z});
+    SetDestroyParticle({bodycom->Position(), z});
 }
 
 void BlockObjectComponent::PayOut() const {

@@ -5,6 +5,7 @@
 #include "zombies/hit.h"
 
 class BaseballController;
+class Material;
 class Renderer;
 class ZombieController;
 struct BlockData;
@@ -27,10 +28,21 @@ public:
     virtual void SetEffectParticle(Vec3 position);
     virtual void SetSFX();
     void SetSpawnParticle(Vec3 position) const;
+    /// Its row's destruction effect, there.
+    virtual void SetDestroyParticle(Vec3 position) const;
     void SetMagnet(BaseballController* ball);
     void SetEnable(bool enable);
     /// Makes the zombie that it hides, if any, ahead of play.
     void CreateSpawnZombie();
+    /// Lets the hidden zombie out onto the street, where it joins the count.
+    void ActivateSpawnZombie();
+
+    /// Its zombie is on the way out.
+    bool SpawnZombie() const { return spawnZombie; }
+    bool IsCoin() const { return isCoin; }
+    /// 1 if it drops a brain.
+    int SpawnBrain() const { return spawnBrain; }
+    void SetSpawnBrain(int brain) { spawnBrain = brain; }
 
     float Health = 0;
     /// Without health, it breaks a second after it reaches this speed.
@@ -42,7 +54,6 @@ public:
     bool SpawnTime = false;
     /// It kills a citizen who touches it.
     bool IsThorn = false;
-    int SpawnBrain = 0;
     /// A wrapper that goes with it.
     Ref<Object> ParentObject;
 
@@ -50,9 +61,6 @@ public:
     bool destroy = false;
     /// Its health is gone.
     bool destroyEvent = false;
-    /// Its zombie is on the way out.
-    bool spawnZombie = false;
-    bool isCoin = false;
     bool isMagnet = false;
 
 protected:
@@ -85,7 +93,12 @@ protected:
     static float HitSpeed(const Hit& hit);
 
     Ref<Body> bodycom;
+    bool spawnZombie = false;
+    int spawnBrain = 0;
+    bool isCoin = false;
+    /// What blinks, and what flashes before it explodes.
     std::vector<Ref<Renderer>> boxRendererList;
+    std::vector<Ref<Material>> boxMaterialList;
     Ref<BaseballController> magnetBall;
     /// Its timer runs, with this much left.
     bool destroyTimeEvent = false;

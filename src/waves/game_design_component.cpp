@@ -10,7 +10,8 @@ REGISTER_COMPONENT(GameDesignComponent);
 
 namespace {
 
-constexpr float kLeadSeconds = 0.5f, kGroupSeconds = 0.08f + Clock::kTickSeconds;
+/// The first group's puffs come this long after the start; each later group's this long and a frame after the last.
+constexpr float kLeadSeconds = 0.5f, kGroupSeconds = 0.08f;
 /// A group appears inside its puff of smoke.
 constexpr float kPuffSeconds = 0.2f;
 
@@ -38,8 +39,11 @@ void GameDesignComponent::SetBlockRendererList() {
 
 void GameDesignComponent::SetBlockRendererEvent() {
     if (blockRenderList.empty() || std::exchange(spawnStart, true)) return;
+    blockParticleEvent = false;
     blockRendererEvent = true;
-    blockRenderDelaySec = kLeadSeconds;
+    blockRenderDelaySec = -kLeadSeconds;
+    blockRenderCurrent = 0;
+    blockRenderListCount = blockRenderList.size();
 }
 
 void GameDesignComponent::SetAllVisibility() {
@@ -52,17 +56,21 @@ void GameDesignComponent::SetBlockEnable(bool enable) {
 }
 
 void GameDesignComponent::Reveal() {
-    if ((blockRenderDelaySec -= Clock::Delta()) > 0) return;
-    blockRenderDelaySec = kGroupSeconds;
-    if (blockRenderCurrent == blockRenderList.size()) {
+    blockRenderDelaySec += Clock::Delta();
+    if (blockRenderDelaySec >= 0 && !blockParticleEvent) {
+        blockParticleEvent = true;
+        if (blockRenderCurrent == 0) spawnSound = SoundManager::instance->PlaySound("spawn_object", true);
+        BlockRenderer& group = blockRenderList[blockRenderCurrent];
+        group.renderSec = kPuffSeconds;
+        for (BlockObjectComponent* block : group.blockList) {
+            if (block) block->SetSpawnParticle(block->Position() - Vec3(0, 0, 3));
+        }
+    } else if (blockRenderDelaySec >= kGroupSeconds) {
+        blockParticleEvent = false;
+        blockRenderDelaySec = 0;
+        if (++blockRenderCurrent < blockRenderListCount) return;
         blockRendererEvent = false;
-        return spawnSound.Release();
-    }
-    if (blockRenderCurrent == 0) spawnSound = SoundManager::instance->PlaySound("spawn_object", true);
-    BlockRenderer& group = blockRenderList[blockRenderCurrent++];
-    group.renderSec = kPuffSeconds;
-    for (BlockObjectComponent* block : group.blockList) {
-        if (block) block->SetSpawnParticle(block->Position() - Vec3(0, 0, 3));
+        spawnSound.Release();
     }
 }
 
@@ -73,7 +81,7 @@ void GameDesignComponent::OnFrame() {
         if (group.renderSec > 0 && (group.renderSec -= Clock::Delta()) <= 0) group.Show();
     }
     std::erase_if(blockList, [&](BlockObjectComponent* block) {
-        if (!block->destroy || block->spawnZombie) return false;
+        if (!block->destroy || block->SpawnZombie()) return false;
         (block->ParentObject ? block->ParentObject : block->GetObject())->Destroy();
         destroyBlockList.push_back(block->Name());
         return true;

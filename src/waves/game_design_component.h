@@ -22,6 +22,11 @@ public:
     /// Takes the blocks out of the physics world, or puts them back.
     void SetBlockEnable(bool enable);
 
+    /// Those still on the street.
+    const std::vector<Ref<BlockObjectComponent>>& BlockList() const { return blockList; }
+    /// The names of those cleared away after their destruction, one for each.
+    const std::vector<std::string>& DestroyBlockList() const { return destroyBlockList; }
+
     std::vector<Ref<BlockObjectComponent>> blockList;
     std::vector<std::string> destroyBlockList;
 
@@ -39,9 +44,14 @@ private:
     void Reveal();
 
     std::vector<BlockRenderer> blockRenderList;
+    /// The current group's puffs have been shown.
+    bool blockParticleEvent = false;
     bool blockRendererEvent = false;
     bool spawnStart = false;
+    /// Time into the current step of the reveal; it starts below 0, as a lead.
     float blockRenderDelaySec = 0;
     size_t blockRenderCurrent = 0;
+    /// The number of groups that the reveal goes through.
+    size_t blockRenderListCount = 0;
     SoundContext spawnSound;
 };

@@ -53,8 +53,8 @@ void MonsterManager::Describe(Schema& schema) {
 }
 
 void MonsterManager::InitMonsterSetting() {
-    MainRoot::instance->ActiveSceneEventChanged.Add({this, &MonsterManager::OnSceneEventChanged});
-    MainRoot::instance->ActiveMainGameEventChanged.Add({this, &MonsterManager::OnMainGameEventChanged});
+    MainRoot::instance->ActiveSceneEventChanged.Add({this, &MonsterManager::Instance_ActiveSceneEventChanged});
+    MainRoot::instance->ActiveMainGameEventChanged.Add({this, &MonsterManager::Instance_ActiveMainGameEventChanged});
 }
 
 void MonsterManager::ResetClock(bool running) {
@@ -63,7 +63,7 @@ void MonsterManager::ResetClock(bool running) {
     realGameTime = pauseDealySec = 0;
 }
 
-void MonsterManager::OnMainGameEventChanged(GameReason reason) {
+void MonsterManager::Instance_ActiveMainGameEventChanged(GameReason reason) {
     PauseZombie(reason == GameReason::PauseGame);
     if (MainRoot::instance->PrevMainGameEventReason == GameReason::PauseGame && reason != GameReason::None) return;
     switch (reason) {
@@ -92,7 +92,7 @@ void MonsterManager::OnMainGameEventChanged(GameReason reason) {
     }
 }
 
-void MonsterManager::OnSceneEventChanged(SceneReason reason) {
+void MonsterManager::Instance_ActiveSceneEventChanged(SceneReason reason) {
     if (reason == SceneReason::MainLobbyScene) TearDown();
     // The king's zombies wait for his dialogue.
     const bool king = StageManager::CurrentDesign().StageName == "Airborne Boss";
@@ -105,6 +105,7 @@ void MonsterManager::TearDown() {
     nunuZombieComponent = nullptr;
     currentMaxZombieCount = SaveCitizenCount = 0;
     startCreateSec = currentCameraCinemaDealySec = 0;
+    lastDeadZombiePosition = Vec3(0);
     deadMonsterList.clear();
     bossZombieController = nullptr;
     for (const auto& zombie : LiveZombies()) zombie->Remove();
@@ -174,6 +175,7 @@ void MonsterManager::CountDeath(ZombieController& zombie) {
     if (std::ranges::any_of(deadMonsterList, [&](const Death& death) { return death.zombie == &zombie; })) return;
     deadMonsterList.push_back({&zombie, zombie.CountsForMissions() ? zombie.CurrentMonsterData.MonsterID : 0});
     if (HasTag(zombie, "zombieBoss") || HasTag(zombie, "citizen")) return;
+    lastDeadZombiePosition = Vec3(Vec2(zombie.Position()), 0) + kChestHeight;
 
     const int dead = static_cast<int>(deadMonsterList.size());
     if (const auto tutorial = UITutorial::Running(); tutorial && IsIntro()) tutorial->OnZombieDeath();
@@ -181,31 +183,30 @@ void MonsterManager::CountDeath(ZombieController& zombie) {
     if (GamePlaySystem::instance->GetWaveMode()) {
         startDelayWaveMode = true;
     } else {
-        StartSuccessShot(zombie.Position() + kChestHeight,
-                         zombie.CurrentMonsterData.MonsterID == kGoldZombieID ? kGoldShotSeconds : kShotSeconds);
+        StartSuccessShot(zombie.CurrentMonsterData.MonsterID == kGoldZombieID ? kGoldShotSeconds : kShotSeconds);
     }
 }
 
-void MonsterManager::StartSuccessShot(Vec3 lookAt, float seconds) {
+void MonsterManager::StartSuccessShot(float seconds) {
     currentCameraCinemaDealySec = seconds;
     cameraCinemaEvent = true;
     PlayerManager::instance->Invincible = true;
     GamePlaySystem::instance->EndWait();
-    CameraManager::instance->SetCamera(lookAt, kShotSize, kShotMoveSeconds);
+    CameraManager::instance->SetCamera(lastDeadZombiePosition, kShotSize, kShotMoveSeconds);
     CameraManager::instance->SetSlowMotion(kSlowSeconds, kSlowScale);
 }
 
 void MonsterManager::SetSuccessEvent(Vec3 lastPosition) {
     ++SaveCitizenCount;
-    StartSuccessShot(lastPosition, currentCameraCinemaDealySec);
+    lastDeadZombiePosition = lastPosition;
+    StartSuccessShot(currentCameraCinemaDealySec);
 }
 
 void MonsterManager::NunuClear(NunuZombieComponent& component) {
     allCreateMonster = true;
     nunuZombieComponent = &component;
-    const Vec3 lookAt = component.Position() + kBossShotHeight;
-    StartSuccessShot(lookAt, 0);
-    CameraManager::instance->SetCamera(lookAt, kBossShotSize, kShotMoveSeconds);
+    StartSuccessShot(0);
+    CameraManager::instance->SetCamera(component.Position() + kBossShotHeight, kBossShotSize, kShotMoveSeconds);
     CameraManager::instance->SetSlowMotion(kBossSlowSeconds, kSlowScale);
 }
 
@@ -222,6 +223,7 @@ void MonsterManager::DeclareSuccess() {
 
 void MonsterManager::ReleaseWave() {
     updateGame = allCreateMonster = enabledSirenSkill = startDelayWaveMode = cameraCinemaEvent = false;
+    lastDeadZombiePosition = Vec3(0);
     currentCameraCinemaDealySec = 0;
 }
 
@@ -284,7 +286,7 @@ void MonsterManager::RevealDesigns() {
 void MonsterManager::OnBatHit() {
     const float reach = GamePlaySystem::instance->TargetCameraPosition() - GamePlaySystem::kZoneOffset;
     for (const auto& zombie : LiveZombies()) {
-        if (zombie->Position().x <= reach && zombie->attackStart && zombie->zombieHealth >= 0) zombie->OnBatHit();
+        if (zombie->Position().x <= reach && zombie->AttackStart() && zombie->ZombieHealth() >= 0) zombie->OnBatHit();
     }
 }
 
@@ -341,7 +343,7 @@ int MonsterManager::GetDeadMonsterCount(const std::string& monsterId) const {
 int MonsterManager::GetDestroyObjectCount(const std::string& blockId) const {
     int count = 0;
     for (const auto& design : blockList) {
-        for (const std::string& name : design->destroyBlockList) count += blockId.empty() || name == blockId;
+        for (const std::string& name : design->DestroyBlockList()) count += blockId.empty() || name == blockId;
     }
     return count;
 }

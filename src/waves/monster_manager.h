@@ -81,6 +81,19 @@ public:
     Zombies LiveZombies() const;
     std::vector<Ref<BlockObjectComponent>> AllBlocks() const;
 
+    /// The schedule.
+    std::vector<PreCreateMonsterData>& PreloadingMonsterList() { return preCreateMonsterList; }
+    Zombies& MonsterList() { return monsterList; }
+    const std::vector<Ref<GameDesignComponent>>& BlockList() const { return blockList; }
+    bool AllCreateMonster() const { return allCreateMonster; }
+    float RealGameTime() const { return realGameTime; }
+    /// The siren holds the spawn clock.
+    bool EnabledSiren() const { return enabledSirenSkill; }
+    float StartCreateSec() const { return startCreateSec; }
+    void SetStartCreateSec(float seconds) { startCreateSec = seconds; }
+    float EndCreateSec() const { return endCreateSec; }
+    void SetEndCreateSec(float seconds) { endCreateSec = seconds; }
+
     std::vector<PreCreateMonsterData> preCreateMonsterList;
     /// Those that have been released, until they are removed.
     Zombies monsterList;
@@ -102,14 +115,15 @@ private:
         int monsterID;
     };
 
-    void OnSceneEventChanged(SceneReason reason);
-    void OnMainGameEventChanged(GameReason reason);
+    void Instance_ActiveSceneEventChanged(SceneReason reason);
+    void Instance_ActiveMainGameEventChanged(GameReason reason);
     void ResetClock(bool running);
     void TearDown();
     void Release(PreCreateMonsterData& entry);
     void RemoveOneCorpse();
     void CountDeath(ZombieController& zombie);
-    void StartSuccessShot(Vec3 lookAt, float seconds);
+    /// Closes in on `lastDeadZombiePosition` in slow motion; Success follows that many seconds later.
+    void StartSuccessShot(float seconds);
     void DeclareSuccess();
     void HandOverWave();
 
@@ -127,6 +141,8 @@ private:
     bool afterDestroy = false;
     std::vector<PreCreateMonsterData> preCreatePoliceMonsterList;
     std::vector<Death> deadMonsterList;
+    /// Where the success shot looks: above the last counted death, or where a citizen reached safety.
+    Vec3 lastDeadZombiePosition{0};
     bool cameraCinemaEvent = false;
     /// The beaten ball-throwing boss, whose ending is being shown.
     Ref<NunuZombieComponent> nunuZombieComponent;

@@ -103,7 +103,7 @@ void HideBrains(Blocks blocks, MonsterManager::Zombies& builtIn, const Template&
         } else if (candidates > 0) {
             Log::Info("spawnBox");
             if (i >= candidates) return;
-            TakeAny(blocks)->SpawnBrain = 1;
+            TakeAny(blocks)->SetSpawnBrain(1);
         }
     }
 }
@@ -132,6 +132,7 @@ Ref<GameDesignComponent> MonsterManager::AddDesign(const std::string& name, Vec3
 const LevelDesignData& MonsterManager::BeginPreloading() {
     deadMonsterList.clear();
     currentMaxZombieCount = 0;
+    lastDeadZombiePosition = Vec3(0);
     cameraCinemaEvent = false;
     currentCameraCinemaDealySec = 0;
     if (!PatternDesign().ArcadeMode) GamePlaySystem::instance->PreloadingGroundBody();
@@ -146,7 +147,7 @@ void MonsterManager::CreateDesigns(const LevelDesignData& design) {
 void MonsterManager::FurnishDesigns(const LevelDesignData& design, const char* brainRagdoll) {
     Blocks candidates = AllBlocks();
     std::erase_if(candidates,
-                  [](BlockObjectComponent* block) { return block->isCoin || block->Health > kBrainBlockHealth; });
+                  [](BlockObjectComponent* block) { return block->IsCoin() || block->Health > kBrainBlockHealth; });
     FillMysteryBoxes(design, candidates);
 
     Zombies builtIn;
@@ -239,7 +240,7 @@ void MonsterManager::Schedule(const LevelDesignData& design, float startSec) {
         endCreateSec = std::max(endCreateSec, seconds);
         const auto zombie = CreateMonster(pattern.MonsterID);
         if (!zombie) continue;
-        zombie->currentLine = lastPatternCreateLine = pattern.CreateLine;
+        zombie->SetCurrentLine(lastPatternCreateLine = pattern.CreateLine);
         zombie->HelmetType = zombie->CurrentMonsterData.Helmet;
         zombie->stopPosition = CameraX() + pattern.StopPosition;
         Park(*zombie);
@@ -252,7 +253,7 @@ void MonsterManager::Schedule(const LevelDesignData& design, float startSec) {
 std::optional<PreCreateMonsterData> MonsterManager::CreateExtra(int monsterID, float x, int laneOffset) {
     const auto zombie = CreateMonster(monsterID);
     if (!zombie) return {};
-    zombie->currentLine = GetLastCreateLine() + laneOffset;
+    zombie->SetCurrentLine(GetLastCreateLine() + laneOffset);
     Park(*zombie);
     return PreCreateMonsterData{false, {CameraX() + x, ZombieController::kStreetY, 0}, zombie, 0};
 }
@@ -279,6 +280,9 @@ void MonsterManager::ChooseBoxCarriers(int count) {
     for (const PreCreateMonsterData& entry : preCreateMonsterList) {
         if (!entry.Created) waiting.push_back(entry.component);
     }
-    for (; count > 0 && !waiting.empty(); --count)
-        TakeAny(waiting)->dropBox = Random::Range(0, 1000) < kEpicBoxesInAThousand ? 2 : 1;
+    for (; count > 0 && !waiting.empty(); --count) {
+        // The kind of box is drawn before its carrier.
+        const int box = Random::Range(0, 1000) < kEpicBoxesInAThousand ? 2 : 1;
+        TakeAny(waiting)->SetDropBox(box);
+    }
 }

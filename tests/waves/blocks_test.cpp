@@ -83,7 +83,7 @@ TEST_F(BlocksTest, ADesignAppearsPieceByPieceEachInsideItsPuffAndHoldsInAPause) 
 
 TEST_F(BlocksTest, ABrokenBlockPaysOnceWithTheBrainThatItHides) {
     const Block crate = Put("Crate", 5);
-    crate->SpawnBrain = 1;
+    crate->SetSpawnBrain(1);
     crate->Health = 1;
     const int brains = ClientDataSettings::TotalBrain();
     Shoot(Centre(crate));

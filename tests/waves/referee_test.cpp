@@ -146,7 +146,7 @@ TEST_P(StageLoad, HidesBrainsAddsBrainZombiesAndPicksBoxCarriersByItsDrawsOnPlai
     const auto blocks = Monsters().AllBlocks();
     ASSERT_EQ(blocks.size(), 3u);
     for (const auto& block : blocks) {
-        EXPECT_EQ(block->SpawnBrain, plain ? 1 : 0) << block->Name();
+        EXPECT_EQ(block->SpawnBrain(), plain ? 1 : 0) << block->Name();
         // Only a plain stage's design waits for its staged reveal.
         EXPECT_NE(block->GetComponentInChildren<Renderer>()->IsEnabled(), plain) << block->Name();
     }

@@ -79,10 +79,12 @@ Json Dump() {
         dump["balls"].push_back(
             {{"kind", ball->BaseballTypeName}, {"x", at.x}, {"y", at.y}, {"vx", speed.x}, {"vy", speed.y}});
     }
-    for (const auto& zombie : MonsterManager::instance->monsterList) {
+    for (const auto& zombie : MonsterManager::instance->MonsterList()) {
         const Vec2 at = zombie->Position();
-        dump["zombies"].push_back(
-            {{"id", zombie->CurrentMonsterData.MonsterID}, {"x", at.x}, {"y", at.y}, {"health", zombie->zombieHealth}});
+        dump["zombies"].push_back({{"id", zombie->CurrentMonsterData.MonsterID},
+                                   {"x", at.x},
+                                   {"y", at.y},
+                                   {"health", zombie->ZombieHealth()}});
     }
     return dump;
 }

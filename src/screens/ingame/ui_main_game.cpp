@@ -294,12 +294,12 @@ void UIMainGame::UpdateWaveDisplay() {
     if (MainRoot::CurrentGame() != GameReason::StartGame) return;
 
     const MonsterManager& monsters = *MonsterManager::instance;
-    const float time = monsters.realGameTime;
+    const float time = monsters.RealGameTime(), start = monsters.StartCreateSec(), end = monsters.EndCreateSec();
     float progress = 0;
-    if (time > 0 && time >= monsters.endCreateSec) {
+    if (time > 0 && time >= end) {
         progress = 1;
-    } else if (time > monsters.startCreateSec) {
-        progress = (time - monsters.startCreateSec) / (monsters.endCreateSec - monsters.startCreateSec);
+    } else if (time > start) {
+        progress = (time - start) / (end - start);
     }
     zombieCounterSlider->SetValue(progress);
 }

@@ -29,7 +29,7 @@ constexpr float kCloseUpSize = 9, kCloseUpSeconds = 1, kPlaySize = 18;
 
 Ref<Object> BrainZombie() {
     // Corpses stay in the list for a while.
-    for (const auto& zombie : MonsterManager::instance->monsterList) {
+    for (const auto& zombie : MonsterManager::instance->MonsterList()) {
         if (zombie && !zombie->destroy) return zombie->GetObject();
     }
     return {};

@@ -30,8 +30,15 @@ void BoxObjectComponent::Describe(Schema& schema) {
     DESCRIBE_FIELDS(disMaterial, boxRenderer, invRenderer, boxGlow);
 }
 
+void BoxObjectComponent::OnCreate() {
+    BlockObjectComponent::OnCreate();
+    boxAnimator = GetComponentInChildren<Animator>();
+}
+
 void BoxObjectComponent::Set(const MysteryBoxData& row) {
     currentBoxData = row;
+    hitcount = 0;
+    maxHitcount = row.DropDataList.size();
     isInvisible = row.invisible;
     boxRendererList = {boxRenderer};
     for (size_t i = 0; i < row.DropDataList.size(); ++i) {
@@ -66,12 +73,19 @@ bool BoxObjectComponent::OnBlockHit(SKillParameters& skillParam, const Hit&) {
     if (std::exchange(isInvisible, false)) ShowLook();
     SkillManager::instance->GetBaseballLinearDamage(skillParam, nullptr, this);
     if (destroyEvent) return false;
-    if (hitDelaySec > 0 || hitcount >= dropList.size()) return true;
+    if (hitDelaySec > 0 || hitcount >= maxHitcount) return true;
     hitDelaySec = kHitSeconds;
-    spawnDelaySec = kDropSeconds;
-    ++hitcount;
-    GetComponentInChildren<Animator>()->SetTrigger("HitTrigger");
+    spawnDelaySec = GetSpawnDelayTime(currentBoxData.DropDataList.at(hitcount));
+    boxAnimator->SetTrigger("HitTrigger");
+    // An entry that gives nothing still counts; after the last one the box is used up all the same.
+    if (++hitcount >= maxHitcount && spawnDelaySec <= 0) UseUp();
     return true;
+}
+
+float BoxObjectComponent::GetSpawnDelayTime(const DropData& drop) {
+    if (drop.type >= DropType::GOLD && drop.type <= DropType::POWER) return kDropSeconds;
+    Log::Info("아직 구현안됨");
+    return 0;
 }
 
 void BoxObjectComponent::OnFrame() {
@@ -87,7 +101,10 @@ void BoxObjectComponent::OnFrame() {
     if (hitDelaySec > 0) hitDelaySec -= Clock::Delta();
     if (spawnDelaySec <= 0 || (spawnDelaySec -= Clock::Delta()) > 0) return;
     SpawnDropData();
-    if (hitcount < dropList.size()) return;
+    if (hitcount >= maxHitcount) UseUp();
+}
+
+void BoxObjectComponent::UseUp() {
     boxGlow->SetActive(false);
     boxGlowParticle.Release();
     boxRenderer->SetImage(disMaterial);
@@ -97,7 +114,6 @@ void BoxObjectComponent::OnFrame() {
 
 void BoxObjectComponent::SpawnDropData() {
     const DropData& drop = currentBoxData.DropDataList.at(hitcount - 1);
-    if (drop.type == DropType::NONE) return Log::Info("아직 구현안됨");
     dropList.at(hitcount - 1)->Set(drop);
 
     ClientDataSettings& run = *ClientDataSettings::instance;

@@ -11,7 +11,10 @@ public:
         BlockObjectComponent::Describe(schema);
         DESCRIBE_FIELDS(JointComponent, JointDealyTime);
     }
-    void OnStart() override { originalElevatorPosition = bodycom->Position().y; }
+    void OnStart() override {
+        originalElevatorPosition = bodycom->Position().y;
+        stopElevatorPosition = EndOfRide(JointComponent->MotorSpeed());
+    }
     /// It loses health, but is not pushed.
     void SetGrenadeSkill(float damage, float, Vec2) override {
         if (Health <= 0) return;
@@ -35,15 +38,19 @@ private:
     /// The joint's limits give a little.
     static constexpr float kArrivalSlack = 0.05f;
 
+    float EndOfRide(float motorSpeed) const {
+        return originalElevatorPosition +
+               (motorSpeed > 0 ? JointComponent->UpperLimit() : JointComponent->LowerLimit());
+    }
+
     void Ride() {
-        const float speed = JointComponent->MotorSpeed();
-        const float stop =
-            originalElevatorPosition + (speed > 0 ? JointComponent->UpperLimit() : JointComponent->LowerLimit());
-        if (std::abs(bodycom->Position().y - stop) > kArrivalSlack ||
+        if (std::abs(bodycom->Position().y - stopElevatorPosition) > kArrivalSlack ||
             (currentDealyTime += Clock::Delta()) < JointDealyTime)
             return;
         currentDealyTime = 0;
-        JointComponent->SetMotorSpeed(-speed);
+        const float speed = -JointComponent->MotorSpeed();
+        JointComponent->SetMotorSpeed(speed);
+        stopElevatorPosition = EndOfRide(speed);
     }
 
     Ref<PrismaticJoint> JointComponent;
@@ -51,6 +58,8 @@ private:
     float JointDealyTime = 5;
     float currentDealyTime = 0;
     float originalElevatorPosition = 0;
+    /// Where the current ride ends.
+    float stopElevatorPosition = 0;
 };
 
 REGISTER_COMPONENT(ElevatorObjectComponent);

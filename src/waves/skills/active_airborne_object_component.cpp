@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/particle_system_manager.h"
@@ -16,7 +17,7 @@ class ActiveAirborneObjectComponent : public BlockObjectComponent {
 public:
     void Describe(Schema& schema) override {
         BlockObjectComponent::Describe(schema);
-        DESCRIBE_FIELDS(AirborneBody, AirborneAnmator, RopeRevoluteJoints, BallonScript);
+        DESCRIBE_FIELDS(AirborneBody, AirborneAnmator, AirborneRenderer, RopeRevoluteJoints, BallonScript);
     }
     void OnStart() override { SkillManager::instance->UseActiveSkill(SkillSlot::kTnt, currentSkillParam); }
     void OnFrame() override {
@@ -60,8 +61,10 @@ private:
         rendererDelaySec = seconds;
         if (seconds <= 0) PutAwayParachute();
     }
+    /// Hides the parachute, and clears it away with its lines, which hold nothing any more.
     void PutAwayParachute() {
         airborneRendererEnabled = false;
+        if (AirborneRenderer) AirborneRenderer->SetEnabled(false);
         if (AirborneBody) AirborneBody->GetObject()->Destroy();
     }
 
@@ -88,6 +91,7 @@ private:
     /// The parachute, which hangs between the balloon and the crate.
     Ref<Body> AirborneBody;
     Ref<Animator> AirborneAnmator;
+    Ref<Renderer> AirborneRenderer;
     std::vector<Ref<Joint>> RopeRevoluteJoints;
     /// Empty once it has been cut loose.
     Ref<BalloonComponent> BallonScript;

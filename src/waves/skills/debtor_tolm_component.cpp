@@ -21,8 +21,8 @@ namespace {
 constexpr float kLandingY = -9, kLandingReach = 15;
 constexpr float kStartSpeed = 15, kTopSpeed = 100;
 constexpr float kStrikeSeconds = 0.05f;
-/// From the stage's camera x.
-constexpr float kLastStrikeX = 44, kEndX = 50;
+/// From the stage's camera x: the point that he charges at, and how far he strikes and runs.
+constexpr float kChargeTargetX = 46, kLastStrikeX = 44, kEndX = 50;
 constexpr int kMostBombSounds = 3;
 constexpr float kEffectPerSpeed = 0.2f, kLargestEffect = 5, kSmallestEffect = 0.1f;
 constexpr float kSitSeconds = 4, kIdleSeconds = 5;
@@ -38,9 +38,9 @@ void DebtorTolmComponent::Describe(Schema& schema) {
 
 void DebtorTolmComponent::OnEnable() {
     sit = false;
-    idleDelaySec = 0;
-    animator_->Restart();
-    animator_->SetBool("Lobby", Lobby);
+    idleDelaySec = sitDelaySec = 0;
+    debtorAnimator->Restart();
+    debtorAnimator->SetBool("Lobby", Lobby);
     AttackEffect->SetActive(false);
 }
 
@@ -49,13 +49,13 @@ void DebtorTolmComponent::SetActiveSkill() {
     CurrentSkillParam.Release();
     SkillManager::instance->UseActiveSkill(SkillSlot::kDebtor, CurrentSkillParam);
     enabledSkill = true;
-    animator_->SetTrigger("ActiveStartTrigger");
+    debtorAnimator->SetTrigger("ActiveStartTrigger");
     PlaySound("tolm_landingVoice");
 }
 
 void DebtorTolmComponent::WaitAt(Vec3 position) {
     // A use cut short starts his animation afresh; one that has run its course has gone back to idling.
-    if (enabledSkill || attack) animator_->Restart();
+    if (enabledSkill || attack) debtorAnimator->Restart();
     EndCharge();
     SetPosition(position);
 }
@@ -80,6 +80,9 @@ void DebtorTolmComponent::OnAttackEvent() {
     attackDelaySec = 0;
     currentSpeed = kStartSpeed;
     bombSoundCount = 0;
+    const Vec3 target(GamePlaySystem::instance->TargetCameraPosition() + kChargeTargetX, Position().y, 0);
+    const Vec3 away = Vec3(Vec2(Position()), 0) - target;
+    targetNormal = away / glm::length(away);
     AttackEffect->SetLocalScale(kSmallestEffect);
     AttackEffect->SetActive(true);
 }
@@ -91,13 +94,13 @@ bool DebtorTolmComponent::Strike(Vec2 centre, float reach) {
         ActiveSkillDataSettings::instance->DicActiveSkillData[CurrentSkillParam.MainType].HitEffect;
     bool struck = false;
     for (const auto& zombie : area.Zombies()) {
-        if (attack && zombie->zombieHealth <= 0) continue;
+        if (attack && zombie->ZombieHealth() <= 0) continue;
         blow.Hit(*zombie);
         ParticleSystemManager::instance->SpawnParticleSystem(effect, {centre, zombie->Position().z - 3});
         struck = true;
     }
     for (const auto& block : area.Blocks()) {
-        if (attack && (block->Health <= 0 || block->isCoin)) continue;
+        if (attack && (block->Health <= 0 || block->IsCoin())) continue;
         blow.Hit(*block);
         struck = true;
     }
@@ -110,16 +113,21 @@ void DebtorTolmComponent::OnFrame() {
 }
 
 void DebtorTolmComponent::Idle() {
-    if ((idleDelaySec += Clock::Delta()) <= (sit ? kSitSeconds : kIdleSeconds)) return;
+    if (sit) {
+        if ((sitDelaySec += Clock::Delta()) <= kSitSeconds) return;
+        sit = false;
+        sitDelaySec = 0;
+        return debtorAnimator->SetTrigger("StandTrigger");
+    }
+    if ((idleDelaySec += Clock::Delta()) <= kIdleSeconds) return;
     idleDelaySec = 0;
-    if (std::exchange(sit, false)) return animator_->SetTrigger("StandTrigger");
     sit = Random::Range(0, 3) == 0;
-    animator_->SetTrigger(sit ? "SitTrigger" : fmt::format("IdleTrigger{}", Random::Range(0, 2)));
+    debtorAnimator->SetTrigger(sit ? "SitTrigger" : fmt::format("IdleTrigger{}", Random::Range(0, 2)));
 }
 
 void DebtorTolmComponent::Charge() {
     currentSpeed = SmoothDamp(currentSpeed, kTopSpeed, velocity, 1, Clock::Delta());
-    GetObject()->Translate({currentSpeed * Clock::Delta(), 0, 0});
+    GetObject()->Translate(-targetNormal * currentSpeed * Clock::Delta());
     AttackEffect->SetLocalScale(std::min(currentSpeed * kEffectPerSpeed, kLargestEffect));
 
     const float x = Position().x - GamePlaySystem::instance->TargetCameraPosition();
@@ -130,6 +138,6 @@ void DebtorTolmComponent::Charge() {
     }
     if (x < kEndX) return;
     EndCharge();
-    animator_->SetTrigger("AttackFinishTrigger");
+    debtorAnimator->SetTrigger("AttackFinishTrigger");
     ActiveSkillManager::instance->SetDebtorPosition();
 }

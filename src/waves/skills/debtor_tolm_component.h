@@ -19,6 +19,9 @@ public:
     void WaitAt(Vec3 position);
     bool IsInUse() const { return enabledSkill; }
 
+protected:
+    Ref<Animator>& ActorAnimator() override { return debtorAnimator; }
+
 private:
     void OnDropEvent();
     void OnShoutEvent() { PlaySound("tolm_shout"); }
@@ -33,6 +36,7 @@ private:
     bool Lobby = false;
 
     SKillParameters CurrentSkillParam;
+    Ref<Animator> debtorAnimator;
     bool enabledSkill = false;
     /// He is charging.
     bool attack = false;
@@ -40,6 +44,8 @@ private:
     float attackDelaySec = 0;
     float currentSpeed = 0, velocity = 0;
     int bombSoundCount = 0;
+    /// The way of the charge, backwards: he moves by minus this.
+    Vec3 targetNormal{0};
     bool sit = false;
-    float idleDelaySec = 0;
+    float idleDelaySec = 0, sitDelaySec = 0;
 };

@@ -1,6 +1,7 @@
 #include "waves/skills/mini_bomb_component.h"
 
 #include "data/tables/active_skill_data_settings.h"
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr float kWindUpSeconds = 0.5f, kDriveSeconds = 5;
 constexpr float kStartSpeed = 15, kTopSpeed = 50;
 constexpr float kRadius = 10;
+/// It drives at a point this far ahead of where it stood when it set off.
+constexpr float kAimAhead = 56;
 constexpr float kFlashSeconds = 0.2f;
 constexpr Color kCalm = Color::Grey(0.588f), kRed{1, 0, 0};
 constexpr Vec3 kExhaustPlace{-1.3f, 0.2f, 0};
@@ -37,7 +40,7 @@ bool Reaches(const Blast& blast, const ZombieController& zombie) {
 }  // namespace
 
 void MiniBombComponent::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(bombRenderer);
+    DESCRIBE_FIELDS(debtorAnimator, bombRenderer);
 }
 
 void MiniBombComponent::OnCreate() {
@@ -66,10 +69,16 @@ void MiniBombComponent::SetActivate(bool bActive) {
 
 void MiniBombComponent::OnFrame() {
     if (!activate || !IsPlaying()) return;
-    if (testDelay < 0) Log::Info("mini bomb starts in {:.2f} s", -testDelay);
-    if ((testDelay += Clock::Delta()) < 0) return;
+    if (testDelay < 0) {
+        Log::Info("mini bomb starts in {:.2f} s", -testDelay);
+        if ((testDelay += Clock::Delta()) < 0) return;
+        const Vec3 away = Vec3(Vec2(Position()), 0) - Vec3(Position().x + kAimAhead, Position().y, 0);
+        targetNormal = away / glm::length(away);
+    } else {
+        testDelay += Clock::Delta();
+    }
     currentSpeed = SmoothDamp(currentSpeed, kTopSpeed, velocity, 1, Clock::Delta());
-    GetObject()->Translate({currentSpeed * Clock::Delta(), 0, 0});
+    GetObject()->Translate(-targetNormal * currentSpeed * Clock::Delta());
     BombBody->MoveToObject();
     if (testDelay > kDriveSeconds) SetActivate(false);
 }

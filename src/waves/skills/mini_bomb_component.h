@@ -18,16 +18,23 @@ public:
     /// Starts it where it has been put, or parks it.
     void SetActivate(bool bActive);
 
+protected:
+    Ref<Animator>& ActorAnimator() override { return debtorAnimator; }
+
 private:
     bool OnCollisionEvent(Fixture own, Fixture other, const Contact& contact);
 
     Ref<Body> BombBody;
+    /// May be left empty.
+    Ref<Animator> debtorAnimator;
     Ref<Renderer> bombRenderer;
 
     bool activate = false;
     /// Seconds of driving; negative while it winds up.
     float testDelay = 0;
     float currentSpeed = 0, velocity = 0;
+    /// The way that it drives, backwards: it moves by minus this.
+    Vec3 targetNormal{0};
     ParticleSystemData rcParticle;
     SoundContext rcSound;
     Tween flash_;

@@ -2,7 +2,9 @@
 
 #include "data/state/client_data_settings.h"
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/schema.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "waves/balloon_component.h"
@@ -12,7 +14,8 @@ REGISTER_COMPONENT(ParachuteAirborneComponent);
 
 namespace {
 
-constexpr float kOpenSeconds = 0.4f;
+/// From the landing: the item comes out, and the parachute is put away.
+constexpr float kOpenSeconds = 0.4f, kFoldSeconds = 0.8f;
 constexpr Vec3 kItemPlace{0, 3.5f, -10}, kBurstPlace{0, 1.5f, -3};
 /// Above the crate's foot: where its lines are tied, and the balloon.
 constexpr float kKnotHeight = 3, kBalloonHeight = 8.23f;
@@ -20,7 +23,7 @@ constexpr float kKnotHeight = 3, kBalloonHeight = 8.23f;
 }  // namespace
 
 void ParachuteAirborneComponent::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(ParachuteBody, BallonScript, itemComponent);
+    DESCRIBE_FIELDS(ParachuteBody, BallonScript, ParachuteObject, ParachuteMesh, itemComponent);
 }
 
 void ParachuteAirborneComponent::OnCreate() {
@@ -37,16 +40,19 @@ void ParachuteAirborneComponent::OnDestroy() {
 void ParachuteAirborneComponent::SetActivate(bool bActive) {
     isAirborne = bActive;
     ParachuteBody->SetType(bActive ? BodyType::Dynamic : BodyType::Static);
-    animator_->Play(bActive ? "Fall" : "Wait");
+    parachuteAnimator->Play(bActive ? "Fall" : "Wait");
     if (!bActive) {
         BallonScript->SetActivate(false);
-        StopAllRoutines();
+        dropItem = parachuteRenderEnabled = false;
         return itemComponent->DisableTrans();
     }
     if (ClientDataSettings::TutorialNumber() < 0) {
         parachuteType = static_cast<ParachuteType>(Random::Range(0, static_cast<int>(ParachuteType::FirstAid)));
     }
-    Object& crate = *ParachuteBody->GetObject();
+    for (Mesh* mesh : ParachuteMesh) {
+        if (mesh) mesh->SetEnabled(true);
+    }
+    Object& crate = *ParachuteObject;
     crate.SetLocalPosition(Vec3(0));
     crate.SetLocalAngle(0);
     const Vec3 knot = crate.Position() + crate.Rotation() * Vec3(0, kKnotHeight, 0);
@@ -68,13 +74,34 @@ void ParachuteAirborneComponent::SetActivate(bool bActive) {
 
 bool ParachuteAirborneComponent::OnCollisionEvent(Fixture, Fixture other, const Contact&) {
     if (other.Tag() != "ground" || !std::exchange(isAirborne, false)) return true;
-    animator_->SetTrigger("DropTrigger");
-    const Vec3 foot(ParachuteBody->Position().x, ZombieController::kStreetY, Position().z);
+    parachuteAnimator->SetTrigger("DropTrigger");
+    const Vec3 foot(ParachuteBody->Position().x, ZombieController::kStreetY, ParachuteObject->Position().z);
     BallonScript->SetActivate(false);
     ParachuteBody->SetType(BodyType::Static);
     ParachuteBody->SetPose(foot, 0);
+    dropItem = true;
+    dropItemDelaySec = kOpenSeconds;
+    parachuteRenderEnabled = true;
+    parachuteRenderDelaySec = kFoldSeconds;
     ParticleSystemManager::instance->SpawnParticleSystem("supply_item", foot + kBurstPlace);
-    After(kOpenSeconds,
-          [this, type = parachuteType, place = foot + kItemPlace] { itemComponent->SetParachuteType(type, place); });
     return true;
+}
+
+void ParachuteAirborneComponent::OnFrame() {
+    if (dropItem && (dropItemDelaySec -= Clock::Delta()) <= 0) {
+        dropItem = false;
+        const Vec3 place = Vec3(ParachuteBody->Position(), ParachuteObject->Position().z) + kItemPlace;
+        itemComponent->SetParachuteType(parachuteType, place, this);
+    }
+    if (parachuteRenderEnabled && (parachuteRenderDelaySec -= Clock::Delta()) <= 0) {
+        parachuteRenderEnabled = false;
+        for (Mesh* mesh : ParachuteMesh) {
+            if (mesh) mesh->SetEnabled(false);
+        }
+    }
+}
+
+void ParachuteAirborneComponent::Release() {
+    // Parking also hides the item.
+    SetActivate(false);
 }

@@ -7,6 +7,7 @@
 #include "stagerun/pet_controller.h"
 #include "stagerun/pet_manager.h"
 #include "stagerun/skill_manager.h"
+#include "waves/skills/parachute_airborne_component.h"
 
 REGISTER_COMPONENT(ParachuteItemComponent);
 
@@ -19,8 +20,13 @@ constexpr Vec3 kGlowPlace{0, -0.8f, 3};
 
 }  // namespace
 
-void ParachuteItemComponent::SetParachuteType(ParachuteType type, Vec3 position) {
-    if (journey_.IsAlive()) ActiveParachute();
+void ParachuteItemComponent::SetParachuteType(ParachuteType type, Vec3 position, ParachuteAirborneComponent* parent) {
+    if (journey_.IsAlive()) {
+        // Its crate has moved on to the drop that comes now.
+        parentParachuteComponent = nullptr;
+        ActiveParachute();
+    }
+    parentParachuteComponent = parent;
     parachuteType = type;
     SetPosition(position);
     GetObject()->Child(static_cast<int>(type))->SetActive(true);
@@ -48,6 +54,9 @@ void ParachuteItemComponent::ActiveParachute() {
         ActiveSkillManager::instance->ActiveParachuteBallName = kBallOfKind[static_cast<int>(parachuteType)];
     if (parachuteType == ParachuteType::Rewind) SkillManager::instance->RewindEverySlot();
     DisableTrans();
+    // A crate that has been sent off again since is bringing another drop, which this one leaves alone.
+    const auto crate = std::exchange(parentParachuteComponent, {});
+    if (crate && !crate->IsBringing()) crate->Release();
 }
 
 void ParachuteItemComponent::DisableTrans() {

@@ -18,17 +18,18 @@ constexpr float kDrainPerSecond = 10;
 }  // namespace
 
 void PitchingMachine::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(pitchingDelay, maxHealth, pitchingRoot, healthBarObject, healthFrontSprite, healthBackSprite);
+    DESCRIBE_FIELDS(pitchingAnimator, pitchingDelay, maxHealth, pitchingRoot, healthBarObject, healthFrontSprite,
+                    healthBackSprite);
 }
 
 void PitchingMachine::SetActivate(bool bActive) {
     activate = bActive;
     healthBarObject->SetActive(false);
     if (!bActive) return SetPosition(kParkingPlace);
-    animator_->SetTrigger("ActiveStartTrigger");
+    pitchingAnimator->SetTrigger("ActiveStartTrigger");
     pitchingDelayTime = 0;
     buildDelay = kBuildSeconds;
-    health = maxHealth;
+    health = currentHealth = maxHealth;
 }
 
 void PitchingMachine::OnFrame() {
@@ -39,14 +40,11 @@ void PitchingMachine::OnFrame() {
         SpawnEffect("pm_landing", {0, 2, 0});
         return PlaySound("pm_place");
     }
-    // The drain never lets up, so the back bar is always one frame behind.
-    healthBackSprite->SetClipTopRight({Clamp01(health / maxHealth), 1});
     health -= kDrainPerSecond * Clock::Delta();
-    healthBarObject->SetActive(true);
-    healthFrontSprite->SetClipTopRight({Clamp01(health / maxHealth), 1});
+    UpdateHealthBar();
     if ((pitchingDelayTime += Clock::Delta()) > pitchingDelay) {
         pitchingDelayTime = 0;
-        animator_->SetTrigger("PitchingTrigger");
+        pitchingAnimator->SetTrigger("PitchingTrigger");
         PlaySound("pm_pitching");
         GamePlaySystem::instance->OnCreatePitchingBaseball(SkillSlot::kMachineBall, pitchingRoot->Position());
     }
@@ -54,4 +52,14 @@ void PitchingMachine::OnFrame() {
     SpawnEffect("pm_end", {0, 3, 0});
     PlaySound("pm_destroy");
     SetActivate(false);
+}
+
+void PitchingMachine::UpdateHealthBar() {
+    // The drain never lets up, so the bar is always on show and its back always one frame behind.
+    if (health == currentHealth) return;
+    hitDamage = currentHealth - health;
+    currentHealth = health;
+    healthBarObject->SetActive(true);
+    healthFrontSprite->SetClipTopRight({Clamp01(health / maxHealth), 1});
+    healthBackSprite->SetClipTopRight({Clamp01((health + hitDamage) / maxHealth), 1});
 }

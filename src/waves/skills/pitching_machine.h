@@ -13,7 +13,14 @@ public:
     /// Starts it where it has been put, or parks it.
     void SetActivate(bool bActive);
 
+protected:
+    Ref<Animator>& ActorAnimator() override { return pitchingAnimator; }
+
 private:
+    /// Shows the health on the bar, the back of it one frame's drain behind.
+    void UpdateHealthBar();
+
+    Ref<Animator> pitchingAnimator;
     /// Seconds between pitches.
     float pitchingDelay = 1;
     float maxHealth = 0;
@@ -23,5 +30,7 @@ private:
     bool activate = false;
     float buildDelay = 0;
     float health = 0;
+    /// The health that the bar last showed, and the drop from it.
+    float currentHealth = 0, hitDamage = 0;
     float pitchingDelayTime = 0;
 };

@@ -5,12 +5,13 @@
 #include "presentation/effects/particle_system_manager.h"
 
 void SkillActor::OnCreate() {
-    animator_ = GetComponentInChildren<Animator>();
+    Ref<Animator>& animator = ActorAnimator();
+    if (!animator) animator = GetComponentInChildren<Animator>();
     MainRoot::instance->ActiveMainGameEventChanged.Add({this, &SkillActor::OnMainGameEventChanged});
 }
 
 void SkillActor::OnMainGameEventChanged(GameReason reason) {
-    if (animator_) animator_->SetSpeed(reason == GameReason::PauseGame ? 0 : 1);
+    if (const Ref<Animator>& animator = ActorAnimator()) animator->SetSpeed(reason == GameReason::PauseGame ? 0 : 1);
 }
 
 bool SkillActor::IsPlaying() {

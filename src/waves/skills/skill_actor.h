@@ -4,7 +4,9 @@
 
 class Animator;
 
-/// An actor of an active skill. It lives as long as the game, and its animation stands still in a pause.
+/// An actor of an active skill. It lives as long as the game, and its animation stands still in a pause. Each actor
+/// keeps its animator in a field of its own name, which `ActorAnimator` answers; left empty by the template, it is the
+/// first one among the actor's objects.
 class SkillActor : public Component {
 public:
     void OnCreate() override;
@@ -17,7 +19,7 @@ protected:
     static void PlaySound(std::string_view name);
     void SpawnEffect(std::string_view name, Vec3 offset) const;
 
-    Ref<Animator> animator_;
+    virtual Ref<Animator>& ActorAnimator() = 0;
 
 private:
     void OnMainGameEventChanged(GameReason reason);

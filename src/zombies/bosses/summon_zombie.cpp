@@ -42,7 +42,7 @@ bool Summons::Place(std::vector<SummonZombie>& list, int setType, float seconds,
         const Vec3 place(GamePlaySystem::instance->TargetCameraPosition() + entry.CreatePositionX, y, 0);
         (zombie.ParentObject ? zombie.ParentObject : zombie.GetObject())->SetPosition(place);
         zombie.SetActivate(true);
-        zombie.currentLine = lane;
+        zombie.SetCurrentLine(lane);
         lane = lane % kLanes + 1;
     }
     return allPlaced;
@@ -59,7 +59,7 @@ void Summons::Disband(std::vector<SummonZombie>& list) {
         if (entry.Created) {
             entry.CreatedController->RandomDeathEvent();
         } else {
-            std::erase(MonsterManager::instance->monsterList, entry.CreatedController);
+            std::erase(MonsterManager::instance->MonsterList(), entry.CreatedController);
             entry.CreatedController->Remove();
         }
     }

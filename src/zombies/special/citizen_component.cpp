@@ -35,8 +35,9 @@ void CitizenComponent::SetActivate(bool active) {
     OnAfterFrame();
     SetWalking(false);
     waitBlockList.clear();
-    if (MonsterManager::instance->blockList.empty()) return;
-    for (BlockObjectComponent* block : MonsterManager::instance->blockList.front()->blockList) {
+    const auto& designs = MonsterManager::instance->BlockList();
+    if (designs.empty()) return;
+    for (BlockObjectComponent* block : designs.front()->BlockList()) {
         if (block && std::ranges::count(WaitBlockPrefabName, block->Name()) > 0) waitBlockList.push_back(block);
     }
 }

@@ -51,9 +51,9 @@ void InfectZombieComponent::ReplaceWith(const char* templatePath, int monsterId,
     if (!object) return;
     const Ref<ZombieController> successor = object->GetComponentInChildren<ZombieController>();
     successor->SetMonsterData(*row);
-    successor->currentLine = currentLine;
+    successor->SetCurrentLine(currentLine);
     successor->stopPosition = newStopPosition;
     successor->Start();
     successor->SetActivate(true);
-    if (MonsterManager::instance) MonsterManager::instance->monsterList.push_back(successor);
+    if (MonsterManager::instance) MonsterManager::instance->MonsterList().push_back(successor);
 }
