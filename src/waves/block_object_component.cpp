@@ -232,7 +232,7 @@ void BlockObjectComponent::CreateSpawnZombie() {
     if (SpawnZombieID < MonsterManager::kFirstMonsterID) return;
     spawnZombieController = MonsterManager::instance->CreateMonster(SpawnZombieID);
     if (!spawnZombieController) return;
-    spawnZombieController->zombieBox = true;
+    spawnZombieController->SetZombieBox(true);
     spawnZombieController->Start();
     spawnZombieController->SetActivate(false);
 }

@@ -272,7 +272,7 @@ int MonsterManager::BeginUnboxing(Vec2 position) {
 void MonsterManager::LetOutOfBox(ZombieController& zombie, Vec2 position) {
     const float x = position.x + (zombie.CurrentMonsterData.MonsterID == kBarrelID ? kBarrelBoxOffset : 0);
     zombie.SetPosition({x, ZombieController::kStreetY, 0});
-    zombie.zombieBox = true;
+    zombie.SetZombieBox(true);
     zombie.Start();
     zombie.StopZombie(kOutOfBoxSeconds);
     zombie.SetActivate(true);

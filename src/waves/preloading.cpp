@@ -117,7 +117,7 @@ Ref<ZombieController> MonsterManager::CreateMonster(int monsterID) const {
     if (!object) return {};
     const auto zombie = object->GetComponentInChildren<ZombieController>();
     FillButForHelmet(*zombie, *row);
-    zombie->stopPosition = CameraX() - GamePlaySystem::kZoneOffset;
+    zombie->SetStopPosition(CameraX() - GamePlaySystem::kZoneOffset);
     return zombie;
 }
 
@@ -242,7 +242,7 @@ void MonsterManager::Schedule(const LevelDesignData& design, float startSec) {
         if (!zombie) continue;
         zombie->SetCurrentLine(lastPatternCreateLine = pattern.CreateLine);
         zombie->HelmetType = zombie->CurrentMonsterData.Helmet;
-        zombie->stopPosition = CameraX() + pattern.StopPosition;
+        zombie->SetStopPosition(CameraX() + pattern.StopPosition);
         Park(*zombie);
         preCreateMonsterList.push_back(
             {false, {CameraX() + pattern.RespawnPosition.x, pattern.RespawnPosition.y, 0}, zombie, seconds});

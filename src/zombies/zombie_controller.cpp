@@ -109,7 +109,7 @@ void ZombieController::PlaceBodies() {
 void ZombieController::CollectHumans() {
     humanList.clear();
     if (!MonsterManager::instance) return;
-    for (const PreCreateMonsterData& entry : MonsterManager::instance->preCreateMonsterList) {
+    for (const PreCreateMonsterData& entry : MonsterManager::instance->PreloadingMonsterList()) {
         ZombieController* other = entry.component;
         if (other && other->CurrentMonsterData.Type == MonsterType::HUMAN && !other->Destroy())
             humanList.push_back(other);

@@ -90,6 +90,12 @@ public:
     /// It stands at its stop position, within the bat's reach.
     bool AttackStart() const { return attackStart; }
     void SetAttackStart(bool standing) { attackStart = standing; }
+    float StopPosition() const { return stopPosition; }
+    void SetStopPosition(float x) { stopPosition = x; }
+    /// The kill has been counted and the blinking has begun.
+    bool Die() const { return die; }
+    bool ZombieBox() const { return zombieBox; }
+    void SetZombieBox(bool fromBox) { zombieBox = fromBox; }
     /// Destroys `ParentObject`, or without one its own object.
     void Remove();
 

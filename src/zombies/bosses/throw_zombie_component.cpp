@@ -31,7 +31,7 @@ void ThrowZombieComponent::SetActivate(bool active) {
     if (active) {
         const Vec3 place = mikeController->Position() + kEntrance;
         SetPosition({place.x, std::max(place.y, 0.0f), place.z});
-        stopPosition = mikeController->stopPosition + kStand;
+        stopPosition = mikeController->StopPosition() + kStand;
     }
     BasicZombieComponent::SetActivate(active);
 }

@@ -52,7 +52,7 @@ void InfectZombieComponent::ReplaceWith(const char* templatePath, int monsterId,
     const Ref<ZombieController> successor = object->GetComponentInChildren<ZombieController>();
     successor->SetMonsterData(*row);
     successor->SetCurrentLine(currentLine);
-    successor->stopPosition = newStopPosition;
+    successor->SetStopPosition(newStopPosition);
     successor->Start();
     successor->SetActivate(true);
     if (MonsterManager::instance) MonsterManager::instance->MonsterList().push_back(successor);
