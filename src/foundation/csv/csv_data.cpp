@@ -16,6 +16,11 @@ bool IsWord(std::string_view text, std::string_view lowerCaseWord) {
     return std::ranges::equal(text, lowerCaseWord, [](unsigned char a, char b) { return std::tolower(a) == b; });
 }
 
+constexpr const char* kIntFailed = "CSVData GetInt failed. table = [{0}], ColIndex = [{1}], LineIndex = [{2}]";
+constexpr const char* kLongFailed = "CSVData GetLong failed. table = [{0}], ColIndex = [{1}], LineIndex = [{2}]";
+constexpr const char* kFloatFailed = "CSVData GetFloat failed. table = [{0}], ColIndex = [{1}], LineIndex = [{2}]";
+constexpr const char* kDoubleFailed = "CSVData GetDouble failed. table = [{0}], ColIndex = [{1}], LineIndex = [{2}]";
+
 }  // namespace
 
 std::optional<TextResource> TextResource::Load(std::string_view path) {
@@ -96,48 +101,48 @@ std::optional<std::string> CSVData::GetString(int iLineIndex, int iColIndex) con
 }
 
 template <class T>
-T CSVData::GetNumber(std::string_view operation, int line, std::optional<int> column, T fallback,
-                     bool passEmpty) const {
+T CSVData::GetNumber(fmt::format_string<const std::string&, int, int> failure, int line, std::optional<int> column,
+                     T fallback, bool passEmpty) const {
     if (!column) return fallback;
     const std::string_view cell = m_szGrid.At(*column, line).value_or("");
     if (passEmpty && cell.empty()) return fallback;
     if (const std::optional<T> number = NumberFormat::Parse<T>(cell)) return *number;
-    Log::Error("CSVData {3} failed. table = [{0}], ColIndex = [{1}], LineIndex = [{2}]", m_szTablePath, *column, line,
-               operation);
+    Log::Write(Log::Level::Error,
+               fmt::vformat(fmt::string_view(failure), fmt::make_format_args(m_szTablePath, *column, line)));
     return fallback;
 }
 
 int CSVData::GetInt(int iLineIndex, std::string_view szColName, int iDefault, bool bPassEmpty) const {
-    return GetNumber("GetInt", iLineIndex, FindColumn(szColName), iDefault, bPassEmpty);
+    return GetNumber(kIntFailed, iLineIndex, FindColumn(szColName), iDefault, bPassEmpty);
 }
 
 int CSVData::GetInt(int iLineIndex, int iColIndex, int iDefault, bool bPassEmpty) const {
-    return GetNumber("GetInt", iLineIndex, iColIndex, iDefault, bPassEmpty);
+    return GetNumber(kIntFailed, iLineIndex, iColIndex, iDefault, bPassEmpty);
 }
 
 std::int64_t CSVData::GetLong(int iLineIndex, std::string_view szColName, std::int64_t iDefault,
                               bool bPassEmpty) const {
-    return GetNumber("GetLong", iLineIndex, FindColumn(szColName), iDefault, bPassEmpty);
+    return GetNumber(kLongFailed, iLineIndex, FindColumn(szColName), iDefault, bPassEmpty);
 }
 
 std::int64_t CSVData::GetLong(int iLineIndex, int iColIndex, std::int64_t iDefault, bool bPassEmpty) const {
-    return GetNumber("GetLong", iLineIndex, iColIndex, iDefault, bPassEmpty);
+    return GetNumber(kLongFailed, iLineIndex, iColIndex, iDefault, bPassEmpty);
 }
 
 float CSVData::GetFloat(int iLineIndex, std::string_view szColName, float fDefault, bool bPassEmpty) const {
-    return GetNumber("GetFloat", iLineIndex, FindColumn(szColName), fDefault, bPassEmpty);
+    return GetNumber(kFloatFailed, iLineIndex, FindColumn(szColName), fDefault, bPassEmpty);
 }
 
 float CSVData::GetFloat(int iLineIndex, int iColIndex, float fDefault, bool bPassEmpty) const {
-    return GetNumber("GetFloat", iLineIndex, iColIndex, fDefault, bPassEmpty);
+    return GetNumber(kFloatFailed, iLineIndex, iColIndex, fDefault, bPassEmpty);
 }
 
 double CSVData::GetDouble(int iLineIndex, std::string_view szColName, double dDefault, bool bPassEmpty) const {
-    return GetNumber("GetDouble", iLineIndex, FindColumn(szColName), dDefault, bPassEmpty);
+    return GetNumber(kDoubleFailed, iLineIndex, FindColumn(szColName), dDefault, bPassEmpty);
 }
 
 double CSVData::GetDouble(int iLineIndex, int iColIndex, double dDefault, bool bPassEmpty) const {
-    return GetNumber("GetDouble", iLineIndex, iColIndex, dDefault, bPassEmpty);
+    return GetNumber(kDoubleFailed, iLineIndex, iColIndex, dDefault, bPassEmpty);
 }
 
 bool CSVData::GetBool(int iLineIndex, std::string_view szColName) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -60,7 +62,8 @@ private:
     void Load(const std::string& name, std::string_view text);
     std::optional<int> FindColumn(std::string_view name) const;
     template <class T>
-    T GetNumber(std::string_view operation, int line, std::optional<int> column, T fallback, bool passEmpty) const;
+    T GetNumber(fmt::format_string<const std::string&, int, int> failure, int line, std::optional<int> column,
+                T fallback, bool passEmpty) const;
 
     CSVGrid m_szGrid;
     std::map<std::string, int, std::less<>> m_dicColIndex;

@@ -18,8 +18,12 @@ public:
     /// With `callbackNow` the observer is called first, and not added if that fails. A duplicate is refused.
     void AddObserver(const Observer& callbackFunc, bool callbackNow) {
         if (IsNull(callbackFunc)) return;
-        if (Find(observers_, callbackFunc)) return Warn("AddObserver is Failed!! already added.", callbackFunc);
-        if (callbackNow && !TryCallback(callbackFunc)) return Warn("Failed add to observer list.", callbackFunc);
+        if (Find(observers_, callbackFunc)) {
+            return Warn("AddObserver is Failed!! already added. Target = '{0}', Method = '{1}'", callbackFunc);
+        }
+        if (callbackNow && !TryCallback(callbackFunc)) {
+            return Warn("Failed add to observer list. Target = '{0}', Method = '{1}'", callbackFunc);
+        }
         const EntryPtr earlier = Find(deletedInWalk_, callbackFunc);
         observers_.push_back(std::make_shared<Entry>(Entry{callbackFunc, ++counter_, earlier ? earlier->calledAt : 0}));
     }
@@ -40,7 +44,7 @@ public:
             if (entry->addedAt > start && entry->calledAt >= start) continue;
             entry->calledAt = counter_;
             if (!TryCallback(entry->callback) && std::erase(observers_, entry) > 0) {
-                Warn("Removed from observer list.", entry->callback);
+                Warn("Removed from observer list. Target = '{0}', Method = '{1}'", entry->callback);
             }
         }
         if (--walks_ == 0) deletedInWalk_.clear();
@@ -73,8 +77,8 @@ private:
         return nullptr;
     }
 
-    static void Warn(std::string_view what, const Observer& callback) {
-        Log::Warning("{} Target = '{}', Method = '{}'", what, TargetText(callback), MethodText(callback.Identity()));
+    static void Warn(fmt::format_string<std::string, std::string> line, const Observer& callback) {
+        Log::Warning(line, TargetText(callback), MethodText(callback.Identity()));
     }
 
     bool TryCallback(const Observer& callback) {

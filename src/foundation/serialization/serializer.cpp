@@ -13,7 +13,7 @@ void BadFile(const std::exception& error, const std::string& path) {
 }
 
 void MissingBuffer() {
-    Log::Error("DeSerialize Error!! \nthere is no buffer \nbyte[] = null");
+    Log::Error("DeSerialize Error!! \n{0} \nbyte[] = {1}", "there is no buffer", "null");
 }
 
 }  // namespace Kestrix::Serializer::Report
