@@ -10,6 +10,8 @@ public:
     using WallTime = std::chrono::system_clock::time_point;
 
     static constexpr float kTickSeconds = 1.0f / 60;
+    /// A time summed from ticks is due this close to its mark: sixty rounded sixtieths must make a whole second.
+    static constexpr float kSlackSeconds = 1e-4f;
 
     /// This tick's length under the time scale. It serves as frame time, smoothed frame time and physics step.
     static float Delta() { return state_.delta; }

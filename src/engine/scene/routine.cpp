@@ -4,13 +4,6 @@
 #include "engine/core/guarded.h"
 #include "engine/scene/running_routine.h"
 
-namespace {
-
-/// Sixty rounded sixtieths must make a whole second.
-constexpr float kSlackSeconds = 1e-4f;
-
-}  // namespace
-
 Wait NextFrame() {
     return {};
 }
@@ -47,7 +40,7 @@ void Routine::Poll(Wait::Phase phase) {
         if (wait.phase != phase) return;
         if (phase != Wait::Phase::EndOfFrame && promise.waitTick == Clock::Ticks()) return;
         wait.seconds -= wait.scaled ? Clock::Delta() : Clock::UnscaledDelta();
-        if (wait.seconds > kSlackSeconds || (wait.condition && !wait.condition())) return;
+        if (wait.seconds > Clock::kSlackSeconds || (wait.condition && !wait.condition())) return;
     }
     handle_.resume();
 }
