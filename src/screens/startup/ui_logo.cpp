@@ -1,4 +1,6 @@
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/sprite.h"
@@ -24,7 +26,13 @@ class UILogo : public GameUIBase {
 public:
     void OnCreate() override {
         GameUIBase::OnCreate();
-        const Ref<Sprite> logo = GetSprite("TextTexture");
+        for (const Ref<Sprite>& texture : GetObject()->GetComponentsInChildren<Sprite>(Search::All)) {
+            if (!textureList.Add(texture->GetObject()->Name(), texture))
+                Log::Info("같은게있따...{}", texture->GetObject()->Name());
+        }
+        const Ref<Sprite>* found = textureList.Find("TextTexture");
+        if (!found) return Log::Error("UILogo has no sprite TextTexture");
+        const Ref<Sprite> logo = *found;
         logo->GetObject()->SetLocalScale({kStartScale, kStartScale, 1});
         logo->SetAlpha(0);
         TweenAlpha::Begin(logo, kFadeSeconds, 1).SetDelay(kDelaySeconds);
@@ -46,6 +54,8 @@ private:
         finishLogo = true;
     }
 
+    /// The screen's pictures by name; of two with one name, the first.
+    OrderedMap<std::string, Ref<Sprite>> textureList;
     /// The logo has come to its size, and is held for a moment.
     bool finishLogo = false;
     float updateSeceneSec = 0;
