@@ -140,6 +140,7 @@ void UISelectStage::CreateStages() {
         node->SetName(fmt::format("Stage{}", Stages()[i]->Design().StageIndex));
         node->SetLocalPosition(place);
         node->SetLocalScale(bonus ? 1 : kStoryNodeScale);
+        stagePrefabList.push_back(node);
         stageDataList.push_back(node->GetComponent<StageLevelData>());
         vecPathList.push_back(place + Vec3(0, kRoadAboveNode, 0));
     }
@@ -151,6 +152,7 @@ void UISelectStage::CreateStages() {
 void UISelectStage::DestroyStage() {
     GetPart("StageList")->DestroyChildren();
     stageDataList.clear();
+    stagePrefabList.clear();
     vecPathList.clear();
 }
 
@@ -215,7 +217,7 @@ void UISelectStage::OpenSelectLevel() {
 
 Vec3 UISelectStage::GetStagePosition() {
     if (stageDataList.empty() || PlaceOf(StageManager::instance->selectedStage) < 0) return Vec3(0);
-    return stageDataList[PlaceOf(currentStage)]->GetObject()->LocalPosition() -
+    return stagePrefabList[PlaceOf(currentStage)]->LocalPosition() -
            Vec3(GetScrollView("DragPanel")->ClipOffset().x, 0, 0);
 }
 

@@ -70,7 +70,9 @@ private:
     bool CarMoving = false;
     float openLevelDelay = 0;
     float cloudLastPos = 0;
+    /// The nodes' views and their objects, in stage order.
     std::vector<Ref<StageLevelData>> stageDataList;
+    std::vector<Ref<Object>> stagePrefabList;
     /// Where the bus stops for each node.
     std::vector<Vec3> vecPathList;
     Tween drive_;
