@@ -1,5 +1,6 @@
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
+#include "engine/core/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
@@ -21,6 +22,7 @@ public:
         Dispose();
         GetPart("PvpBottom")->SetActive(false);
         GetLabel("LoadingLabel")->SetText("");
+        isLoading = false;
         ParticleSystem::StopIn(vsParticle);
         for (const Slide& side : kSides) Start(side, kSideSeconds).Easing(animCurve);
         for (const Slide& card : kCards) GetPart(card.part)->SetLocalXY(card.from);
@@ -37,9 +39,13 @@ public:
         });
     }
 
-    void Dispose() override {
-        Tween::KillOf(this);
-        StopAllRoutines();
+    void Dispose() override { Tween::KillOf(this); }
+
+    void OnFrame() override {
+        if (!isLoading || (loadingDelay += Clock::Delta()) < kDotSeconds - Clock::kSlackSeconds) return;
+        loadingDelay = 0;
+        GetLabel("LoadingLabel")->SetText("searching for opponent" + std::string(loadingIndex + 1, '.'));
+        loadingIndex = (loadingIndex + 1) % kMostDots;
     }
 
     void OnBackClick() {
@@ -96,18 +102,19 @@ private:
         Tween::Fade(GetWidget("PvpCenter"), 0, kFadeSeconds).Easing(Ease::OutQuint).Link(this);
         for (const Slide& card : kCards) Start(card, kCardSeconds).Easing(Ease::OutExpo);
         GetPart("PvpBottom")->SetActive(true);
-        StartRoutine(Searching());
-    }
-
-    Routine Searching() {
-        for (int loadingIndex = 0;; loadingIndex = (loadingIndex + 1) % kMostDots) {
-            co_await Seconds(kDotSeconds);
-            GetLabel("LoadingLabel")->SetText("searching for opponent" + std::string(loadingIndex + 1, '.'));
-        }
+        isLoading = true;
+        loadingDelay = 0;
+        loadingIndex = 0;
     }
 
     Curve animCurve;
     Ref<Object> vsParticle;
+    /// The search line's dots are cycling.
+    bool isLoading = false;
+    /// Seconds since the dots last changed.
+    float loadingDelay = 0;
+    /// Dots shown next, less one.
+    int loadingIndex = 0;
 };
 
 REGISTER_COMPONENT(UIMainPvp);
