@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <sstream>
+
 #include "data/persistence/cloud_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -18,17 +20,26 @@ REGISTER_COMPONENT(UIStartLoading);
 
 namespace {
 
-constexpr float kAfterMovieSeconds = 0.5f, kSignInSeconds = 0.5f, kSlideSeconds = 0.2f, kCloseSeconds = 1;
+constexpr float kAfterMovieSeconds = 0.5f, kSignInSeconds = 0.5f, kCloseSeconds = 1;
 constexpr float kDotSeconds = 0.1f;
+constexpr int kDotCycle = 4;
 
-constexpr std::string_view kNewOptions = R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?>
-<GameOption>
-  <PlayIntro>1</PlayIntro>
-</GameOption>
-)";
+pugi::xml_node CreateNode(pugi::xml_node parent, const char* name, const char* innerXml) {
+    pugi::xml_node node = parent.append_child(name);
+    node.text().set(innerXml);
+    return node;
+}
 
 void CreateXml(const std::filesystem::path& file) {
-    if (!Files::WriteAtomically(file, kNewOptions)) Log::Warning("can't write {}", file.string());
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    declaration.append_attribute("standalone") = "yes";
+    CreateNode(document.append_child("GameOption"), "PlayIntro", "1");
+    std::ostringstream text;
+    document.save(text, "  ");
+    if (!Files::WriteAtomically(file, text.str())) Log::Warning("can't write {}", file.string());
 }
 
 /// A damaged file is left alone, and only means that the opening plays again.
@@ -57,8 +68,11 @@ void UIStartLoading::OnStart() {
 
 void UIStartLoading::Initialize() {
     ShowLoading(false);
-    StartRoutine(AnimateLabel());
-    StartRoutine(PlayMovies());
+    updateLoadingLabel = true;
+    playOpeningMove = true;
+    playMoveStep = 1;
+    openingDelaySec = 0;
+    MoviePlayer::Play("Wd_Logo.mp4");
 }
 
 void UIStartLoading::ShowLoading(bool shown) {
@@ -66,22 +80,41 @@ void UIStartLoading::ShowLoading(bool shown) {
     GetSprite("BackgroundSprite")->SetActive(shown);
 }
 
-Routine UIStartLoading::PlayMovies() {
-    MoviePlayer::Play("Wd_Logo.mp4");
-    co_await Seconds(kAfterMovieSeconds);
-    if (playIntro != 1) {
-        MoviePlayer::Play("qv_open02.mp4");
-        co_await Seconds(kAfterMovieSeconds);
-    }
-    ShowLoading(true);
-    co_await StartLoadingEvent();
+void UIStartLoading::OnFrame() {
+    if (playOpeningMove) UpdateOpening();
+    if (updateSlider) UpdateSlider();
+    if (updateLoadingLabel) UpdateLoadingLabel();
 }
 
-Routine UIStartLoading::AnimateLabel() {
-    for (int dots = 0;; dots = (dots + 1) % 4) {
-        co_await Seconds(kDotSeconds);
-        GetLabel("LoadingLabel")->SetText("downloading" + std::string(dots, '.'));
+void UIStartLoading::UpdateOpening() {
+    if ((openingDelaySec += Clock::Delta()) < kAfterMovieSeconds - Clock::kSlackSeconds) return;
+    openingDelaySec = 0;
+    if (playMoveStep == 1 && playIntro != 1) {
+        playMoveStep = 2;
+        MoviePlayer::Play("qv_open02.mp4");
+        return;
     }
+    playOpeningMove = false;
+    playMoveStep = -1;
+    ShowLoading(true);
+    StartRoutine(StartLoadingEvent());
+}
+
+void UIStartLoading::UpdateSlider() {
+    const Ref<Sprite> bar = GetSprite("LoadingBarSprite");
+    const float t = (sliderDelaySec += Clock::Delta()) / sliderDuration;
+    if (sliderDelaySec < sliderDuration - Clock::kSlackSeconds)
+        return bar->SetFillAmount(Lerp(currentSliderValue, targetSliderValue, t));
+    updateSlider = false;
+    bar->SetFillAmount(targetSliderValue);
+    StartRoutine(loadingStep++ == 0 ? LoadGameScene() : StartLoadingCloseEvent());
+}
+
+void UIStartLoading::UpdateLoadingLabel() {
+    if ((loadingLabelDelaySec += Clock::Delta()) < kDotSeconds - Clock::kSlackSeconds) return;
+    loadingLabelDelaySec = 0;
+    GetLabel("LoadingLabel")->SetText("downloading" + std::string(loadingLabelStep, '.'));
+    loadingLabelStep = (loadingLabelStep + 1) % kDotCycle;
 }
 
 Routine UIStartLoading::StartLoadingEvent() {
@@ -93,19 +126,10 @@ Routine UIStartLoading::StartLoadingEvent() {
 }
 
 void UIStartLoading::SetProgressValue(float targetValue) {
-    slide_.Stop();
-    slide_ = StartRoutine(SlideBar(targetValue));
-}
-
-Routine UIStartLoading::SlideBar(float targetValue) {
-    const Ref<Sprite> bar = GetSprite("LoadingBarSprite");
-    const float from = bar->FillAmount();
-    for (float seconds = 0; seconds < kSlideSeconds;) {
-        co_await NextFrame();
-        seconds += Clock::Delta();
-        bar->SetFillAmount(Lerp(from, targetValue, seconds / kSlideSeconds));
-    }
-    StartRoutine(loadingStep++ == 0 ? LoadGameScene() : StartLoadingCloseEvent());
+    updateSlider = true;
+    sliderDelaySec = 0;
+    currentSliderValue = GetSprite("LoadingBarSprite")->FillAmount();
+    targetSliderValue = targetValue;
 }
 
 Routine UIStartLoading::LoadGameScene() {
@@ -116,5 +140,6 @@ Routine UIStartLoading::LoadGameScene() {
 
 Routine UIStartLoading::StartLoadingCloseEvent() {
     co_await Seconds(kCloseSeconds);
+    updateLoadingLabel = false;
     CloseSelf();
 }
