@@ -52,7 +52,11 @@ std::vector<BatData*> BatsNear(ItemGrade grade) {
 }  // namespace
 
 Ref<TreasureBox> TreasureBox::Create(Object* parent, int type, bool isGold) {
-    const Ref<Object> object = Template(type == kGolden ? "GUI/Chest/Golden" : "GUI/Chest/Silver").Instantiate(parent);
+    return Create(Template(type == kGolden ? "GUI/Chest/Golden" : "GUI/Chest/Silver"), parent, type, isGold);
+}
+
+Ref<TreasureBox> TreasureBox::Create(const Template& box, Object* parent, int type, bool isGold) {
+    const Ref<Object> object = box.Instantiate(parent);
     if (!object) return {};
     const Ref<TreasureBox> chest = object->GetComponent<TreasureBox>();
     chest->Set(type, isGold);

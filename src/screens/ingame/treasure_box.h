@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/item_grade.h"
+#include "engine/scene/template.h"
 #include "engine/tween/curve.h"
 #include "presentation/ui/game_ui_base.h"
 #include "screens/ingame/level_up_arrows.h"
@@ -21,6 +22,8 @@ public:
 
     /// A chest of that kind under `parent`, already `Set`.
     static Ref<TreasureBox> Create(Object* parent, int type, bool isGold);
+    /// As above, from a chest template of the screen's own.
+    static Ref<TreasureBox> Create(const Template& box, Object* parent, int type, bool isGold);
     /// The grade of bat that a draw from 0 to 999 gives.
     static ItemGrade GradeOf(int type, int draw);
 

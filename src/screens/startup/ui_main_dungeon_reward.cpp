@@ -2,6 +2,7 @@
 
 #include "data/state/client_data_settings.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -23,7 +24,6 @@ namespace {
 // In UI units.
 constexpr float kFirstRowX = -440, kRowSpacing = 340, kRowMargin = 200, kCollectButtonX = -114;
 constexpr float kRowSeconds = 0.2f, kRowGapSeconds = 0.1f;
-constexpr float kRewardGapSeconds = 0.3f, kChestDelaySeconds = 0.5f, kCloseDelaySeconds = 1;
 /// A longer row is shrunk.
 constexpr float kChestsThatFit = 3.5f;
 
@@ -39,7 +39,7 @@ void UIMainDungeonReward::Open(bool showButton) {
 }
 
 void UIMainDungeonReward::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(DungeonRewardObject);
+    DESCRIBE_FIELDS(DungeonRewardObject, TreasureBoxObject);
     DESCRIBE_METHOD(OnCloseClick);
     DESCRIBE_METHOD(OnContinueClick);
     DESCRIBE_METHOD(OnDungeonPlayClick);
@@ -133,7 +133,7 @@ void UIMainDungeonReward::OnCollectRewardClick() {
     for (const InfiniteRewardData& reward : waves[wave].RewardDataList) CollectRewards(reward);
     ClientDataSettings::SerializeJsonDataCommit();
     GetPart("PopupCollider")->SetActive(true);
-    StartRoutine(ShowRewards(wave));
+    dungeonRewardList[wave]->RewardStart();
 }
 
 void UIMainDungeonReward::CollectRewards(const InfiniteRewardData& reward) {
@@ -146,21 +146,9 @@ void UIMainDungeonReward::CollectRewards(const InfiniteRewardData& reward) {
     }
     // A chest credits its content as it is made, so it is made now, out of sight: a quit must not lose it.
     const int kind = reward.RewardType == InfiniteRewardType::GoldBox ? TreasureBox::kGolden : TreasureBox::kSilver;
-    for (int i = 0; i < ChestsIn(reward); ++i) chests_.push_back(TreasureBox::Create(GetPart("Box"), kind, false));
-}
-
-Routine UIMainDungeonReward::ShowRewards(int wave) {
-    const std::span<const InfiniteRewardData> rewards = Dungeon::SelectedWaves()[wave].RewardDataList;
-    for (size_t index = 0; index < rewards.size(); ++index) {
-        dungeonRewardList[wave]->RewardAction(index);
-        if (ChestsIn(rewards[index]) > 0) {
-            co_await Seconds(kChestDelaySeconds);
-            OpenTreasureBox();
-            co_return;
-        }
-        co_await Seconds(kRewardGapSeconds);
-    }
-    DelayClose(kCloseDelaySeconds);
+    if (kind >= std::ssize(TreasureBoxObject)) return Log::Error("UIMainDungeonReward has no chest of kind {}", kind);
+    for (int i = 0; i < ChestsIn(reward); ++i)
+        chests_.push_back(TreasureBox::Create(TreasureBoxObject[kind], GetPart("Box"), kind, false));
 }
 
 void UIMainDungeonReward::DelayClose(float delayTime) {

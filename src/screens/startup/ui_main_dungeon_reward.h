@@ -31,19 +31,19 @@ public:
     void OnClaimClick();
     /// Goes back to the dungeon screen after that many seconds.
     void DelayClose(float delayTime);
+    /// All the chests among the collected rewards, in one row.
+    void OpenTreasureBox();
 
     bool showButton = false;
 
 private:
     void CreateRows();
     void CollectRewards(const InfiniteRewardData& reward);
-    /// Plays the wave's rewards one after another, up to its first chest.
-    Routine ShowRewards(int wave);
-    /// All the chests among these rewards, in one row.
-    void OpenTreasureBox();
     void ReturnToDungeon();
 
     Template DungeonRewardObject;
+    /// The silver chest and the golden one.
+    std::vector<Template> TreasureBoxObject;
     std::vector<Ref<UIDungeonReward>> dungeonRewardList;
     int claimBoxCount = 0;
     /// Seconds until the screen goes back to the dungeon; 0 when it is not about to.

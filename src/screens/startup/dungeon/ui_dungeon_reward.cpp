@@ -1,18 +1,22 @@
 #include "screens/startup/dungeon/ui_dungeon_reward.h"
 
 #include "data/state/client_data_settings.h"
+#include "engine/core/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "presentation/ui/gui_manager.h"
 #include "screens/lobby/ui_main_scene.h"
 #include "screens/startup/dungeon/dungeon.h"
+#include "screens/startup/ui_main_dungeon_reward.h"
 
 REGISTER_COMPONENT(UIDungeonReward);
 
 namespace {
 
 constexpr int kMostRewards = 4;
+constexpr float kRewardGapSeconds = 0.3f, kChestDelaySeconds = 0.5f, kCloseDelaySeconds = 1;
 const Color kPlainLabel{0.73f, 0.73f, 0.73f}, kToCollect{0.67f, 0.105f, 1}, kToPlay{0.12f, 1, 0};
 
 /// By `InfiniteRewardType`; chests do not fly.
@@ -60,11 +64,37 @@ void UIDungeonReward::Set(int waveNum) {
     GetSprite("WaveNextSprite")->SetSprite(toCollect ? "reward_next02" : "reward_next");
 }
 
-void UIDungeonReward::RewardAction(size_t rewardIndex) {
-    if (rewardIndex >= rewardParticle.size()) return;
-    ParticleSystem::PlayIn(rewardParticle[rewardIndex]);
-    const auto type = static_cast<size_t>(currentWaveData->RewardDataList.at(rewardIndex).RewardType);
-    if (type >= std::size(kCurrencies)) return;
-    UIMainScene::Get()->FlyReward(kCurrencies[type], rewardObject,
+void UIDungeonReward::RewardStart() {
+    if (currentWaveData && rewardIndex < currentWaveData->RewardDataList.size()) {
+        rewardDelay = kRewardGapSeconds;
+        return RewardAction();
+    }
+    GUIManager::instance->GetGameUI<UIMainDungeonReward>()->DelayClose(kCloseDelaySeconds);
+    rewardIndex = 0;
+}
+
+void UIDungeonReward::RewardAction() {
+    if (rewardIndex < rewardParticle.size()) ParticleSystem::PlayIn(rewardParticle[rewardIndex]);
+    const InfiniteRewardData& reward = currentWaveData->RewardDataList.at(rewardIndex);
+    if (reward.RewardType >= InfiniteRewardType::SilverBox) {
+        // A chest ends the show, and hands over to the chests; a reward of no chests is passed over.
+        if (reward.EarnPrice <= 0) return;
+        rewardDelay = 0;
+        openDelay = kChestDelaySeconds;
+        return;
+    }
+    UIMainScene::Get()->FlyReward(kCurrencies[static_cast<size_t>(reward.RewardType)], rewardObject,
                                   *GetPart("RewardSprite", static_cast<int>(rewardIndex) + 1));
+}
+
+void UIDungeonReward::OnFrame() {
+    if (rewardDelay > 0 && (rewardDelay -= Clock::Delta()) <= Clock::kSlackSeconds) {
+        rewardDelay = 0;
+        ++rewardIndex;
+        RewardStart();
+    }
+    if (openDelay > 0 && (openDelay -= Clock::Delta()) <= Clock::kSlackSeconds) {
+        openDelay = 0;
+        GUIManager::instance->GetGameUI<UIMainDungeonReward>()->OpenTreasureBox();
+    }
 }
