@@ -19,8 +19,6 @@ constexpr float kGravityScale = 3;
 constexpr float kRunSpeed = 900 * Clock::kTickSeconds;
 constexpr float kJumpSpeed = 1500 * Clock::kTickSeconds;
 
-constexpr float kSpeedUpSeconds = 0.5f;
-constexpr float kSlowDownSeconds = 1;
 constexpr float kFallGraceSeconds = 0.15f;
 // Between a contact's normal and straight up.
 constexpr float kSteepestGroundDegrees = 60;
@@ -73,17 +71,23 @@ void ArcadePlayerController::OnFrame() {
     if (MainRoot::IsPaused()) return;
     if (jumpPress && (jumpPressReleaseDelaySec -= Clock::Delta()) <= 0) EndJumpPush();
 
-    rightHeld_ = Input::KeyHeld(Key::Right);
-    leftHeld_ = Input::KeyHeld(Key::Left);
+    SetControl(CS_RIGHT, Input::KeyHeld(Key::Right));
+    SetControl(CS_LEFT, Input::KeyHeld(Key::Left));
     if (Input::KeyDown(Key::Right)) Face(true);
     if (Input::KeyDown(Key::Left)) Face(false);
 
     if (!Input::KeyHeld(Key::Space)) {
-        jumpRelease = pushing_ = false;
+        jumpRelease = false;
+        SetControl(CS_JUMP, false);
     } else if (jumpActive && !jumpPress && !jumpRelease) {
         LeaveGround();
-        jumpPress = jumpRelease = pushing_ = true;
+        jumpPress = jumpRelease = true;
+        SetControl(CS_JUMP, true);
     }
+}
+
+void ArcadePlayerController::SetControl(ArcadeControlState key, bool held) {
+    enControlState = held ? enControlState | key : enControlState & ~key;
 }
 
 void ArcadePlayerController::Face(bool right) {
@@ -94,8 +98,9 @@ void ArcadePlayerController::Face(bool right) {
 }
 
 void ArcadePlayerController::EndJumpPush() {
-    jumpPress = pushing_ = false;
-    jumpPressReleaseDelaySec = kJumpWindowSeconds;
+    jumpPress = false;
+    SetControl(CS_JUMP, false);
+    jumpPressReleaseDelaySec = jumpThrottleTime;
 }
 
 void ArcadePlayerController::LeaveGround() {
@@ -130,20 +135,20 @@ void ArcadePlayerController::OnPhysicsStep() {
     // begin again. Once the jump has stopped pushing, ground under him is a landing.
     if (!jumpActive && !jumpPress && std::ranges::any_of(contacts, IsFloor)) Land();
 
-    Vec2 velocity = body->Velocity();
-    if (rightHeld_ || leftHeld_) {
-        if (!moveDirectionFreezing) SetThrottle(throttle + (rightHeld_ ? dt : -dt) / kSpeedUpSeconds);
-        velocity.x = Shaped(throttle) * kRunSpeed;
-    } else if (!pushing_) {
-        SetThrottle(std::copysign(std::max(std::abs(throttle) - dt / kSlowDownSeconds, 0.0f), throttle));
-        if (!moveDirectionFreezing) velocity.x = Shaped(throttle) * kRunSpeed;
+    impluse = body->Velocity();
+    if (Holds(CS_RIGHT) || Holds(CS_LEFT)) {
+        if (!moveDirectionFreezing) SetThrottle(throttle + (Holds(CS_RIGHT) ? dt : -dt) / throttleTime);
+        impluse.x = currentDirectionImpluse = Shaped(throttle) * kRunSpeed;
+    } else if (enControlState == CS_NONE) {
+        SetThrottle(std::copysign(std::max(std::abs(throttle) - dt / throttleReleaseTime, 0.0f), throttle));
+        if (!moveDirectionFreezing) impluse.x = currentDirectionImpluse = Shaped(throttle) * kRunSpeed;
     }
-    if (pushing_) {
-        jumpThrottle = Clamp01(jumpThrottle + dt / kJumpWindowSeconds);
-        if (!moveDirectionFreezing) velocity.y = Shaped(jumpThrottle) * kJumpSpeed;
+    if (Holds(CS_JUMP)) {
+        jumpThrottle = Clamp01(jumpThrottle + dt / jumpThrottleTime);
+        if (!moveDirectionFreezing) impluse.y = Shaped(jumpThrottle) * kJumpSpeed;
     }
-    body->SetVelocity(velocity);
-    if (!jumpActive) playerAnimator->SetFloat("JumpVelocity", velocity.y);
+    body->SetVelocity(impluse);
+    if (!jumpActive) playerAnimator->SetFloat("JumpVelocity", impluse.y);
 }
 
 bool ArcadePlayerController::OnCollisionEvent(Fixture own, Fixture other, const Contact& contact) {
