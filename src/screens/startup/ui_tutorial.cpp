@@ -82,7 +82,7 @@ Ref<UITutorial> UITutorial::Running() {
 }
 
 void UITutorial::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(speech);
+    DESCRIBE_FIELDS(tutorialTypewriter);
     DESCRIBE_METHOD(OnTutorialEventClick);
     DESCRIBE_METHOD(OnSkipClick);
     DESCRIBE_METHOD(OnTutorialGoShop);
@@ -92,7 +92,7 @@ void UITutorial::Initialize() {
     SetTutorialCollider(false, 0);
     SetBlackWindow(false, 0);
     CloseAllEvent();
-    GetPart("TutorialExplain")->SetActive(false);
+    BalloonDisable();
 }
 
 void UITutorial::OnFrame() {

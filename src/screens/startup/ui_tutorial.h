@@ -125,12 +125,16 @@ private:
     void Explain(TutorialMessage first);
     void ExplainSkill(TutorialMessage first);
     void NextMessage();
+    /// Opens the balloon on a message; with `isSkippable`, a tap once it is typed goes on to the next.
+    void BalloonEnable(const std::string& strMessage, std::string_view messageSprite, bool isSkippable);
+    void BalloonDisable();
     void HideDots();
     void UpdateDots();
     void HandBackControls();
     void OnSwing();
 
-    Ref<SpeechBalloon> speech;
+    /// The message balloon, which types its text.
+    Ref<SpeechBalloon> tutorialTypewriter;
     bool tutorialPause = false;
     /// The present message may be tapped away.
     bool tutorialSkip = false;

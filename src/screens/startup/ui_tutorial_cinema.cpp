@@ -46,7 +46,7 @@ CarController& Car() {
 }  // namespace
 
 void UITutorialCinema::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(heroSpeech, enemySpeech);
+    DESCRIBE_FIELDS(heroTypewriter, enemyTypewriter);
     DESCRIBE_METHOD(OnSkipClick);
     DESCRIBE_METHOD(OnSkip);
     DESCRIBE_METHOD(InActivateUI);
@@ -54,7 +54,8 @@ void UITutorialCinema::Describe(Schema& schema) {
 
 void UITutorialCinema::OnCreate() {
     GameUIBase::OnCreate();
-    for (SpeechBalloon* side : {heroSpeech, enemySpeech}) side->Opened.Add({this, &UITutorialCinema::OnMessageStart});
+    for (SpeechBalloon* side : {heroTypewriter, enemyTypewriter})
+        side->Opened.Add({this, &UITutorialCinema::OnMessageStart});
 }
 
 void UITutorialCinema::Initialize() {
@@ -79,8 +80,8 @@ void UITutorialCinema::OnFrame() {
 
 void UITutorialCinema::HideSpeakers() {
     SetTouchable("SkipButton", false);
-    heroSpeech->SetActive(false);
-    enemySpeech->SetActive(false);
+    heroTypewriter->SetActive(false);
+    enemyTypewriter->SetActive(false);
 }
 
 void UITutorialCinema::NextMessage() {
@@ -103,7 +104,7 @@ void UITutorialCinema::NextMessage() {
             GetPart("TutorialWindow")->SetActive(true);
             PlaySound("tuto_zombie_growl");
             BalloonEnable(true, 2019, "brain_z", false);
-            enemySpeech->SetCharsPerSecond(kGrowlCharsPerSecond);
+            enemyTypewriter->SetCharsPerSecond(kGrowlCharsPerSecond);
             return MessageStart(kTimedLineSeconds);
         case TutorialBrain2:
             if (const auto guide = GamePlaySystem::instance->GuideComponent) guide->RemoveGuideLine();
@@ -146,7 +147,8 @@ void UITutorialCinema::BreakOff() {
 void UITutorialCinema::BalloonEnable(bool enemy, int textId, std::string_view portrait, bool isSkippable) {
     enemyState = enemy;
     isSkip = isSkippable;
-    (enemy ? enemySpeech : heroSpeech)->Say(StringDataSettings::instance->GetString(textId), portrait, isSkippable);
+    (enemy ? enemyTypewriter : heroTypewriter)
+        ->Say(StringDataSettings::instance->GetString(textId), portrait, isSkippable);
 }
 
 void UITutorialCinema::OnMessageStart() {
@@ -155,7 +157,7 @@ void UITutorialCinema::OnMessageStart() {
 
 void UITutorialCinema::OnSkipClick() {
     if (!isSkip) return;
-    SpeechBalloon& side = *(enemyState ? enemySpeech : heroSpeech);
+    SpeechBalloon& side = *(enemyState ? enemyTypewriter : heroTypewriter);
     if (side.IsTyping()) return side.FinishTyping();
     isSkip = false;
     NextMessage();

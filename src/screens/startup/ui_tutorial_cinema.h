@@ -50,7 +50,8 @@ private:
     void HandOverToStage();
     void EndBrainScene();
 
-    Ref<SpeechBalloon> heroSpeech, enemySpeech;
+    /// The two sides' balloons, which type their lines.
+    Ref<SpeechBalloon> heroTypewriter, enemyTypewriter;
     /// 0 while it waits for a tap or a cue.
     float messageDelaySec = 0;
     /// The present line is the enemy's.

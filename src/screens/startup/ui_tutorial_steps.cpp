@@ -258,8 +258,7 @@ void UITutorial::Explain(TutorialMessage first) {
 }
 
 void UITutorial::NextMessage() {
-    const Ref<Object> group = GetPart("TutorialExplain");
-    group->SetActive(false);
+    BalloonDisable();
     if (eTutorialMessage <= TUTORIAL_MESSAGE_NONE) return;
 
     const Line* const line = std::ranges::find(kLines, eTutorialMessage, &Line::message);
@@ -268,15 +267,23 @@ void UITutorial::NextMessage() {
         return NextTutorial();
     }
     eTutorialMessage = static_cast<TutorialMessage>(static_cast<int>(eTutorialMessage) + 1);
-    tutorialSkip = true;
-    group->SetActive(true);
-    speech->Say(StringDataSettings::instance->GetString(line->textId), line->portrait, true);
+    BalloonEnable(StringDataSettings::instance->GetString(line->textId), line->portrait, true);
+}
+
+void UITutorial::BalloonEnable(const std::string& strMessage, std::string_view messageSprite, bool isSkippable) {
+    tutorialSkip = isSkippable;
+    GetPart("TutorialExplain")->SetActive(true);
+    tutorialTypewriter->Say(strMessage, messageSprite, isSkippable);
+}
+
+void UITutorial::BalloonDisable() {
+    GetPart("TutorialExplain")->SetActive(false);
 }
 
 void UITutorial::OnSkipClick() {
-    if (!tutorialSkip || speech->IsOpening()) return;
-    if (speech->IsTyping()) {
-        speech->FinishTyping();
+    if (!tutorialSkip || tutorialTypewriter->IsOpening()) return;
+    if (tutorialTypewriter->IsTyping()) {
+        tutorialTypewriter->FinishTyping();
         skipDelay = kSkipGuardSeconds;
     } else if (skipDelay <= 0) {
         tutorialSkip = false;
