@@ -6,7 +6,7 @@
 #include "screens/startup/speech_balloon.h"
 
 void DialogueScreen::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(hero_, enemy_);
+    DESCRIBE_FIELDS(heroTypewriter, enemyTypewriter);
     DESCRIBE_METHOD(OnSkip);
 }
 
@@ -14,15 +14,24 @@ void DialogueScreen::Initialize() {
     MainRoot::instance->ActiveSceneEventChanged.Add({this, &DialogueScreen::OnSceneEventChanged});
     HideBalloons();
     GetPart("SkipButton")->SetActive(false);
+    nextMessageDelaySec = 0;
 }
 
 void DialogueScreen::OnSceneEventChanged(SceneReason reason) {
     if (reason == SceneReason::MainLobbyScene && IsActive()) CloseSelf();
 }
 
-std::string DialogueScreen::HeroPortrait() {
+std::string_view DialogueScreen::SpriteName(MessageSprite portrait) {
+    static constexpr std::string_view kNames[] = {"mike_01", "mike_02", "jj",   "rook",  "saru",
+                                                  "jack",    "yang",    "dr_Z", "big_Z", "king_z"};
+    return kNames[static_cast<size_t>(portrait)];
+}
+
+DialogueScreen::MessageSprite DialogueScreen::HeroPortrait() {
     const std::string id = ClientDataSettings::CurrentPlayerID();
-    return id.starts_with("CHA_2") ? "jj" : id.starts_with("CHA_3") ? "rook" : "mike_01";
+    return id.starts_with("CHA_2")   ? MessageSprite::jj
+           : id.starts_with("CHA_3") ? MessageSprite::rook
+                                     : MessageSprite::mike_01;
 }
 
 void DialogueScreen::Play(Routine scene) {
@@ -32,8 +41,8 @@ void DialogueScreen::Play(Routine scene) {
 }
 
 void DialogueScreen::HideBalloons() {
-    hero_->SetActive(false);
-    enemy_->SetActive(false);
+    heroTypewriter->SetActive(false);
+    enemyTypewriter->SetActive(false);
 }
 
 Routine DialogueScreen::Hold(float seconds) {
@@ -43,17 +52,16 @@ Routine DialogueScreen::Hold(float seconds) {
     }
 }
 
-Routine DialogueScreen::Say(bool enemy, const std::string& portrait, const std::string& text, float pauseSeconds,
-                            float speed) {
-    return Speak({enemy, portrait, text, pauseSeconds, speed});
+Routine DialogueScreen::Say(bool enemy, MessageSprite portrait, std::string text, float speed) {
+    return Speak({enemy, portrait, std::move(text), speed});
 }
 
 Routine DialogueScreen::Speak(Line line) {
-    const Ref<SpeechBalloon> balloon = line.enemy ? enemy_ : hero_;
+    const Ref<SpeechBalloon> balloon = line.enemy ? enemyTypewriter : heroTypewriter;
     GetPart("SkipButton")->SetActive(true);
     balloon->SetCharsPerSecond(line.speed);
-    balloon->Say(line.text, line.portrait, false);
+    balloon->Say(line.text, SpriteName(line.portrait), false);
     co_await Until([balloon] { return !balloon->IsTyping(); });
-    co_await Hold(line.pauseSeconds);
+    co_await Hold(nextMessageDelaySec);
     HideBalloons();
 }

@@ -11,6 +11,9 @@ REGISTER_COMPONENT(UIAirborneCinema);
 
 namespace {
 
+constexpr float kLineSeconds = 2, kWonderingSeconds = 10, kWonderingSpeed = 2;
+constexpr float kAlarmSeconds = 4.5f, kLandingSeconds = 0.1f;
+
 std::string Text(int id) {
     return StringDataSettings::instance->GetString(id);
 }
@@ -19,49 +22,82 @@ std::string Text(int id) {
 
 void UIAirborneCinema::Initialize() {
     DialogueScreen::Initialize();
-    kingLanded_ = false;
+    enemyCinemaState = EnemyCinemaState::EnemyStartDialog;
+    enemyState = kingLanded_ = false;
     Play(Opening());
 }
 
 void UIAirborneCinema::HeroWaitMessage() {
-    if (IsActive() && !kingLanded_) Play(Wondering());
+    if (!IsActive() || kingLanded_) return;
+    enemyCinemaState = EnemyCinemaState::HeroMessage1;
+    Play(Wondering());
 }
 
 void UIAirborneCinema::StartMessage() {
     kingLanded_ = true;
+    enemyCinemaState = EnemyCinemaState::EnemyMessage0;
     Play(Audience());
 }
 
+Routine UIAirborneCinema::EnemyBalloon(std::string text, MessageSprite portrait, float speed) {
+    return Say(enemyState, portrait, std::move(text), speed);
+}
+
 Routine UIAirborneCinema::Opening() {
+    using enum EnemyCinemaState;
     co_await Hold(1);
+    enemyCinemaState = HeroMessage0;
+    enemyState = false;
+    nextMessageDelaySec = kLineSeconds;
     PlayerManager::instance->OnAirborneIdleTrigger();
-    co_await Say(false, HeroPortrait(), Text(1001));
+    co_await EnemyBalloon(Text(1001), HeroPortrait());
+
+    enemyCinemaState = EnemyWait;
+    enemyState = false;
     PlayerManager::instance->OnAirborneTrigger();
     SoundManager::instance->FadeBGM(true, 1.5f);
 }
 
 Routine UIAirborneCinema::Wondering() {
-    co_await Hold(4.5f);
-    co_await Say(false, HeroPortrait(), Text(1002), 10, 2);
+    co_await Hold(kAlarmSeconds);
+    enemyCinemaState = EnemyCinemaState::EnemyWait;
+    enemyState = false;
+    nextMessageDelaySec = kWonderingSeconds;
+    co_await EnemyBalloon(Text(1002), HeroPortrait(), kWonderingSpeed);
 }
 
 Routine UIAirborneCinema::Audience() {
-    co_await Hold(0.1f);
+    using enum EnemyCinemaState;
+    co_await Hold(kLandingSeconds);
+    enemyCinemaState = EnemyMessage1;
+    enemyState = true;
+    nextMessageDelaySec = kLineSeconds;
     MonsterManager::instance->OnZombieBossTalk();
-    co_await Say(true, "king_z", Text(1003));
+    co_await EnemyBalloon(Text(1003), MessageSprite::king_z);
 
+    enemyCinemaState = EnemyMessage2;
+    enemyState = false;
+    nextMessageDelaySec = kLineSeconds;
     MonsterManager::instance->OnZombieBossTalkDisable();
     PlayerManager::instance->OnSmileTrigger();
-    co_await Say(false, HeroPortrait(), Text(1004));
+    co_await EnemyBalloon(Text(1004), HeroPortrait());
 
+    enemyCinemaState = EnemyEndDialog;
+    enemyState = true;
+    nextMessageDelaySec = kLineSeconds;
     PlaySound("king_laugh");
     MonsterManager::instance->OnZombieBossSmile(1);
-    co_await Say(true, "king_z", Text(1005));
+    co_await EnemyBalloon(Text(1005), MessageSprite::king_z);
     SoundManager::instance->FadeBGM(true, 1);
-    OnSkip();
+    EndDialog();
 }
 
 void UIAirborneCinema::OnSkip() {
+    enemyCinemaState = EnemyCinemaState::EnemyWait;
+    EndDialog();
+}
+
+void UIAirborneCinema::EndDialog() {
     MonsterManager::instance->OnZombieBossSmileDisable();
     kingLanded_ ? GamePlaySystem::instance->StartGame(1) : MonsterManager::instance->RestartGame();
     CloseSelf();
