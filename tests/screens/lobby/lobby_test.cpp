@@ -261,6 +261,16 @@ TEST_F(Lobby, AWantedZombiePaysOnceAndTheBoardMovesOn) {
     EXPECT_TRUE(HasBadge("WantedNew"));
     Open("Wanted");
     EXPECT_EQ(Get<UICollection>()->currentSelectedMonsterID, 101);
+    // Gold is written in gold and jewels in green, so the colour says which purse the claim fills.
+    const struct {
+        int id;
+        const char* color;
+    } rewards[] = {{101, "FEDD03"}, {104, "42EB55"}, {140, "42EB55"}};
+    for (const auto& [id, color] : rewards) {
+        const Ref<Object> label =
+            Get<UICollection>()->GetObject()->Find(fmt::format("Slot{}", id))->Find("RewardLabel");
+        EXPECT_EQ(label->GetComponent<Label>()->Text(), fmt::format("[{}]{}[-]", color, Monster(id).RewardValue));
+    }
 
     for (const int id : {100, 102, 101, 101}) Do("tap UICollection/Slot{}/ClaimSprite", id);
     const int gold = 10000 + Monster(101).RewardValue;
@@ -317,8 +327,9 @@ TEST_F(Lobby, TheWheelStopsOnThePrizeThatItPays) {
         const bool chest = prize.Type == GachaData::GACHATYPE::BOX;
         EXPECT_EQ(paid, chest ? 0 : prize.Reward);
         if (chest) Do("until UIGacha/TapArea 5; tap UIGacha/TapArea");
-        Do("until UIGacha/ClaimButton 5; wait 0.3; tap UIGacha/ClaimButton");
-        Do("expect UIMainScene/Gold {}", Saved::TotalGold());
+        Do("until UIGacha/ClaimButton 5; wait 0.3");
+        if (!chest) Do("expect UIGacha/GachaValueLabel +{}", prize.Reward);
+        Do("tap UIGacha/ClaimButton; expect UIMainScene/Gold {}", Saved::TotalGold());
     }
     EXPECT_EQ(won, (std::set{0, 2, 3, 4, 6}));
 
