@@ -23,6 +23,10 @@ Wait Until(std::function<bool()> condition) {
     return {Wait::Phase::Frame, 0, true, std::move(condition)};
 }
 
+Wait CountDown(float* seconds, float until) {
+    return Until([seconds, until] { return (*seconds -= Clock::Delta()) <= until + Clock::kSlackSeconds; });
+}
+
 bool Routine::Step() {
     if (Done()) return false;
     if (!handle_.promise().inner.Step()) handle_.resume();

@@ -26,6 +26,9 @@ Wait RealSeconds(float seconds);
 /// Tested from the next frame on. Keep the lambda's captures to `this`, pointers, references and `Ref`s: GCC 12
 /// destroys other captures twice inside a `co_await`.
 Wait Until(std::function<bool()> condition);
+/// `Seconds`, frame for frame, that counts `*seconds` down as it goes until `*seconds` is down to `until`, so that
+/// others can read how long is left. The countdown must outlive the wait.
+Wait CountDown(float* seconds, float until = 0);
 
 /// Work that spans ticks: a coroutine that may `co_await` a `Wait` or another routine. Calling it runs nothing;
 /// hand it to `Component::StartRoutine`. Take parameters by value, and never make a capturing lambda a routine.

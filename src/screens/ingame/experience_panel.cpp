@@ -7,6 +7,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "presentation/ui/game_ui_base.h"
 
@@ -20,79 +21,94 @@ const SKillParameters& At(const TeamMemberData& member, int level) {
 
 }  // namespace
 
-ExperiencePanel::ExperiencePanel(GameUIBase& screen, std::string prefix, std::vector<Stat> stats)
-    : screen_(screen), prefix_(prefix), stats_(std::move(stats)), arrows_(screen, prefix, {-30, -7}, 27) {}
+ExperiencePanel::ExperiencePanel(GameUIBase& screen, std::string prefix, std::vector<Stat> stats, State state)
+    : screen_(screen),
+      prefix_(prefix),
+      stats_(std::move(stats)),
+      state_(state),
+      arrows_(screen, prefix, {-30, -7}, 27, state.arrows) {}
 
 void ExperiencePanel::Remember(const TeamMemberData& member) {
-    exp_ = member.CurrentExp();
-    originLevel_ = level_ = member.CurrentLevel();
+    state_.exp = member.CurrentExp();
+    state_.originLevel = state_.level = member.CurrentLevel();
+    for (const Stat& stat : stats_) stat.shown = stat.valueOf(At(member, state_.level));
 }
 
 void ExperiencePanel::Show(const TeamMemberData& member) {
     arrows_.Hide();
-    levelUpEffect->SetActive(false);
-    glowEffect->SetActive(false);
+    LevelUpEffect()->SetActive(false);
+    GlowEffect()->SetActive(false);
     screen_.GetSprite(prefix_ + "Sprite")->SetSprite(member.SpriteName);
     for (const char* part : {"SkillSprite", "NewSprite"}) screen_.GetPart(prefix_ + part)->SetActive(false);
-    for (const Stat& stat : stats_) DrawStat(stat, stat.valueOf(At(member, level_)), stat.valueOf(At(member, level_)));
+    for (const Stat& stat : stats_) {
+        stat.shown = stat.valueOf(At(member, state_.level));
+        DrawStat(stat, stat.shown);
+    }
     DrawBar(member);
 }
 
 void ExperiencePanel::Fill(const TeamMemberData& member, int perSecond) {
     const int stored = member.CurrentExp();
-    if (exp_ == stored) return;
-    exp_ = std::min(exp_ + std::max(static_cast<int>(std::ceil(Clock::Delta() * perSecond)), 1), stored);
-    if (const int level = member.LevelAt(exp_); level > level_) {
+    if (state_.exp == stored) return;
+    state_.exp = std::min(state_.exp + std::max(static_cast<int>(std::ceil(Clock::Delta() * perSecond)), 1), stored);
+    if (const int level = member.LevelAt(state_.exp); level > state_.level) {
         ReachLevel(member, level, kStatSeconds);
-        levelUpEffect->SetActive(true);
-        ParticleSystem::PlayIn(levelUpEffect);
+        LevelUpEffect()->SetActive(true);
+        ParticleSystem::PlayIn(LevelUpEffect());
         arrows_.Start();
     }
-    glowEffect->SetActive(exp_ != stored && !member.IsLevelMax(level_));
+    GlowEffect()->SetActive(state_.exp != stored && !member.IsLevelMax(state_.level));
     DrawBar(member);
 }
 
 void ExperiencePanel::Finish(const TeamMemberData& member) {
-    exp_ = member.CurrentExp();
-    glowEffect->SetActive(false);
+    state_.exp = member.CurrentExp();
+    GlowEffect()->SetActive(false);
     ReachLevel(member, member.CurrentLevel(), 0);
     DrawBar(member);
 }
 
 void ExperiencePanel::ReachLevel(const TeamMemberData& member, int level, float seconds) {
     for (const Stat& stat : stats_) {
-        const int origin = stat.valueOf(At(member, originLevel_));
+        const int origin = stat.valueOf(At(member, state_.originLevel));
         const int goal = stat.valueOf(At(member, level));
         const Ref<Label> label = screen_.GetLabel(prefix_ + stat.label);
         Tween::KillOf(label);
         if (seconds <= 0) {
-            DrawStat(stat, goal, origin);
+            stat.shown = goal;
+            DrawStat(stat, origin);
             continue;
         }
-        Tween::Between<float>(label, stat.valueOf(At(member, level_)), goal, seconds,
-                              [this, &stat, origin](float value) { DrawStat(stat, RoundToInt(value), origin); });
+        Tween::Between<float>(label, stat.valueOf(At(member, state_.level)), goal, seconds,
+                              [this, &stat, origin](float value) {
+                                  stat.shown = RoundToInt(value);
+                                  DrawStat(stat, origin);
+                              });
     }
     for (const SkillTooltipData& ability : member.skillTooltipList) {
-        if (ability.UnlockLevel <= originLevel_ || ability.UnlockLevel > level) continue;
+        if (ability.UnlockLevel <= state_.originLevel || ability.UnlockLevel > level) continue;
         screen_.GetSprite(prefix_ + "SkillSprite")->SetSprite(ability.image);
         for (const char* part : {"SkillSprite", "NewSprite"}) screen_.GetPart(prefix_ + part)->SetActive(true);
     }
-    level_ = level;
+    state_.level = level;
 }
 
-void ExperiencePanel::DrawStat(const Stat& stat, int value, int origin) {
+void ExperiencePanel::DrawStat(const Stat& stat, int origin) {
+    const int value = stat.shown;
     const std::string gain = value > origin ? fmt::format(" ([00FF00]▲{}[-])", value - origin) : "";
     screen_.GetLabel(prefix_ + stat.label)->SetText(fmt::format(fmt::runtime(stat.format), value) + gain);
 }
 
 void ExperiencePanel::DrawBar(const TeamMemberData& member) {
-    const bool last = member.IsLevelMax(level_);
-    const int step = last ? level_ - 1 : level_;
+    const int level = state_.level;
+    const bool last = member.IsLevelMax(level);
+    const int step = last ? level - 1 : level;
     const int needed = member.NeedExp(step) - member.NeedExp(step - 1);
-    const int gained = last ? needed : std::max(exp_ - member.NeedExp(step - 1), 0);
+    const int gained = last ? needed : std::max(state_.exp - member.NeedExp(step - 1), 0);
+    // The slider's change handler on the screen fills the bar.
+    state_.bar->SetValue(needed > 0 ? static_cast<float>(gained) / needed : 1);
     const Ref<Sprite> bar = screen_.GetSprite(prefix_ + "ExpSprite");
-    bar->SetFillAmount(needed > 0 ? static_cast<float>(gained) / needed : 1);
-    glowEffect->SetLocalXY({bar->Width() * (bar->FillAmount() - 0.5f), 0});
+    GlowEffect()->SetLocalXY({bar->Width() * (bar->FillAmount() - 0.5f), 0});
     screen_.GetLabel(prefix_ + "ExpLabel")->SetText(fmt::format("({}/{})", gained, needed));
-    screen_.GetLabel(prefix_ + "Level")->SetText(std::to_string(level_));
+    screen_.GetLabel(prefix_ + "Level")->SetText(std::to_string(level));
 }

@@ -14,28 +14,28 @@ constexpr float kRestSeconds = 0.2f;
 }  // namespace
 
 void LevelUpArrows::Start() {
-    running_ = true;
-    seconds_ = 0;
+    state_.running = true;
+    state_.seconds = 0;
     owner_.GetPart(prefix_ + "LevelUp")->SetActive(true);
     ShowArrows(0);
 }
 
 void LevelUpArrows::Hide() {
-    running_ = false;
+    state_.running = false;
     owner_.GetPart(prefix_ + "LevelUp")->SetActive(false);
 }
 
 void LevelUpArrows::ShowArrows(int count) {
-    lit_ = count;
+    state_.lit = count;
     for (int arrow = 1; arrow <= kArrows; ++arrow)
         owner_.GetPart(prefix_ + "LevelArrow", arrow)->SetActive(arrow <= count);
 }
 
 void LevelUpArrows::Update() {
-    if (!running_ || (seconds_ += Clock::Delta()) <= kStepSeconds[lit_]) return;
-    ShowArrows((lit_ + 1) % (kArrows + 1));
-    if (lit_ == 0) seconds_ = -kRestSeconds;
-    if (lit_ != 1) return;
+    if (!state_.running || (state_.seconds += Clock::Delta()) <= kStepSeconds[state_.lit]) return;
+    ShowArrows((state_.lit + 1) % (kArrows + 1));
+    if (state_.lit == 0) state_.seconds = -kRestSeconds;
+    if (state_.lit != 1) return;
     const Ref<Object> caption = owner_.GetPart(prefix_ + "LevelUpLabel");
     TweenPosition::Begin(caption, 0.8f, {from_.x, from_.y + rise_, 0}).From({from_, 0});
     TweenAlpha::Begin(caption, 0.7f, 0).From(1).SetDelay(0.1f);

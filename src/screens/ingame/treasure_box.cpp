@@ -3,6 +3,8 @@
 #include "data/state/client_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/schema.h"
@@ -30,8 +32,16 @@ constexpr float kStaggerSeconds = 0.15f;
 /// From the start of its drop: when the chest begins to sparkle, and when it may be tapped.
 constexpr float kSparkleSeconds = 0.1f;
 constexpr float kDropSeconds = 0.5f;
+/// From the tap: when the lid is told to open; then, from the lid's start, when it bursts open, and when the whole
+/// opening is over. The prize pops out over the opening's last part.
+constexpr float kTapSeconds = 0.01f;
 constexpr float kLidSeconds = 0.65f;
+constexpr float kOpeningSeconds = 1;
 constexpr float kPopOutSeconds = 0.3f;
+constexpr float kClosedScale = 0.05f;
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kCoinSettleSeconds = 1.7f, kCoinRockSeconds = 1, kCoinRockDegrees = 6;
+constexpr float kLevelUpWaitSeconds = 0.5f;
 constexpr float kPreviewScale = 48;
 constexpr float kPreviewExtraTurn = 30;
 
@@ -51,8 +61,13 @@ std::vector<BatData*> BatsNear(ItemGrade grade) {
 
 }  // namespace
 
-Ref<TreasureBox> TreasureBox::Create(Object* parent, int type, bool isGold) {
-    return Create(Template(type == kGolden ? "GUI/Chest/Golden" : "GUI/Chest/Silver"), parent, type, isGold);
+Ref<TreasureBox> TreasureBox::Create(const std::vector<Template>& templates, Object* parent, int type, bool isGold) {
+    const size_t kind = type == kGolden ? kGolden : kSilver;
+    if (kind >= templates.size()) {
+        Log::Error("No chest template of kind {}", kind);
+        return {};
+    }
+    return Create(templates[kind], parent, type, isGold);
 }
 
 Ref<TreasureBox> TreasureBox::Create(const Template& box, Object* parent, int type, bool isGold) {
@@ -69,22 +84,26 @@ ItemGrade TreasureBox::GradeOf(int type, int draw) {
 }
 
 void TreasureBox::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(BoxAnimator, boxParticle, openParticle, GoldRoot, BatRoot, batAnimCurve, batParticle,
-                    batLevelUpParticle);
+    DESCRIBE_FIELDS(BoxAnimator, BoxRenderer, boxParticle, openParticle, GoldRoot, GoldObject, BatRoot, batAnimCurve,
+                    batParticle, batLevelUpParticle);
     DESCRIBE_METHOD(OnOpenClick);
 }
 
 void TreasureBox::Set(int type, bool isGold) {
+    boxType = type;
     const int draw = Random::Range(0, kDraws);
     currentBatData = nullptr;
-    if (type == kSilver && isGold && Random::Range(0, kDraws) >= kLeastGoldDraw) {
+    gold = boxType == kSilver && isGold && Random::Range(0, kDraws) >= kLeastGoldDraw;
+    if (gold) {
         const int amount = Random::Range(kLeastGold, kMostGold + 1);
         GetLabel("GoldLabel")->SetText(fmt::format("+{}", amount));
         ClientDataSettings::instance->AddGold(amount);
     } else {
-        GrantBat(GradeOf(type, draw));
+        GrantBat(GradeOf(boxType, draw));
     }
 
+    startPos = BatRoot->LocalPosition();
+    BatRoot->SetLocalScale(kClosedScale);
     for (Object* part : {BoxAnimator->GetObject(), BatRoot, GoldRoot, GetPart("GoldLabel"), GetPart("NewSprite")})
         part->SetActive(false);
     arrows_.Hide();
@@ -116,17 +135,24 @@ void TreasureBox::GrantBat(ItemGrade grade) {
 }
 
 void TreasureBox::Appear(int num, int count) {
-    GetObject()->SetLocalXY({kSpacing * (num - (count - 1) / 2.0f), kRowY});
-    StartRoutine(DropIn(kStaggerSeconds * num));
+    targetAppear = {kSpacing * num - kSpacing / 2 * count + kSpacing / 2, kRowY, 0};
+    GetObject()->SetLocalPosition(targetAppear);
+    appearDelay = kDropSeconds + kStaggerSeconds * num;
+    StartRoutine(DropIn());
 }
 
-Routine TreasureBox::DropIn(float delay) {
-    co_await Seconds(delay);
+void TreasureBox::OnFrame() {
+    if (batLevelUp && batLevelUpDelay <= 0) arrows_.Update();
+}
+
+Routine TreasureBox::DropIn() {
+    co_await CountDown(&appearDelay, kDropSeconds);
     BoxAnimator->SetActive(true);
     PlaySound("box_jump");
-    co_await Seconds(kSparkleSeconds);
+    co_await CountDown(&appearDelay, kDropSeconds - kSparkleSeconds);
     boxParticle->SetActive(true);
-    co_await Seconds(kDropSeconds - kSparkleSeconds);
+    co_await CountDown(&appearDelay);
+    appearDelay = 0;
     SetTouchable("TapArea", true);
     PlaySound("box_appear");
 }
@@ -134,30 +160,61 @@ Routine TreasureBox::DropIn(float delay) {
 void TreasureBox::OnOpenClick() {
     boxParticle->SetActive(false);
     SetTouchable("TapArea", false);
+    timeOpen = kTapSeconds;
     StartRoutine(Open());
 }
 
 Routine TreasureBox::Open() {
+    // The countdown is shorter than a frame, and the tap's own frame counts.
+    if ((timeOpen -= Clock::Delta()) > 0) co_await CountDown(&timeOpen);
+    timeOpen = 0;
     BoxAnimator->SetTrigger("Open");
-    co_await Seconds(kLidSeconds);
+    openBoxDelay = kOpeningSeconds;
+    co_await CountDown(&openBoxDelay, kOpeningSeconds - kLidSeconds);
+    openCount = 1;
     PlaySound("success");
     openParticle->SetActive(true);
-    co_await Seconds(0.05f);
-    const Ref<Object> prize = currentBatData ? BatRoot : GoldRoot;
+    co_await CountDown(&openBoxDelay, kPopOutSeconds);
+    openCount = 2;
+    const Ref<Object> prize = gold ? GoldRoot : BatRoot;
+    if (!gold) BatRoot->SetLocalPosition(startPos);
     prize->SetActive(true);
-    TweenScale::Begin(prize, kPopOutSeconds, Vec3(1)).From(Vec3(0.05f)).SetEase(batAnimCurve);
-    co_await Seconds(kPopOutSeconds);
+    TweenScale::Begin(prize, kPopOutSeconds, Vec3(1)).From(Vec3(kClosedScale)).SetEase(batAnimCurve);
+    if (gold) StartRoutine(RockCoins());
+    co_await CountDown(&openBoxDelay);
+    openBoxDelay = 0;
+    ResultTreasure();
+    if (!batLevelUp) co_return;
+    co_await CountDown(&batLevelUpDelay);
+    batLevelUpDelay = 0;
+    ShowLevelUp();
+}
 
-    TweenAlpha::Begin(BoxAnimator, 0.2f, 0);
+Routine TreasureBox::RockCoins() {
+    goldAppearDelay = kCoinSettleSeconds;
+    co_await CountDown(&goldAppearDelay);
+    goldAppearDelay = 0;
+    TweenRotation::Begin(GoldObject, kCoinRockSeconds, kCoinRockDegrees)
+        .From(-kCoinRockDegrees)
+        .SetEase(Ease::InOutSine)
+        .PingPong();
+}
+
+void TreasureBox::ResultTreasure() {
+    for (const Ref<Object>& picture : BoxRenderer) TweenAlpha::Begin(picture, kFadeSeconds, 0);
     const bool levelled = currentBatData && currentBatData->CurrentSkillLevel() >= 2;
-    GetPart("GoldLabel")->SetActive(!currentBatData);
+    GetPart("GoldLabel")->SetActive(gold);
     GetWidget("TreasureInfo")->SetAlpha(currentBatData ? 1 : 0);
     GetPart("NewSprite")->SetActive(currentBatData && !levelled);
     if (BatObject) TweenRotation::Begin(BatObject, 2, BatObject->LocalAngle() - 60).SetEase(Ease::InOutSine).PingPong();
+    if (levelled) {
+        batLevelUp = true;
+        batLevelUpDelay = kLevelUpWaitSeconds;
+    }
     Revealed();
+}
 
-    if (!levelled) co_return;
-    co_await Seconds(0.5f);
+void TreasureBox::ShowLevelUp() {
     arrows_.Start();
     batLevelUpParticle->SetActive(true);
 }

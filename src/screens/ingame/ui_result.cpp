@@ -8,6 +8,8 @@
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget_tween.h"
 #include "presentation/audio/sound_manager.h"
@@ -66,25 +68,56 @@ void PutOnShow(Component* actor, Object& stand) {
 }  // namespace
 
 UIResult::UIResult()
-    : hitter_(*this, "Hitter",
-              {{"HPLabel", "{}", [](const SKillParameters& level) { return level.Health; }},
-               {"PowerLabel", "{}", [](const SKillParameters& level) { return Floor(level.BatDamage); }}}),
-      pitcher_(*this, "Pitcher", {{"CooldownLabel", "-{}%", [](const SKillParameters& level) {
-                                       return Floor(level.BallCooldownReduceRatio * 100);
-                                   }}}) {}
+    : hitter_(
+          *this, "Hitter",
+          {{"HPLabel", "{}", [](const SKillParameters& level) { return level.Health; }, DrawHitterHP},
+           {"PowerLabel", "{}", [](const SKillParameters& level) { return Floor(level.BatDamage); }, DrawHitterPower}},
+          {DrawHitterExp,
+           DrawHitterLevel,
+           OriginHitterLevel,
+           hitterExpSlider,
+           LevelUpEffect,
+           ExpGlowEffect,
+           0,
+           {hitterLevelUp, hitterLevelUpCount, hitterLevelUpArrowSec}}),
+      pitcher_(*this, "Pitcher",
+               {{"CooldownLabel", "-{}%",
+                 [](const SKillParameters& level) { return Floor(level.BallCooldownReduceRatio * 100); },
+                 DrawPitcherCooldown}},
+               {DrawPitcherExp,
+                DrawPitcherLevel,
+                OriginPitcherLevel,
+                pitcherExpSlider,
+                LevelUpEffect,
+                ExpGlowEffect,
+                1,
+                {pitcherLevelUp, pitcherLevelUpCount, pitcherLevelUpArrowSec}}) {}
 
 void UIResult::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(PlayerRoot, PetRoot, ClearEffect, StarResultEffect);
-    schema.Field("HitterLevelUpEffect", hitter_.levelUpEffect);
-    schema.Field("HitterGlowEffect", hitter_.glowEffect);
-    schema.Field("PitcherLevelUpEffect", pitcher_.levelUpEffect);
-    schema.Field("PitcherGlowEffect", pitcher_.glowEffect);
+    DESCRIBE_FIELDS(PlayerRoot, PetRoot, TreasureBoxObject, ClearEffect, StarResultEffect, LevelUpEffect,
+                    ExpGlowEffect);
     DESCRIBE_METHOD(OnQuit);
     DESCRIBE_METHOD(OnRestart);
     DESCRIBE_METHOD(OnShop);
     DESCRIBE_METHOD(OnPlay);
     DESCRIBE_METHOD(OnTreasureClaim);
     DESCRIBE_METHOD(OnResultSkip);
+    DESCRIBE_METHOD(OnChangeHitterExp);
+    DESCRIBE_METHOD(OnChangePitcherExp);
+}
+
+void UIResult::OnCreate() {
+    GameUIBase::OnCreate();
+    hitterExpSlider = GetPart("HitterExp")->GetComponent<Slider>();
+    pitcherExpSlider = GetPart("PitcherExp")->GetComponent<Slider>();
+}
+
+void UIResult::OnChangeHitterExp() {
+    GetSprite("HitterExpSprite")->SetFillAmount(hitterExpSlider->Value());
+}
+
+void UIResult::OnChangePitcherExp() {
+    GetSprite("PitcherExpSprite")->SetFillAmount(pitcherExpSlider->Value());
 }
 
 void UIResult::UpdateExp() {
@@ -94,13 +127,23 @@ void UIResult::UpdateExp() {
 
 void UIResult::Initialize() {
     StopAllRoutines();
-    updateExp = ResultUpdate = claimed_ = false;
+    updateExp = ResultUpdate = resultStar = false;
+    resultStarDelaySec = resultDelayTime = successOpenDelay = 0;
+    resultStarCount = 0;
     claimBoxCount = 0;
+    hitterLevelUp = pitcherLevelUp = false;
+    hitterLevelUpCount = pitcherLevelUpCount = 0;
+    hitterLevelUpArrowSec = pitcherLevelUpArrowSec = 0;
+    hitter_.HideGlow();
+    pitcher_.HideGlow();
+    hitterExpSlider->SetValue(0);
+    pitcherExpSlider->SetValue(0);
     for (Object* part :
          {PlayerRoot, PetRoot, ClearEffect, GetPart("SuccessWindow"), GetPart("FailedWindow"), GetPart("BackSprite")}) {
         part->SetActive(false);
     }
     const GameReason outcome = MainRoot::CurrentGame();
+    isSuccess = outcome == GameReason::Success;
     if (outcome == GameReason::Success || outcome == GameReason::Failed) {
         SoundManager::instance->StopSound();
         StageLinks::Hud()->SetResultWindow();
@@ -136,6 +179,7 @@ void UIResult::BuildSuccess() {
         StarResultEffect.at(star - 1)->SetActive(false);
     }
     GetPart("StarObject")->SetActive(Run().ResultStar > 0);
+    DrawScore = DrawGold = DrawBrain = 0;
     for (const char* label : {"Score", "Gold", "Brain"}) GetLabel(label)->SetText("0");
     GetLabel("Level")->SetText(std::to_string(StageManager::CurrentDesign().StageIndex));
     hitter_.Show(PlayerDataSettings::CurrentPlayer());
@@ -148,7 +192,7 @@ void UIResult::BuildSuccess() {
 void UIResult::CreateChests() {
     while (treasureBox.size() < Run().EarnBoxList.size()) {
         const Ref<TreasureBox> chest =
-            TreasureBox::Create(GetPart("Chests"), Run().EarnBoxList[treasureBox.size()], true);
+            TreasureBox::Create(TreasureBoxObject, GetPart("Chests"), Run().EarnBoxList[treasureBox.size()], true);
         treasureBox.push_back(chest);
         if (chest) chest->Revealed.Add({this, &UIResult::ClaimEnable});
         if (!chest) ++claimBoxCount;
@@ -170,8 +214,15 @@ Routine UIResult::SweepShine() {
     }
 }
 
+void UIResult::OnTreasureClaim() {
+    // A second press while the wait runs does not start it again.
+    if (successOpenDelay <= 0) successOpenDelay = kClaimSeconds;
+}
+
 Routine UIResult::Celebrate() {
-    co_await Seconds(kBannerSeconds);
+    resultDelayTime = kBannerSeconds;
+    co_await CountDown(&resultDelayTime);
+    resultDelayTime = 0;
     StageLinks::Hud()->ReleaseResultWindow();
     CreateChests();
     if (claimBoxCount < treasureBox.size()) {
@@ -183,22 +234,30 @@ Routine UIResult::Celebrate() {
         for (int i = 0; i < count; ++i) {
             if (treasureBox[i]) treasureBox[i]->Appear(i, count);
         }
-        co_await Until([this] { return claimed_; });
-        co_await Seconds(kClaimSeconds);
+        co_await Until([this] { return successOpenDelay > 0; });
+        co_await CountDown(&successOpenDelay);
+        successOpenDelay = 0;
     }
     if (StageManager::instance->selectedStage >= StageID::kFirstEmergency) {
         eResultType = ResultType::PLAY;
         ResultClose();
         co_return;
     }
-    co_await CountUp();
-    for (int star = 1; star <= std::min(Run().ResultStar, kStars); ++star) {
-        ShowStar(star);
-        TweenScale::Begin(GetPart("Star", star), kStarSeconds, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBounce);
-        PlaySound(fmt::format("star{}", star));
-        co_await Seconds(kStarSeconds);
+    resultSequence = StartRoutine(CountUp());
+}
+
+void UIResult::StepStars() {
+    if (!resultStar) return;
+    if (resultStarCount > 0 && (resultStarDelaySec += Clock::Delta()) < kStarSeconds - Clock::kSlackSeconds) return;
+    resultStarDelaySec = 0;
+    if (resultStarCount >= std::min(Run().ResultStar, kStars)) {
+        resultStar = false;
+        return OnResultEnd();
     }
-    OnResultEnd();
+    const int star = ++resultStarCount;
+    ShowStar(star);
+    TweenScale::Begin(GetPart("Star", star), kStarSeconds, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBounce);
+    PlaySound(fmt::format("star{}", star));
 }
 
 Routine UIResult::CountUp() {
@@ -215,22 +274,32 @@ Routine UIResult::CountUp() {
         .OnFinished([this] { updateExp = true; });
     ResultUpdate = true;
 
-    co_await Count("Score", Run().ResultScore);
+    co_await Count("Score", &DrawScore, Run().ResultScore);
     scoringSound.Release();
-    if (Run().EarnBrain != 0) co_await Count("Brain", Run().EarnBrain);
-    if (Run().EarnGold != 0) co_await Count("Gold", Run().EarnGold);
+    if (DrawBrain != Run().EarnBrain) co_await Count("Brain", &DrawBrain, Run().EarnBrain);
+    if (DrawGold != Run().EarnGold) co_await Count("Gold", &DrawGold, Run().EarnGold);
+    if (Run().ResultStar <= 0) {
+        OnResultEnd();
+        co_return;
+    }
+    resultStar = true;
+    resultStarDelaySec = 0;
+    resultStarCount = 0;
+    StepStars();
 }
 
-Routine UIResult::Count(const char* label, int goal) {
+Routine UIResult::Count(const char* label, int* shown, int goal) {
     for (float seconds = 0; seconds < kCountSeconds;) {
         co_await NextFrame();
         seconds += Clock::Delta();
         const double share = Eased(Ease::OutQuad, seconds / kCountSeconds);
-        GetLabel(label)->SetText(std::to_string(static_cast<int>(goal * share)));
+        *shown = static_cast<int>(goal * share);
+        GetLabel(label)->SetText(std::to_string(*shown));
     }
 }
 
 void UIResult::OnFrame() {
+    StepStars();
     if (!updateExp) return;
     hitter_.Fill(PlayerDataSettings::CurrentPlayer(), Run().ResultScore);
     pitcher_.Fill(PetDataSettings::CurrentPet(), Run().ResultScore);
@@ -246,10 +315,15 @@ void UIResult::ShowStar(int star) {
 void UIResult::OnResultSkip() {
     if (!ResultUpdate) return;
     show_.Stop();
+    resultSequence.Stop();
+    resultStar = false;
     scoringSound.Release();
-    GetLabel("Score")->SetText(std::to_string(Run().ResultScore));
-    GetLabel("Brain")->SetText(std::to_string(Run().EarnBrain));
-    GetLabel("Gold")->SetText(std::to_string(Run().EarnGold));
+    DrawScore = Run().ResultScore;
+    DrawBrain = Run().EarnBrain;
+    DrawGold = Run().EarnGold;
+    GetLabel("Score")->SetText(std::to_string(DrawScore));
+    GetLabel("Brain")->SetText(std::to_string(DrawBrain));
+    GetLabel("Gold")->SetText(std::to_string(DrawGold));
     for (int star = 1; star <= std::min(Run().ResultStar, kStars); ++star) {
         ShowStar(star);
         TweenScale::Begin(GetPart("Star", star), 0, Vec3(1));
@@ -261,6 +335,12 @@ void UIResult::OnResultSkip() {
 
 void UIResult::OnResultEnd() {
     ResultUpdate = false;
+    if (!isSuccess) {
+        ShowButtons(kFailureButtons);
+        failedZombie = false;
+        StartRoutine(WalkZombie());
+        return;
+    }
     ShowButtons(kSuccessButtons);
     const auto tutorial = GUIManager::instance->GetGameUI<UITutorial>();
     if (tutorial && tutorial->eTutorialScene == UITutorial::TutorialScene::TUTORIAL_RESULT_WAIT)
@@ -285,17 +365,16 @@ void UIResult::BuildFailure() {
 
     const Ref<Object> banner = GetPart("FailedSprite");
     TweenScale::Begin(banner, 0.5f, Vec3(1)).From(Vec3(5)).SetEase(Ease::InCirc);
-    TweenRotation::Begin(banner, 0.5f, 1440).From(0).SetEase(Ease::InCirc).OnFinished([this] {
-        ShowButtons(kFailureButtons);
-        StartRoutine(WalkZombie());
-    });
+    TweenRotation::Begin(banner, 0.5f, 1440).From(0).SetEase(Ease::InCirc).OnFinished({this, &UIResult::OnResultEnd});
 }
 
 Routine UIResult::WalkZombie() {
     const Ref<Object> zombie = GetPart("FailedZombie");
     const float y = zombie->LocalPosition().y;
     zombie->SetActive(true);
-    for (float side = 1;; side = -side) {
+    for (;;) {
+        failedZombie = !failedZombie;
+        const float side = failedZombie ? 1 : -1;
         zombie->SetLocalScale({side, 1, 1});
         TweenPosition::Begin(zombie, kZombieWalkSeconds, {-side * kZombieTurnX, y, 0})
             .From({side * kZombieTurnX, y, 0})

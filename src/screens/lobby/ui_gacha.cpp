@@ -37,7 +37,7 @@ Ref<UITutorial> RunningTutorial() {
 }  // namespace
 
 void UIGacha::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(coinObject, boxObject, flowerEffect, glowEffect, tableEffect);
+    DESCRIBE_FIELDS(TreasureBoxObject, coinObject, boxObject, flowerEffect, glowEffect, tableEffect);
     DESCRIBE_METHOD(OnGachaClick);
     DESCRIBE_METHOD(OnRefreshClick);
     DESCRIBE_METHOD(OnClaimClick);
@@ -69,7 +69,8 @@ void UIGacha::OnGachaClick() {
     wheelScript->StartGachaSpin();
     // The chest's bat is granted with the brains that paid for it, so that a quit during the spin loses neither.
     const GachaData& prize = wheelScript->DrawnPrize();
-    if (prize.Type == GachaData::GACHATYPE::BOX) prizeBox = TreasureBox::Create(boxObject, prize.Reward, false);
+    if (prize.Type == GachaData::GACHATYPE::BOX)
+        prizeBox = TreasureBox::Create(TreasureBoxObject, boxObject, prize.Reward, false);
     gui.OpenGameUI<UIConnect>()->SetCollider();
 }
 

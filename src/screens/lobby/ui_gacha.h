@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/gacha_data_settings.h"
+#include "engine/scene/template.h"
 #include "presentation/ui/game_ui_base.h"
 
 class LuckyWheelComponent;
@@ -24,6 +25,8 @@ public:
     /// Offers the claim button; a chest calls it once it has been opened.
     void ClaimEnable();
 
+    /// The chests, silver then golden.
+    std::vector<Template> TreasureBoxObject;
     Ref<Object> coinObject, boxObject;
     Ref<Object> flowerEffect, glowEffect;
     /// Sparkles on the wheel while the player can afford a spin.

@@ -14,7 +14,7 @@ REGISTER_COMPONENT(UIShopSlot);
 
 void UIShopSlot::Describe(Schema& schema) {
     schema.Field("buyType", buyType, {"GOLD", "CASH"});
-    DESCRIBE_FIELDS(price, count, reward, boxObject);
+    DESCRIBE_FIELDS(price, count, reward, TreasureBoxObject, boxObject);
     DESCRIBE_METHOD(OnPurchaseButton);
 }
 
@@ -54,7 +54,7 @@ void UIShopSlot::OnPurchaseYes() {
     const auto popup = GUIManager::instance->GetGameUI<UITreasurePopup>();
     popup->PurchaseTreaseure(count);
     for (int num = 0; num < count; ++num) {
-        const auto box = TreasureBox::Create(boxObject, reward, false);
+        const auto box = TreasureBox::Create(TreasureBoxObject, boxObject, reward, false);
         box->Revealed.Add({popup, &UITreasurePopup::ClaimEnable});
         box->Appear(num, count);
     }

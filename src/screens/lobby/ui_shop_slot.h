@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "presentation/ui/game_ui_base.h"
 
 struct MonsterData;
@@ -25,6 +26,8 @@ public:
     int count = 1;
     /// The kind of chest: 0 silver, 1 golden.
     int reward = 0;
+    /// The chests, silver then golden.
+    std::vector<Template> TreasureBoxObject;
     Ref<Object> boxObject;
 
 private:
