@@ -80,6 +80,17 @@ TEST_F(Result, ChestsDropInARowOneAfterAnotherAndSparkleBeforeTheyMayBeOpened) {
     EXPECT_TRUE(WaitUntil(tappable, 0.4f)) << "half a second into its drop";
 }
 
+TEST_F(Result, TheCountUpBeginsShortlyAfterTheFirstClaimHoweverOftenItIsPressed) {
+    Finish(GameReason::Success, {1});
+    Do("wait 6; tap 640 380; until UIResult/TreasureClaimButton 3; wait 0.5; tap UIResult/TreasureClaimButton");
+    const Ref<Object> chests = GUIManager::instance->GetGameUI("UIResult")->GetPart("Treasure");
+    const auto counting = [&] { return !chests->IsActiveSelf(); };
+    Wait(0.2f);
+    Do("tap UIResult/TreasureClaimButton");
+    EXPECT_FALSE(counting());
+    EXPECT_TRUE(WaitUntil(counting, 0.15f)) << "a second press does not start the wait again";
+}
+
 TEST_F(Result, StarsComeOneAtATimeAndTheButtonsFollowTheLast) {
     for (const int stars : {0, 2}) {
         SCOPED_TRACE(stars);
