@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "data/state/client_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
+#include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -42,6 +47,46 @@ TEST_F(Result, TheShowEndsOnTheRunsTotalsWhetherOrNotItIsSkipped) {
         EXPECT_EQ(Text("Brain"), "2");
         EXPECT_GT(PlayerDataSettings::CurrentPlayer().CurrentLevel(), level);
         EXPECT_EQ(Text("HitterLevel"), std::to_string(PlayerDataSettings::CurrentPlayer().CurrentLevel()));
+        Press("SuccessQuitButton");
+    }
+}
+
+TEST_F(Result, EachMemberShowsWhatItsNewLevelGainedAndHowFarIntoTheLevelItIs) {
+    // The value at the new level, and in green what the level-up added to it.
+    const auto stat = [](std::string_view pattern, int value, int before) {
+        const std::string shown = fmt::format(fmt::runtime(pattern), value);
+        return value > before ? fmt::format("{} ([00FF00]▲{}[-])", shown, value - before) : shown;
+    };
+    const auto progress = [](const TeamMemberData& member) {
+        const int level = member.CurrentLevel();
+        const int step = member.IsLevelMax(level) ? level - 1 : level;
+        const int needed = member.NeedExp(step) - member.NeedExp(step - 1);
+        const int gained = member.IsLevelMax(level) ? needed : member.CurrentExp() - member.NeedExp(step - 1);
+        return fmt::format("({}/{})", gained, needed);
+    };
+    const auto damage = [](const SKillParameters& level) { return static_cast<int>(std::floor(level.BatDamage)); };
+    const auto cooldown = [](const SKillParameters& level) {
+        return static_cast<int>(std::floor(level.BallCooldownReduceRatio * 100));
+    };
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "watched");
+        const PlayerData& hitter = PlayerDataSettings::CurrentPlayer();
+        const PetData& pitcher = PetDataSettings::CurrentPet();
+        const SKillParameters hitterBefore = hitter.CurrentParameters();
+        const SKillParameters pitcherBefore = pitcher.CurrentParameters();
+        const int hitterLevel = hitter.CurrentLevel();
+        Finish(GameReason::Success);
+        Do("{}",
+           skip ? "wait 4; tap 640 200; until UIResult/SuccessPlayButton 0.5" : "until UIResult/SuccessPlayButton");
+        ASSERT_GT(hitter.CurrentLevel(), hitterLevel);
+        const SKillParameters& hitterNow = hitter.CurrentParameters();
+        const SKillParameters& pitcherNow = pitcher.CurrentParameters();
+        EXPECT_EQ(Text("HitterHPLabel"), stat("{}", hitterNow.Health, hitterBefore.Health));
+        EXPECT_EQ(Text("HitterPowerLabel"), stat("{}", damage(hitterNow), damage(hitterBefore)));
+        EXPECT_EQ(Text("PitcherCooldownLabel"), stat("-{}%", cooldown(pitcherNow), cooldown(pitcherBefore)));
+        EXPECT_EQ(Text("HitterExpLabel"), progress(hitter));
+        EXPECT_EQ(Text("PitcherExpLabel"), progress(pitcher));
+        EXPECT_EQ(Text("PitcherLevel"), std::to_string(pitcher.CurrentLevel()));
         Press("SuccessQuitButton");
     }
 }
