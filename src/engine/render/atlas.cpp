@@ -140,7 +140,8 @@ glm::ivec2 Atlas::Reserve(int columns, int rows) {
     rect.w = columns;
     rect.h = rows;
     if (!stbrp_pack_rects(&packer_->context, &rect, 1)) {
-        batch_.Flush();
+        // What is gathered so far is drawn with the page as it stands, before the page is filled afresh.
+        batch_.Submit();
         std::erase_if(regions_, [](const auto& entry) { return entry.second.shared; });
         packer_ = std::make_unique<Packer>(pageSize_);
         stbrp_pack_rects(&packer_->context, &rect, 1);

@@ -80,13 +80,26 @@ Batch::~Batch() {
     glDeleteProgram(greyProgram_);
 }
 
+void Batch::SetViewport(glm::ivec2 least, glm::ivec2 size) {
+    Flush();
+    commands_.emplace_back(Viewport{least, size});
+}
+
+void Batch::SetScissor(bool on) {
+    Flush();
+    commands_.emplace_back(Scissor{on});
+}
+
+void Batch::Clear(Color color) {
+    Flush();
+    commands_.emplace_back(Fill{color});
+}
+
 void Batch::SetView(const Rect& world, float grey) {
     Flush();
-    const GLuint program = grey > 0 ? greyProgram_ : plainProgram_;
-    glUseProgram(program);
-    glUniform4f(glGetUniformLocation(program, "view"), world.x + world.width / 2, world.y + world.height / 2,
-                2 / world.width, 2 / world.height);
-    glUniform1f(glGetUniformLocation(program, "grey"), grey);
+    commands_.emplace_back(
+        View{grey > 0 ? greyProgram_ : plainProgram_,
+             Vec4(world.x + world.width / 2, world.y + world.height / 2, 2 / world.width, 2 / world.height), grey});
 }
 
 void Batch::AddConvex(unsigned texture, bool opaque, std::span<const Vertex> corners) {
@@ -101,13 +114,39 @@ void Batch::AddConvex(unsigned texture, bool opaque, std::span<const Vertex> cor
 }
 
 void Batch::Flush() {
-    if (triangles_.empty()) return;
-    (opaque_ ? glDisable : glEnable)(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &triangles_[0].x);
-    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &triangles_[0].u);
-    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &triangles_[0].r);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles_.size()));
+    if (triangles_.size() == pending_) return;
+    commands_.emplace_back(Draw{texture_, opaque_, pending_, triangles_.size() - pending_});
+    pending_ = triangles_.size();
+}
+
+void Batch::Submit() {
+    Flush();
+    for (const Command& command : commands_) {
+        if (const auto* viewport = std::get_if<Viewport>(&command)) {
+            glViewport(viewport->least.x, viewport->least.y, viewport->size.x, viewport->size.y);
+            glScissor(viewport->least.x, viewport->least.y, viewport->size.x, viewport->size.y);
+        } else if (const auto* scissor = std::get_if<Scissor>(&command)) {
+            (scissor->on ? glEnable : glDisable)(GL_SCISSOR_TEST);
+        } else if (const auto* fill = std::get_if<Fill>(&command)) {
+            glClearColor(fill->color.r, fill->color.g, fill->color.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else if (const auto* view = std::get_if<View>(&command)) {
+            glUseProgram(view->program);
+            glUniform4f(glGetUniformLocation(view->program, "view"), view->view.x, view->view.y, view->view.z,
+                        view->view.w);
+            glUniform1f(glGetUniformLocation(view->program, "grey"), view->grey);
+        } else if (const auto* draw = std::get_if<Draw>(&command)) {
+            (draw->opaque ? glDisable : glEnable)(GL_BLEND);
+            glBindTexture(GL_TEXTURE_2D, draw->texture);
+            const Vertex& first = triangles_[draw->first];
+            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+            glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
+            glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.r);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(draw->count));
+            ++drawCalls_;
+        }
+    }
+    commands_.clear();
     triangles_.clear();
-    ++drawCalls_;
+    pending_ = 0;
 }

@@ -16,10 +16,8 @@ float GreyStrength(const Camera& camera) {
     return effect && effect->IsEnabled() ? Clamp01(effect->strength) : 0;
 }
 
-void Clear(Color color, float grey) {
-    color = Lerp(color, Color::Grey(0.299f * color.r + 0.587f * color.g + 0.114f * color.b), grey);
-    glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+Color Greyed(Color color, float grey) {
+    return Lerp(color, Color::Grey(0.299f * color.r + 0.587f * color.g + 0.114f * color.b), grey);
 }
 
 }  // namespace
@@ -59,11 +57,13 @@ void Graphics::Draw(float tickFraction) {
     drawList_.Sort();
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
-    glDisable(GL_SCISSOR_TEST);
-    Clear(Color::Grey(0), 0);
-    glEnable(GL_SCISSOR_TEST);
+    Batch& batch = device_->batch;
+    batch.SetScissor(false);
+    batch.Clear(Color::Grey(0));
+    batch.SetScissor(true);
     for (const Camera* camera : cameras_) DrawCamera(*camera, letterbox, Clamp01(tickFraction));
     DrawOverlay(letterbox, Clamp01(tickFraction));
+    batch.Submit();
     device_->atlas.EndFrame();
     drawCalls_ = device_->batch.TakeDrawCalls();
 }
@@ -94,8 +94,7 @@ glm::ivec2 Graphics::SetViewport(const Rect& part, const Letterbox& letterbox) {
     const Vec2 corner(letterbox.Corner().x, device_->display.PixelSize().y - letterbox.Corner().y - letterbox.Size().y);
     const glm::ivec2 least = glm::round(corner + part.Min() * Vec2(letterbox.Size()));
     const glm::ivec2 size = glm::max(glm::round(part.Size() * Vec2(letterbox.Size())), 0.0f);
-    glViewport(least.x, least.y, size.x, size.y);
-    glScissor(least.x, least.y, size.x, size.y);
+    device_->batch.SetViewport(least, size);
     return size;
 }
 
@@ -113,7 +112,7 @@ void Graphics::DrawCamera(const Camera& camera, const Letterbox& letterbox, floa
     if (size.x <= 0 || size.y <= 0 || camera.size <= 0) return;
 
     const float grey = GreyStrength(camera);
-    if (camera.clear) Clear(*camera.clear, grey);
+    if (camera.clear) device_->batch.Clear(Greyed(*camera.clear, grey));
 
     const float jump = kJump * camera.size;
     const Affine frame = camera.history_.Towards(camera.Frame(), tickFraction, jump);
