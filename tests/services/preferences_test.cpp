@@ -140,6 +140,20 @@ TEST(Preferences, AFileDeletedDuringPlayIsWrittenAgainWhole) {
     EXPECT_TRUE(Preferences(folder.Path()).All() == preferences.All());
 }
 
+TEST(Preferences, TheJournalIsFoldedIntoTheFileWhilePlayGoesOn) {
+    const TempFolder folder;
+    Preferences preferences(folder.Path());
+    // Each tick rewrites every key, some 30 pages; twice as much in all as the journal may hold. The disk keeps up.
+    constexpr int kTicks = 70;
+    for (int generation = 1; generation <= kTicks; ++generation) {
+        WriteGeneration(preferences, generation);
+        preferences.EndTick();
+        preferences.WaitForDisk();
+    }
+    EXPECT_LT(fs::file_size(folder / "preferences.db-wal"), 1200 * kPageBytes);
+    EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), kTicks), kKeys);
+}
+
 TEST(Preferences, AFailedCommitIsReportedOnceAndRetried) {
     const TempFolder folder;
     Preferences preferences(folder.Path());

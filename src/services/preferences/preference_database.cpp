@@ -144,7 +144,17 @@ void PreferenceDatabase::Salvage(Preferences::Entries& entries) {
 
 void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& keys) {
     // With a write-ahead log, NORMAL survives a kill at any moment without waiting for the disk at each commit.
-    if (!readyToWrite_) Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (!readyToWrite_) {
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        // In place of SQLite's own checkpoints, which would wait for the disk in the middle of a tick.
+        sqlite3_wal_hook(
+            connection_.get(),
+            [](void* pages, sqlite3*, const char*, int count) {
+                *static_cast<int*>(pages) = count;
+                return SQLITE_OK;
+            },
+            &journalPages_);
+    }
     readyToWrite_ = true;
     Execute("BEGIN IMMEDIATE");
     try {
@@ -169,6 +179,16 @@ bool PreferenceDatabase::HasMoved() const {
     int moved = 0;
     sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
     return moved != 0;
+}
+
+void PreferenceDatabase::Checkpoint(const std::filesystem::path& file) {
+    try {
+        PreferenceDatabase database(file.string(), SQLITE_OPEN_READWRITE);
+        // A connection knows the file to be in journal mode only once it has read it.
+        database.Execute("PRAGMA schema_version; PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const Failure&) {
+        // The writes go on into the journal, and the next checkpoint tries again.
+    }
 }
 
 bool PreferenceDatabase::WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries) {

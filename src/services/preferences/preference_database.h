@@ -33,6 +33,13 @@ public:
     void Write(const Preferences::Entries& entries, const Keys& keys);
     /// Whether the file has been deleted or replaced since it was opened, so that writes would go nowhere.
     bool HasMoved() const;
+    /// Pages in the journal after the last write. Its changes are folded into the file only by Checkpoint, which
+    /// waits for the disk.
+    int JournalPages() const { return journalPages_; }
+
+    /// Folds the journal's changes into the file, through a connection of its own, so that it may run beside the
+    /// writes of another thread. A checkpoint that can't be made now is simply made later.
+    static void Checkpoint(const std::filesystem::path& file);
 
     /// Replaces `file`, atomically, with a database of exactly these entries. False if the disk refused.
     static bool WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries);
@@ -48,4 +55,5 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     bool readyToWrite_ = false;
+    int journalPages_ = 0;
 };

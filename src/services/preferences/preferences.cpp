@@ -22,8 +22,10 @@ constexpr const char* kUnreadableName = "unreadable.txt";
 constexpr const char* kUnsavedName = "preferences.unsaved.db";
 /// Ticks between attempts while the disk refuses commits.
 constexpr int kRetryTicks = 60;
-/// Ticks between renewals of the last good copy, which wait for the disk.
+/// Ticks between renewals of the last good copy.
 constexpr int kCopyTicks = 60 * 60;
+/// The journal's length at which its changes are folded into the file, as SQLite itself would.
+constexpr int kCheckpointPages = 1000;
 
 /// A path that can't even be examined counts as there, so that it is never taken for a new game.
 bool IsAbsent(const fs::path& file) {
@@ -77,7 +79,10 @@ Preferences::~Preferences() {
         Log::Error("{} changed preferences could not be saved before quitting{}", pendingKeys_.size(),
                    kept ? fmt::format("; they are kept in {}", kUnsavedName) : "");
     }
-    if (copyIsStale_) WriteLastGoodCopy();
+    disk_.Wait();
+    if (copyIsStale_ || copyFailed_) {
+        if (MayWrite()) PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries_);
+    }
 }
 
 void Preferences::Load() {
@@ -174,14 +179,22 @@ void Preferences::Recover(const std::string& reason) {
 /// The damaged file stays in place until its replacement is whole, so a kill in between only repeats the recovery.
 bool Preferences::Rebuild() {
     const fs::path file = folder_ / kDatabaseName;
+    disk_.Wait();
     database_.reset();
     copyIsStale_ = true;
     return SetAside(file) && PreferenceDatabase::WriteWhole(file, entries_);
 }
 
+/// Of the save as it is now, written while play goes on.
 void Preferences::WriteLastGoodCopy() {
-    copyIsStale_ = !MayWrite() || !PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries_);
     ticksUntilCopy_ = kCopyTicks;
+    copyIsStale_ = !MayWrite();
+    if (copyIsStale_) return;
+    copying_ = true;
+    disk_.Post([this, entries = entries_] {
+        if (!PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries)) copyFailed_ = true;
+        copying_ = false;
+    });
 }
 
 void Preferences::Commit() {
@@ -200,6 +213,12 @@ void Preferences::Commit() {
         if (!database_ && !IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
         if (!database_) database_ = std::make_unique<PreferenceDatabase>(file);
         database_->Write(entries_, pendingKeys_);
+        if (database_->JournalPages() >= kCheckpointPages && !checkpointing_.exchange(true)) {
+            disk_.Post([this, file] {
+                PreferenceDatabase::Checkpoint(file);
+                checkpointing_ = false;
+            });
+        }
     } catch (const PreferenceDatabase::Failure& failure) {
         // Memory holds the whole save, so a file that is new, gone or damaged is simply written afresh.
         const bool wasThere = !IsAbsent(file);
@@ -233,8 +252,9 @@ bool Preferences::Save() {
 
 void Preferences::EndTick() {
     if (!failing_ || --ticksUntilRetry_ <= 0) Save();
+    if (copyFailed_.exchange(false)) copyIsStale_ = true;
     if (ticksUntilCopy_ > 0) --ticksUntilCopy_;
-    if (ticksUntilCopy_ == 0 && copyIsStale_) WriteLastGoodCopy();
+    if (ticksUntilCopy_ == 0 && copyIsStale_ && !copying_) WriteLastGoodCopy();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

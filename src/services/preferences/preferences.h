@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "services/storage/disk_worker.h"
+
 class PreferenceDatabase;
 
 /// The stored key-value preferences, which hold the player's whole save.
@@ -19,6 +22,9 @@ class PreferenceDatabase;
 /// read from it is laid over the last good copy. A commit that fails is reported once and retried until it works; what
 /// is still unsaved at the end is kept beside the save and taken up by the next run. A save that can only be read, as
 /// on a full disk, is played from all the same.
+///
+/// A commit only hands its pages to the system; what waits for the disk (renewing the last good copy, folding the
+/// journal into the file) is done on a thread of its own.
 ///
 /// Nothing is written while `mayWrite` answers false, as it does while another game might be using the folder.
 class Preferences {
@@ -52,6 +58,8 @@ public:
     bool WasRepaired() const { return repaired_; }
     /// The commit at each tick's end, which after a failure tries again only now and then.
     void EndTick();
+    /// Returns once the writes that wait for the disk, made while play goes on, are done.
+    void WaitForDisk() { disk_.Wait(); }
 
     /// Appends a stored text that its reader can't make sense of to `unreadable.txt` in the data folder, so that
     /// overwriting the entry loses nothing. The same text is kept only once.
@@ -83,4 +91,9 @@ private:
     bool needsRebuild_ = false;
     int ticksUntilRetry_ = 0;
     int ticksUntilCopy_ = 0;
+    std::atomic<bool> copying_ = false;
+    std::atomic<bool> copyFailed_ = false;
+    std::atomic<bool> checkpointing_ = false;
+    /// Last, so that its jobs are done while everything that they use is still there.
+    DiskWorker disk_;
 };
