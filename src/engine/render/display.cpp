@@ -110,6 +110,9 @@ void Display::SetIcon(Bitmap icon) {
 void Display::Present() {
     FramePacing& pacing = FramePacing::Get();
     if (std::exchange(vSyncCount_, pacing.vSyncCount) != pacing.vSyncCount) SDL_GL_SetSwapInterval(vSyncCount_);
+    // A software rasteriser starts on the picture only when it is handed over. Handed over before the wait, it is
+    // painted while the game waits, and is shown on time: after the wait, its 4 to 9 ms would come late, and unevenly.
+    glFlush();
     if (vSyncCount_ == 0 && pacing.targetFrameRate > 0) {
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / pacing.targetFrameRate;
         // A picture is due an interval after the last one was due, not after it was shown, or every wait's
