@@ -4,7 +4,13 @@
 #include <stb_image_resize.h>
 #include <stb_rect_pack.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_set>
 
 #include "engine/render/batch.h"
 
@@ -14,6 +20,13 @@ constexpr glm::ivec2 kPageSize{4096, 3072};  // Texels: 48 MiB.
 constexpr int kLargestSharedArea = 480'000;  // Texels.
 constexpr int kLargestSharedSide = 2040;     // Texels.
 constexpr int kIdleFrames = 180;             // How long a large picture outlives its last use.
+// Texels. A picture is drawn half a texel of its copy past its edge, which is 4 of its own at 3 halvings.
+constexpr int kStandInGutter = 4;
+constexpr uint64_t kStandInKey = 0xff;  // In place of the halvings.
+
+bool FitsPage(int columns, int rows) {
+    return columns * rows <= kLargestSharedArea && std::max(columns, rows) <= kLargestSharedSide;
+}
 
 GLuint MakeTexture(glm::ivec2 size) {
     GLuint texture = 0;
@@ -42,20 +55,22 @@ Bitmap Shrink(const Bitmap& source, int halvings) {
     return result;
 }
 
-/// Adds the one-texel frame that filtering reads at the edges: transparent, or the edge repeated if that is hard.
-Bitmap WithGutter(const Bitmap& source, bool hardEdges) {
-    Bitmap result{source.columns + 2, source.rows + 2};
+/// Adds the frame that filtering reads at the edges: transparent, or the edge repeated if that is hard.
+Bitmap WithGutter(const Bitmap& source, bool hardEdges, int gutter) {
+    Bitmap result{source.columns + 2 * gutter, source.rows + 2 * gutter};
     result.bytes.resize(size_t{4} * result.columns * result.rows);
-    const size_t rowBytes = size_t{4} * source.columns;
+    const size_t rowBytes = size_t{4} * source.columns, gutterBytes = size_t{4} * gutter;
     for (int y = 0; y < result.rows; ++y) {
-        const int sourceY = std::clamp(y - 1, 0, source.rows - 1);
-        if (sourceY != y - 1 && !hardEdges) continue;
+        const int sourceY = std::clamp(y - gutter, 0, source.rows - 1);
+        if (sourceY != y - gutter && !hardEdges) continue;
         const uint8_t* from = &source.bytes[sourceY * rowBytes];
-        uint8_t* to = &result.bytes[y * (rowBytes + 8)];
-        std::memcpy(to + 4, from, rowBytes);
+        uint8_t* to = &result.bytes[y * (rowBytes + 2 * gutterBytes)];
+        std::memcpy(to + gutterBytes, from, rowBytes);
         if (!hardEdges) continue;
-        std::memcpy(to, from, 4);
-        std::memcpy(to + 4 + rowBytes, from + rowBytes - 4, 4);
+        for (size_t x = 0; x < gutterBytes; x += 4) {
+            std::memcpy(to + x, from, 4);
+            std::memcpy(to + gutterBytes + rowBytes + x, from + rowBytes - 4, 4);
+        }
     }
     return result;
 }
@@ -71,13 +86,71 @@ struct Atlas::Packer {
     std::vector<stbrp_node> nodes;
 };
 
+/// Makes halved copies one after another on a thread of its own. Only pixels go in and out: the thread touches no file
+/// and no GL.
+struct Atlas::Shrinker {
+    Shrinker() : thread([this](std::stop_token stop) { Run(stop); }) {}
+
+    /// Whether that copy has been asked for and not yet taken.
+    bool Asked(uint64_t key) {
+        const std::scoped_lock lock(mutex);
+        return asked.contains(key);
+    }
+
+    void Ask(uint64_t key, Bitmap source, int halvings) {
+        {
+            const std::scoped_lock lock(mutex);
+            asked.insert(key);
+            jobs.push_back({key, std::move(source), halvings});
+        }
+        changed.notify_one();
+    }
+
+    std::optional<Bitmap> Take(uint64_t key) {
+        const std::scoped_lock lock(mutex);
+        const auto found = made.find(key);
+        if (found == made.end()) return {};
+        Bitmap bitmap = std::move(found->second);
+        made.erase(found);
+        asked.erase(key);
+        return bitmap;
+    }
+
+    void Run(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        // What is still waiting at the end is dropped.
+        while (changed.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            Bitmap bitmap = Shrink(job.source, job.halvings);
+            lock.lock();
+            made.insert_or_assign(job.key, std::move(bitmap));
+        }
+    }
+
+    struct Job {
+        uint64_t key;
+        Bitmap source;
+        int halvings;
+    };
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<Job> jobs;
+    std::unordered_map<uint64_t, Bitmap> made;
+    std::unordered_set<uint64_t> asked;  ///< Waiting, being made or made, and not yet taken.
+    std::jthread thread;                 ///< Last, so that it stops before the rest goes.
+};
+
 Atlas::Atlas(Batch& batch, const PictureLibrary& pictures, FontSet& fonts)
     : batch_(batch),
       pictures_(pictures),
       fonts_(fonts),
       pageSize_(PageSize()),
       page_(MakeTexture(pageSize_)),
-      packer_(std::make_unique<Packer>(pageSize_)) {}
+      packer_(std::make_unique<Packer>(pageSize_)),
+      shrinker_(std::make_unique<Shrinker>()) {}
 
 Atlas::~Atlas() {
     glDeleteTextures(1, &page_);
@@ -92,9 +165,30 @@ const Atlas::Region& Atlas::Of(const Picture& picture, int halvings) {
         found->second.lastFrame = frame_;
         return found->second;
     }
+    const bool hardEdges = picture.boxed || picture.opaque;
+    if (halvings > 0) {
+        if (std::optional<Bitmap> made = shrinker_->Take(key)) return Add(key, *made, hardEdges);
+        // A stand-in that needs a texture of its own would cost a draw call.
+        if (!patient_ && FitsPage(picture.columns + 2 * kStandInGutter, picture.rows + 2 * kStandInGutter)) {
+            return StandIn(picture, key, halvings);
+        }
+    }
     Bitmap bitmap = pictures_.Load(picture);
     if (halvings > 0) bitmap = Shrink(bitmap, halvings);
-    return Add(key, bitmap, picture.boxed || picture.opaque);
+    return Add(key, bitmap, hardEdges);
+}
+
+const Atlas::Region& Atlas::StandIn(const Picture& picture, uint64_t key, int halvings) {
+    const uint64_t standInKey = uint64_t{picture.id} << 8 | kStandInKey;
+    const bool asked = shrinker_->Asked(key);
+    if (const auto found = regions_.find(standInKey); found != regions_.end() && asked) {
+        found->second.lastFrame = frame_;
+        return found->second;
+    }
+    const Bitmap bitmap = pictures_.Load(picture);
+    if (!asked) shrinker_->Ask(key, bitmap, halvings);
+    if (const auto found = regions_.find(standInKey); found != regions_.end()) return found->second;
+    return Add(standInKey, bitmap, picture.boxed || picture.opaque, kStandInGutter);
 }
 
 const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
@@ -117,10 +211,9 @@ void Atlas::EndFrame() {
     });
 }
 
-Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges) {
-    const Bitmap framed = WithGutter(bitmap, hardEdges);
-    const bool shared = framed.columns * framed.rows <= kLargestSharedArea &&
-                        std::max(framed.columns, framed.rows) <= kLargestSharedSide;
+Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges, int gutter) {
+    const Bitmap framed = WithGutter(bitmap, hardEdges, gutter);
+    const bool shared = FitsPage(framed.columns, framed.rows);
     const glm::ivec2 textureSize = shared ? pageSize_ : glm::ivec2(framed.columns, framed.rows);
     const glm::ivec2 at = shared ? Reserve(framed.columns, framed.rows) : glm::ivec2(0);
     const GLuint texture = shared ? page_ : MakeTexture(textureSize);
@@ -128,7 +221,7 @@ Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, framed.columns, framed.rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.bytes.data());
     return regions_[key] = {.texture = texture,
-                            .corner = Vec2(at.x + 1, at.y + 1 + bitmap.rows) / Vec2(textureSize),
+                            .corner = Vec2(at.x + gutter, at.y + gutter + bitmap.rows) / Vec2(textureSize),
                             .extent = Vec2(bitmap.columns, -bitmap.rows) / Vec2(textureSize),
                             .size = Vec2(bitmap.columns, bitmap.rows),
                             .shared = shared,

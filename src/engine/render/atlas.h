@@ -11,6 +11,10 @@ class Batch;
 /// Keeps what is being drawn on the graphics chip. Pictures and glyphs are packed into one shared page as they are
 /// first needed, so any mix of actors, effects and text is a single draw call; when the page fills up it is emptied and
 /// fills again with what is still in use. Large pictures get a texture each, dropped once they are out of use.
+///
+/// A halved copy takes up to 5 ms to make, several times what the picture itself takes to read, and a zombie or a
+/// button that pops up asks for a new one every few frames as it grows. So copies are made on a thread of their own,
+/// and the full-size picture stands in for the frame or two until one is ready.
 class Atlas {
 public:
     /// Good until the next thing is asked for.
@@ -32,12 +36,18 @@ public:
     /// `halvings` asks for a smaller copy, for a picture drawn so small that it would shimmer.
     const Region& Of(const Picture& picture, int halvings);
     const Region& Of(const GlyphKey& glyph);
+    /// Patient, the atlas makes each halved copy as it is asked for, and shows no stand-in: for a picture that is read
+    /// back, which has to be the same however fast the copies come.
+    void SetPatient(bool patient) { patient_ = patient; }
     void EndFrame();
 
 private:
     struct Packer;
+    struct Shrinker;
 
-    Region& Add(uint64_t key, const Bitmap& bitmap, bool hardEdges);
+    /// The full-size picture, with a frame wide enough for what the halved copy's drawing reaches past its edge.
+    const Region& StandIn(const Picture& picture, uint64_t key, int halvings);
+    Region& Add(uint64_t key, const Bitmap& bitmap, bool hardEdges, int gutter = 1);
     glm::ivec2 Reserve(int columns, int rows);
 
     Batch& batch_;
@@ -47,5 +57,7 @@ private:
     unsigned page_;
     std::unique_ptr<Packer> packer_;
     std::unordered_map<uint64_t, Region> regions_;
+    std::unique_ptr<Shrinker> shrinker_;
+    bool patient_ = false;
     int frame_ = 0;
 };

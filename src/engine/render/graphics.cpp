@@ -51,7 +51,17 @@ Letterbox Graphics::WindowLetterbox() const {
 }
 
 void Graphics::Draw(float tickFraction) {
+    Paint(tickFraction, false);
+}
+
+Bitmap Graphics::Capture(float tickFraction) {
+    Paint(tickFraction, true);
+    return device_->display.ReadPixels();
+}
+
+void Graphics::Paint(float tickFraction, bool patient) {
     const Letterbox letterbox(GetDisplay().PixelSize());
+    device_->atlas.SetPatient(patient);
     interpolating_ |= tickFraction < 1;
     drawList_.Gather();
     drawList_.Sort();
@@ -66,11 +76,6 @@ void Graphics::Draw(float tickFraction) {
     batch.Submit();
     device_->atlas.EndFrame();
     drawCalls_ = device_->batch.TakeDrawCalls();
-}
-
-Bitmap Graphics::Capture(float tickFraction) {
-    Draw(tickFraction);
-    return device_->display.ReadPixels();
 }
 
 bool Graphics::SavePng(const std::filesystem::path& file) {

@@ -32,9 +32,10 @@ public:
     /// Maps mouse and touch positions to the screen and back, with or without a window.
     Letterbox WindowLetterbox() const;
 
-    /// Draws the scene `tickFraction` of the way from the tick before last (0) to the last tick (1).
+    /// Draws the scene `tickFraction` of the way from the tick before last (0) to the last tick (1). A picture drawn
+    /// small may show at full size for its first frame or two, while its smaller copy is made.
     void Draw(float tickFraction = 1);
-    /// Draws the scene and reads it back.
+    /// Draws the scene as it is meant to look, every picture at its settled size, and reads it back.
     Bitmap Capture(float tickFraction = 1);
     /// False if the file can't be written.
     bool SavePng(const std::filesystem::path& file);
@@ -54,6 +55,7 @@ private:
     friend class Camera;
     struct Device;
 
+    void Paint(float tickFraction, bool patient);
     /// Confines drawing to that part of the picture, and gives its size in pixels.
     glm::ivec2 SetViewport(const Rect& part, const Letterbox& letterbox);
     void DrawOverlay(const Letterbox& letterbox, float tickFraction);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -192,6 +195,27 @@ TEST_F(Drawing, TextKeepsItsColoursWhenTheAtlasOverflowsInMidPicture) {
     EXPECT_GT(Graphics::Get().DrawCalls(), 1);
     EXPECT_TRUE(Shows({-20, 0}, 0x00ff00));
     EXPECT_TRUE(Shows({-10, 0}, 0xff0000));
+}
+
+TEST_F(Drawing, APictureDrawnSmallStandsInAtFullSizeUntilItsCopyIsMadeAndAShotWaitsForTheCopy) {
+    Build("<SpriteRenderer position='10 5' image='shapes/disc' color='#ff8000'/>");
+    Shoot();
+    const Bitmap settled = shot_;
+    EXPECT_TRUE(Shows({10, 5}, 0xff8000));
+
+    // A fresh atlas, drawn as the window draws.
+    Graphics::Get().Open({.size = kScreenSize, .vsync = false, .offscreen = true});
+    Graphics::Get().Draw();
+    shot_ = Graphics::Get().GetDisplay().ReadPixels();
+    EXPECT_TRUE(Shows({10, 5}, 0xff8000));
+    EXPECT_TRUE(Shows({11.2f, 5}, 0));
+    EXPECT_NE(shot_.bytes, settled.bytes);
+    for (int frame = 0; frame < 1000 && shot_.bytes != settled.bytes; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Graphics::Get().Draw();
+        shot_ = Graphics::Get().GetDisplay().ReadPixels();
+    }
+    EXPECT_EQ(shot_.bytes, settled.bytes);
 }
 
 TEST_F(Drawing, AMissingPictureIsReportedWithoutADisplay) {
