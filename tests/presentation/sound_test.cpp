@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/scene/template.h"
 #include "presentation/audio/library/sound_manager.h"
 #include "presentation/audio/library/sound_object.h"
@@ -33,6 +34,14 @@ TEST_F(Sounds, TheRingCutsOneShotsAndPassesOverLoopsUntilAllLoop) {
     EXPECT_TRUE(loop);
     EXPECT_TRUE(Manager().PlaySound("button"));
     EXPECT_FALSE(loop);
+}
+
+TEST_F(Sounds, TheClipsAreDecodedAheadFromAStagesLoadAndNotInTheMenus) {
+    AudioSystem::Get().OpenLoopback();
+    Do("wait 1");
+    EXPECT_EQ(AudioSystem::Get().DecodingAhead(), 0);
+    Do("stage 100; until MainGameLoadingScene");
+    EXPECT_GT(AudioSystem::Get().DecodingAhead(), 100);
 }
 
 TEST_F(Sounds, AOneShotEndsAfterItsDelayAndLengthNotCountingPauses) {

@@ -4,19 +4,14 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip_data.h"
+#include "engine/audio/clip_decoder.h"
 #include "engine/audio/ogg_reader.h"
 
 namespace {
 
-constexpr float kStreamAboveSeconds = 5;
 /// A stream gains a piece each tick until it is about three seconds ahead, which outlasts the loading of a stage.
 constexpr int kPieceFrames = 8192;
 constexpr int kPiecesAhead = 16;
-
-void Fill(ALuint buffer, const OggReader& reader, const std::vector<std::int16_t>& samples) {
-    alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof samples[0]), reader.Rate());
-}
 
 ALint Ask(ALuint source, ALenum property) {
     ALint value = 0;
@@ -34,7 +29,7 @@ void DropPlayedPieces(ALuint source) {
 
 }  // namespace
 
-AudioChannel::AudioChannel(AudioDevice& device, ClipData& clip, const Controls& controls) : controls_(controls) {
+AudioChannel::AudioChannel(ClipDecoder& decoder, ClipData& clip, const Controls& controls) : controls_(controls) {
     alGenSources(1, &source_);
     if (*clip.seconds > kStreamAboveSeconds) {
         stream_ = std::make_unique<OggReader>(clip.name);
@@ -42,11 +37,7 @@ AudioChannel::AudioChannel(AudioDevice& device, ClipData& clip, const Controls& 
         Feed();
         return;
     }
-    if (!clip.buffer) {
-        OggReader reader(clip.name);
-        clip.buffer = device.CreateBuffer();
-        Fill(clip.buffer, reader, reader.Read(reader.Frames()));
-    }
+    if (!clip.buffer) clip.buffer = decoder.Take(clip.name);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip.buffer));
     ApplyControls();
     alSourcePlay(source_);
@@ -88,7 +79,7 @@ void AudioChannel::Feed() {
     if (samples.empty()) return;
     ALuint piece = 0;
     alGenBuffers(1, &piece);
-    Fill(piece, *stream_, samples);
+    AudioDevice::Fill(piece, stream_->Channels(), stream_->Rate(), samples);
     alSourceQueueBuffers(source_, 1, &piece);
     // This starts the stream, and starts it again if it ever ran dry.
     if (Ask(source_, AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(source_);

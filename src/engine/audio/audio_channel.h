@@ -3,13 +3,16 @@
 #include <memory>
 #include <vector>
 
-class AudioDevice;
+class ClipDecoder;
 class OggReader;
 struct ClipData;
 
 /// One clip sounding on the device. A short clip is decoded once and kept; a long one is streamed.
 class AudioChannel {
 public:
+    /// A clip longer than this, in seconds, is streamed.
+    static constexpr float kStreamAboveSeconds = 5;
+
     struct Controls {
         float volume = 1;
         float pitch = 1;
@@ -19,7 +22,7 @@ public:
     };
 
     /// The clip's length must be known.
-    AudioChannel(AudioDevice& device, ClipData& clip, const Controls& controls);
+    AudioChannel(ClipDecoder& decoder, ClipData& clip, const Controls& controls);
     ~AudioChannel();
     AudioChannel(const AudioChannel&) = delete;
     AudioChannel& operator=(const AudioChannel&) = delete;

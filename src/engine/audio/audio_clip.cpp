@@ -22,6 +22,10 @@ std::vector<AudioClip> AudioClip::LoadAll() {
     return clips;
 }
 
+void AudioClip::DecodeAllAhead() {
+    AudioSystem::Get().DecodeAllAhead();
+}
+
 const std::string& AudioClip::Name() const {
     static const std::string kNone;
     return data_ ? data_->name : kNone;
@@ -30,10 +34,7 @@ const std::string& AudioClip::Name() const {
 float AudioClip::Length() const {
     if (!data_) return 0;
     if (!data_->seconds) data_->seconds = OggReader::PeekSeconds(data_->name);
-    if (!data_->seconds) {
-        const OggReader reader(data_->name);
-        data_->seconds = static_cast<float>(reader.Frames()) / static_cast<float>(reader.Rate());
-    }
+    if (!data_->seconds) data_->seconds = OggReader(data_->name).Seconds();
     return *data_->seconds;
 }
 

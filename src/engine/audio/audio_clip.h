@@ -18,6 +18,10 @@ public:
     static bool Exists(std::string_view name);
     /// Every clip, ordered by name. Cheap: no file is opened.
     static std::vector<AudioClip> LoadAll();
+    /// Has every short clip decoded in the background from now on, so that none costs a tick its decoding when it is
+    /// first heard. Their samples then stay in memory, 86 KiB for each second of a mono clip, so this is for when play
+    /// is about to begin. Without a sound device, nothing is decoded.
+    static void DecodeAllAhead();
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const AudioClip&) const = default;

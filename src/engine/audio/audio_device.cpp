@@ -26,7 +26,6 @@ std::unique_ptr<AudioDevice> AudioDevice::Start(ALCdevice* device, std::vector<i
 }
 
 AudioDevice::~AudioDevice() {
-    alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -40,9 +39,9 @@ void AudioDevice::SetSuspended(bool suspended) {
     }
 }
 
-unsigned AudioDevice::CreateBuffer() {
-    alGenBuffers(1, &buffers_.emplace_back());
-    return buffers_.back();
+void AudioDevice::Fill(unsigned buffer, int channels, int rate, std::span<const std::int16_t> samples) {
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), rate);
 }
 
 std::vector<float> AudioDevice::Render(int frames) {

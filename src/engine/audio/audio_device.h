@@ -2,10 +2,12 @@
 
 #include <AL/alc.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
-/// An open OpenAL output, which owns the buffers of the clips that have been heard on it.
+/// An open OpenAL output.
 class AudioDevice {
 public:
     static constexpr int kLoopbackRate = 44100;
@@ -21,7 +23,8 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     void SetSuspended(bool suspended);
-    unsigned CreateBuffer();
+    /// Gives a buffer these interleaved samples, of one channel or two.
+    static void Fill(unsigned buffer, int channels, int rate, std::span<const std::int16_t> samples);
     /// The next mono samples of a loopback device.
     std::vector<float> Render(int frames);
 
@@ -30,5 +33,4 @@ private:
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::vector<unsigned> buffers_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip_data.h"
+#include "engine/audio/clip_decoder.h"
 #include "engine/audio/playback.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
@@ -10,7 +11,11 @@
 AudioSystem::AudioSystem(bool openSpeakers) {
     if (!openSpeakers) return;
     device_ = AudioDevice::OpenSpeakers();
-    if (!device_) Log::Warning("no sound device; playing silently");
+    if (!device_) {
+        Log::Warning("no sound device; playing silently");
+        return;
+    }
+    decoder_ = std::make_unique<ClipDecoder>();
 }
 
 AudioSystem::~AudioSystem() = default;
@@ -19,7 +24,32 @@ AudioDevice& AudioSystem::OpenLoopback() {
     if (device_) throw std::logic_error("a sound device is already open");
     device_ = AudioDevice::OpenLoopback();
     if (!device_) throw std::runtime_error("OpenAL has no loopback device");
+    decoder_ = std::make_unique<ClipDecoder>();
     return *device_;
+}
+
+// A short clip whose samples aren't ready is heard a tick after it was asked for, and the decoder has that tick for
+// it: only on a machine too busy to decode it within a frame does the tick wait. A delay gives the decoder a head
+// start.
+bool AudioSystem::SamplesReady(Playback& playback) {
+    const ClipData& clip = *playback.clip.data_;
+    if (clip.buffer || playback.clipAsked || playback.clip.Length() > AudioChannel::kStreamAboveSeconds) return true;
+    playback.clipAsked = true;
+    return decoder_->Ask({clip.name, Content::Locate("audio/" + clip.name + ".ogg").value_or("")});
+}
+
+int AudioSystem::DecodingAhead() const {
+    return decoder_ ? decoder_->Pending() : 0;
+}
+
+void AudioSystem::DecodeAllAhead() {
+    if (!decoder_) return;
+    // The files are found here, since what is mounted may change while the decoder works through them.
+    std::vector<ClipDecoder::Job> jobs;
+    for (std::string& name : Content::List("audio", ".ogg")) {
+        if (auto file = Content::Locate("audio/" + name + ".ogg")) jobs.push_back({std::move(name), std::move(*file)});
+    }
+    decoder_->DecodeAhead(std::move(jobs));
 }
 
 void AudioSystem::SetSuspended(bool suspended) {
@@ -50,6 +80,7 @@ void AudioSystem::Tick() {
 void AudioSystem::Advance(Playback& playback) {
     if (playback.channel) playback.channel->Update(playback.controls);
     if (playback.controls.paused) return;
+    const bool ready = device_ && !playback.channel && SamplesReady(playback);
     // Half a tick, so that rounding can't make a delay of whole ticks one longer.
     if (playback.delaySeconds > Clock::kTickSeconds / 2) {
         playback.delaySeconds -= Clock::kTickSeconds;
@@ -64,8 +95,8 @@ void AudioSystem::Advance(Playback& playback) {
         }
         playback.positionSeconds -= length;
     }
-    if (device_ && !playback.channel) {
-        playback.channel = std::make_unique<AudioChannel>(*device_, *playback.clip.data_, playback.controls);
+    if (ready) {
+        playback.channel = std::make_unique<AudioChannel>(*decoder_, *playback.clip.data_, playback.controls);
     }
     playback.positionSeconds += Clock::kTickSeconds * playback.controls.pitch;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/current.h"
 
 class AudioDevice;
+class ClipDecoder;
 struct Playback;
 
 /// Knows the clips, advances what is playing once a tick, and makes it heard if there is a device.
@@ -21,6 +22,9 @@ public:
     /// Silences the device and holds its place, for as long as the game is in the background.
     void SetSuspended(bool suspended);
 
+    /// How many clips are still being decoded ahead.
+    int DecodingAhead() const;
+
     /// Sends the sound of a silent system to a device that the caller reads with `AudioDevice::Render`.
     AudioDevice& OpenLoopback();
 
@@ -32,8 +36,12 @@ private:
     AudioClip Find(std::string_view name);
     std::shared_ptr<Playback> Start(AudioClip clip, float delaySeconds);
     void Advance(Playback& playback);
+    bool SamplesReady(Playback& playback);
+    void DecodeAllAhead();
 
     std::unique_ptr<AudioDevice> device_;
+    /// Goes before the device, which keeps its context current until then.
+    std::unique_ptr<ClipDecoder> decoder_;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::vector<std::weak_ptr<Playback>> playbacks_;
 };

@@ -8,6 +8,6 @@ struct ClipData {
     std::string name;
     /// Read from the file when first asked for.
     std::optional<float> seconds;
-    /// The device's copy of a short clip's samples; 0 until it is first heard.
+    /// The device's copy of a short clip's samples, taken from the decoder when it is first heard; 0 until then.
     unsigned buffer = 0;
 };

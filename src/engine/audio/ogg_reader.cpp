@@ -1,6 +1,7 @@
 #include "engine/audio/ogg_reader.h"
 
 #include <fstream>
+#include <mutex>
 #include <string_view>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -9,9 +10,25 @@
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 
-OggReader::OggReader(const std::string& clipName) {
-    const auto file = Content::Locate("audio/" + clipName + ".ogg");
-    if (file) decoder_ = stb_vorbis_open_filename(file->c_str(), nullptr, nullptr);
+namespace {
+
+/// The decoder fills a table of its own when it opens a file, and reads it when it hunts for a page: readers on two
+/// threads take turns at those.
+std::mutex& SharedTable() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+OggReader::OggReader(const std::string& clipName)
+    : OggReader(clipName, Content::Locate("audio/" + clipName + ".ogg").value_or(std::filesystem::path())) {}
+
+OggReader::OggReader(const std::string& clipName, const std::filesystem::path& file) {
+    if (!file.empty()) {
+        const std::scoped_lock lock(SharedTable());
+        decoder_ = stb_vorbis_open_filename(file.c_str(), nullptr, nullptr);
+    }
     if (!decoder_) {
         Log::Error("the sound '{}' can't be decoded", clipName);
         return;
@@ -37,8 +54,11 @@ uint64_t LittleEndian(std::string_view bytes) {
 
 std::optional<float> OggReader::PeekSeconds(const std::string& clipName) {
     const auto file = Content::Locate("audio/" + clipName + ".ogg");
-    if (!file) return {};
-    std::ifstream in(*file, std::ios::binary);
+    return file ? PeekFileSeconds(*file) : std::nullopt;
+}
+
+std::optional<float> OggReader::PeekFileSeconds(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     // The first page holds the identification header alone: its type, "vorbis", the version, the channels and the
     // rate.
     std::string head(27 + 255 + 16, '\0');
@@ -69,7 +89,9 @@ OggReader::~OggReader() {
 }
 
 int OggReader::Frames() const {
-    return decoder_ ? static_cast<int>(stb_vorbis_stream_length_in_samples(decoder_)) : 0;
+    if (!decoder_) return 0;
+    const std::scoped_lock lock(SharedTable());
+    return static_cast<int>(stb_vorbis_stream_length_in_samples(decoder_));
 }
 
 std::vector<std::int16_t> OggReader::Read(int frames) {

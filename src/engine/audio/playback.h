@@ -11,5 +11,7 @@ struct Playback {
     float delaySeconds = 0;
     float positionSeconds = 0;
     bool finished = false;
+    /// The decoder was asked for its clip on an earlier tick, so the samples are ready or nearly.
+    bool clipAsked = false;
     std::unique_ptr<AudioChannel> channel;
 };

@@ -147,6 +147,9 @@ std::vector<std::string> SoundManager::PlayingSounds() const {
 }
 
 void SoundManager::OnSceneEventChanged(MainRoot::SceneEventChangeReason reason) {
+    // A stage's sounds must not stall its ticks when first heard. Having every clip ready takes memory that the
+    // menus can't spare, so it waits until play is near.
+    if (reason == MainRoot::SceneEventChangeReason::MainGameLoadingScene) AudioClip::DecodeAllAhead();
     if (reason != MainRoot::SceneEventChangeReason::MainLobbyScene) return;
     for (SoundSlot& slot : soundContextList) slot.Release();
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <span>
+#include <thread>
 
+#include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -157,6 +159,61 @@ TEST_F(AudioTest, AStreamLoopsWithoutAGap) {
         quietest = std::min(quietest, Rms(std::span(heard).subspan(at, kWindow)));
     }
     EXPECT_GT(quietest, 0.03);
+}
+
+TEST_F(AudioTest, EveryShortClipOfTheGameSoundsWholeATickLateUntilDecodedAheadThenOnTime) {
+    AudioDevice& device = AudioSystem::Get().OpenLoopback();
+    constexpr int kTickFrames = AudioDevice::kLoopbackRate / 60;
+    std::vector<AudioClip> clips = AudioClip::LoadAll();
+    std::erase_if(clips, [](const AudioClip& clip) { return clip.Length() > AudioChannel::kStreamAboveSeconds; });
+    ASSERT_GT(clips.size(), 100u);
+
+    // The device mixes to one channel, which changes nothing of a clip of one channel.
+    const auto ticksLate = [&](const AudioClip& clip) {
+        OggReader reader(clip.Name());
+        EXPECT_EQ(reader.Channels(), 1);
+        const auto file = reader.Read(reader.Frames());
+        source->SetClip(clip);
+        source->Play();
+        const auto heard = Listen(device, clip.Length() + 0.1f);
+        const auto fileStart = std::ranges::find_if(file, [](int sample) { return sample != 0; }) - file.begin();
+        const auto heardStart = std::ranges::find_if(heard, [](float sample) { return sample != 0; }) - heard.begin();
+        // Counted in ticks, the sound may end before the last tick's worth of its samples.
+        const auto whole = std::ssize(file) - fileStart - 2 * kTickFrames;
+        int wrong = 0;
+        for (std::ptrdiff_t i = 0; i < whole && heardStart + i < std::ssize(heard); ++i) {
+            wrong += heard[heardStart + i] != static_cast<float>(file[fileStart + i]) / 32768;
+        }
+        EXPECT_EQ(wrong, 0) << clip.Name();
+        EXPECT_GE(std::ssize(heard) - heardStart, whole) << clip.Name();
+        return (heardStart - fileStart) / kTickFrames;
+    };
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (i == clips.size() / 2) {
+            AudioClip::DecodeAllAhead();
+            for (int waits = 0; AudioSystem::Get().DecodingAhead() > 0 && waits < 3000; ++waits) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ASSERT_EQ(AudioSystem::Get().DecodingAhead(), 0);
+        }
+        EXPECT_EQ(ticksLate(clips[i]), i < clips.size() / 2 ? 1 : 0) << clips[i].Name();
+    }
+}
+
+TEST(AudioQuit, AQuitStopsTheDecoderInTheMiddleOfItsClips) {
+    for (const int milliseconds : {0, 2, 20}) {
+        SCOPED_TRACE(milliseconds);
+        Engine engine;
+        AudioSystem::Get().OpenLoopback();
+        AudioClip::DecodeAllAhead();
+        // A sound that holds a decoded clip goes with the scene, before the clips do.
+        const Ref<AudioSource> source = Object::Create("Sound")->AddComponent<AudioSource>();
+        source->SetClip(AudioClip::Load("zombie_hit"));
+        source->Play();
+        engine.Run(0.05f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        EXPECT_GT(AudioSystem::Get().DecodingAhead(), 0);
+    }
 }
 
 TEST_F(AudioTest, TheGuidesExamplesBakeToAudibleUnclippedClips) {
