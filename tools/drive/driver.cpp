@@ -1,8 +1,10 @@
 #include "drive/driver.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "drive/command.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 
@@ -22,9 +24,10 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-    game_ = std::make_unique<Game>(GameOptions{{.seed = options_.seed, .date = options_.date},
-                                               {options_.dataFolder, true, options_.settings},
-                                               options_.scene});
+    game_ =
+        std::make_unique<Game>(GameOptions{{.seed = options_.seed, .date = options_.date, .headless = !options_.sound},
+                                           {options_.dataFolder, true, options_.settings},
+                                           options_.scene});
     Graphics::Get().SetOffscreenSize(options_.size);
     Tick();
 }
@@ -37,7 +40,12 @@ void Driver::Relaunch(float secondsLater) {
 
 void Driver::Tick() {
     if (!IsRunning()) Fail("the game has quit");
-    const auto start = std::chrono::steady_clock::now();
+    // The game gives the clips' decoder a frame's time for each tick; running ticks faster would leave first
+    // hearings to the ticks that the game itself spares them.
+    if (options_.sound && AudioSystem::Get().DecodingAhead() > 0) {
+        std::this_thread::sleep_until(lastTick_ + std::chrono::duration<float>(Clock::kTickSeconds));
+    }
+    const auto start = lastTick_ = std::chrono::steady_clock::now();
     game_->GetEngine().Tick();
     tickTimes_.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
 }

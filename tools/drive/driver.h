@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,9 +20,13 @@ struct DriverOptions {
     Clock::WallTime date{std::chrono::seconds(1767268800)};
     std::string scene = GameOptions().firstScene;
     std::map<std::string, std::string> settings;
+    /// Opens the sound device, so that what sound costs the tick is measured too; nothing the game does depends on it.
+    /// While clips are being decoded ahead, ticks keep the pace of frames.
+    bool sound = false;
 };
 
-/// The real game on a virtual clock, with no window and no sound, worked by commands of one line each.
+/// The real game on a virtual clock, with no window and, unless asked for, no sound, worked by commands of one line
+/// each.
 class Driver {
 public:
     struct Answer {
@@ -58,4 +63,5 @@ private:
     bool temporaryFolder_;
     std::unique_ptr<Game> game_;
     std::vector<float> tickTimes_;
+    std::chrono::steady_clock::time_point lastTick_;
 };

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: plonkfield-drive [--data DIR] [--seed N] [--size WxH] [--clock 2026-01-01T12:00:00] [--scene NAME] "
-    "[SCRIPT]\nThe commands are listed in docs/driver.md.\n";
+    "[--sound] [SCRIPT]\nThe commands are listed in docs/driver.md.\n";
 
 bool ApplyOption(std::string_view option, const std::string& value, DriverOptions& options) {
     if (option == "--data") {
@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
     std::ifstream file;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
+        if (word == "--sound") {
+            options.sound = true;
+            continue;
+        }
         if (!word.starts_with("--") && !file.is_open()) {
             file.open(word);
             if (file) continue;
