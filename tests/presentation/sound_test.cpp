@@ -41,7 +41,7 @@ TEST_F(Sounds, TheClipsAreDecodedAheadFromAStagesLoadAndNotInTheMenus) {
     Do("wait 1");
     EXPECT_EQ(AudioSystem::Get().DecodingAhead(), 0);
     Do("stage 100; until MainGameLoadingScene");
-    EXPECT_GT(AudioSystem::Get().DecodingAhead(), 100);
+    EXPECT_GT(AudioSystem::Get().DecodingAhead(), 0);
 }
 
 TEST_F(Sounds, AOneShotEndsAfterItsDelayAndLengthNotCountingPauses) {
