@@ -20,13 +20,7 @@ constexpr glm::ivec2 kPageSize{4096, 3072};  // Texels: 48 MiB.
 constexpr int kLargestSharedArea = 480'000;  // Texels.
 constexpr int kLargestSharedSide = 2040;     // Texels.
 constexpr int kIdleFrames = 180;             // How long a large picture outlives its last use.
-// Texels. A picture is drawn half a texel of its copy past its edge, which is 4 of its own at 3 halvings.
-constexpr int kStandInGutter = 4;
-constexpr uint64_t kStandInKey = 0xff;  // In place of the halvings.
-
-bool FitsPage(int columns, int rows) {
-    return columns * rows <= kLargestSharedArea && std::max(columns, rows) <= kLargestSharedSide;
-}
+constexpr uint64_t kStandIn = 0x80;          // Added to the halvings in a key.
 
 GLuint MakeTexture(glm::ivec2 size) {
     GLuint texture = 0;
@@ -55,22 +49,45 @@ Bitmap Shrink(const Bitmap& source, int halvings) {
     return result;
 }
 
-/// Adds the frame that filtering reads at the edges: transparent, or the edge repeated if that is hard.
-Bitmap WithGutter(const Bitmap& source, bool hardEdges, int gutter) {
-    Bitmap result{source.columns + 2 * gutter, source.rows + 2 * gutter};
+/// Near enough to what `Shrink` makes to show for a frame or two, and many times faster: each texel is the mean of the
+/// block of texels that it covers.
+Bitmap QuickShrink(const Bitmap& source, int halvings) {
+    Bitmap result{std::max(1, source.columns >> halvings), std::max(1, source.rows >> halvings)};
     result.bytes.resize(size_t{4} * result.columns * result.rows);
-    const size_t rowBytes = size_t{4} * source.columns, gutterBytes = size_t{4} * gutter;
+    const int block = 1 << halvings;
+    uint8_t* to = result.bytes.data();
     for (int y = 0; y < result.rows; ++y) {
-        const int sourceY = std::clamp(y - gutter, 0, source.rows - 1);
-        if (sourceY != y - gutter && !hardEdges) continue;
-        const uint8_t* from = &source.bytes[sourceY * rowBytes];
-        uint8_t* to = &result.bytes[y * (rowBytes + 2 * gutterBytes)];
-        std::memcpy(to + gutterBytes, from, rowBytes);
-        if (!hardEdges) continue;
-        for (size_t x = 0; x < gutterBytes; x += 4) {
-            std::memcpy(to + x, from, 4);
-            std::memcpy(to + gutterBytes + rowBytes + x, from + rowBytes - 4, 4);
+        const int top = y * block, bottom = std::min(top + block, source.rows);
+        for (int x = 0; x < result.columns; ++x, to += 4) {
+            const int left = x * block, right = std::min(left + block, source.columns);
+            uint32_t sums[4] = {};
+            for (int row = top; row < bottom; ++row) {
+                const uint8_t* from = &source.bytes[size_t{4} * (size_t(row) * source.columns + left)];
+                for (int column = left; column < right; ++column, from += 4) {
+                    for (int channel = 0; channel < 4; ++channel) sums[channel] += from[channel];
+                }
+            }
+            const uint32_t count = (bottom - top) * (right - left);
+            for (int channel = 0; channel < 4; ++channel) to[channel] = (sums[channel] + count / 2) / count;
         }
+    }
+    return result;
+}
+
+/// Adds the one-texel frame that filtering reads at the edges: transparent, or the edge repeated if that is hard.
+Bitmap WithGutter(const Bitmap& source, bool hardEdges) {
+    Bitmap result{source.columns + 2, source.rows + 2};
+    result.bytes.resize(size_t{4} * result.columns * result.rows);
+    const size_t rowBytes = size_t{4} * source.columns;
+    for (int y = 0; y < result.rows; ++y) {
+        const int sourceY = std::clamp(y - 1, 0, source.rows - 1);
+        if (sourceY != y - 1 && !hardEdges) continue;
+        const uint8_t* from = &source.bytes[sourceY * rowBytes];
+        uint8_t* to = &result.bytes[y * (rowBytes + 8)];
+        std::memcpy(to + 4, from, rowBytes);
+        if (!hardEdges) continue;
+        std::memcpy(to, from, 4);
+        std::memcpy(to + 4 + rowBytes, from + rowBytes - 4, 4);
     }
     return result;
 }
@@ -167,11 +184,14 @@ const Atlas::Region& Atlas::Of(const Picture& picture, int halvings) {
     }
     const bool hardEdges = picture.boxed || picture.opaque;
     if (halvings > 0) {
-        if (std::optional<Bitmap> made = shrinker_->Take(key)) return Add(key, *made, hardEdges);
-        // A stand-in that needs a texture of its own would cost a draw call.
-        if (!patient_ && FitsPage(picture.columns + 2 * kStandInGutter, picture.rows + 2 * kStandInGutter)) {
-            return StandIn(picture, key, halvings);
+        if (std::optional<Bitmap> made = shrinker_->Take(key)) {
+            // One with a texture of its own goes once it is idle, as large pictures do: this picture may still draw
+            // with it.
+            const auto standIn = regions_.find(key | kStandIn);
+            if (standIn != regions_.end() && standIn->second.shared) regions_.erase(standIn);
+            return Add(key, *made, hardEdges);
         }
+        if (!patient_) return StandIn(picture, key, halvings);
     }
     Bitmap bitmap = pictures_.Load(picture);
     if (halvings > 0) bitmap = Shrink(bitmap, halvings);
@@ -179,16 +199,17 @@ const Atlas::Region& Atlas::Of(const Picture& picture, int halvings) {
 }
 
 const Atlas::Region& Atlas::StandIn(const Picture& picture, uint64_t key, int halvings) {
-    const uint64_t standInKey = uint64_t{picture.id} << 8 | kStandInKey;
+    const uint64_t standInKey = key | kStandIn;
     const bool asked = shrinker_->Asked(key);
     if (const auto found = regions_.find(standInKey); found != regions_.end() && asked) {
         found->second.lastFrame = frame_;
         return found->second;
     }
-    const Bitmap bitmap = pictures_.Load(picture);
-    if (!asked) shrinker_->Ask(key, bitmap, halvings);
+    Bitmap bitmap = pictures_.Load(picture);
+    const Bitmap quick = QuickShrink(bitmap, halvings);
+    if (!asked) shrinker_->Ask(key, std::move(bitmap), halvings);
     if (const auto found = regions_.find(standInKey); found != regions_.end()) return found->second;
-    return Add(standInKey, bitmap, picture.boxed || picture.opaque, kStandInGutter);
+    return Add(standInKey, quick, picture.boxed || picture.opaque);
 }
 
 const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
@@ -211,9 +232,10 @@ void Atlas::EndFrame() {
     });
 }
 
-Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges, int gutter) {
-    const Bitmap framed = WithGutter(bitmap, hardEdges, gutter);
-    const bool shared = FitsPage(framed.columns, framed.rows);
+Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges) {
+    const Bitmap framed = WithGutter(bitmap, hardEdges);
+    const bool shared = framed.columns * framed.rows <= kLargestSharedArea &&
+                        std::max(framed.columns, framed.rows) <= kLargestSharedSide;
     const glm::ivec2 textureSize = shared ? pageSize_ : glm::ivec2(framed.columns, framed.rows);
     const glm::ivec2 at = shared ? Reserve(framed.columns, framed.rows) : glm::ivec2(0);
     const GLuint texture = shared ? page_ : MakeTexture(textureSize);
@@ -221,7 +243,7 @@ Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges, in
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, framed.columns, framed.rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.bytes.data());
     return regions_[key] = {.texture = texture,
-                            .corner = Vec2(at.x + gutter, at.y + gutter + bitmap.rows) / Vec2(textureSize),
+                            .corner = Vec2(at.x + 1, at.y + 1 + bitmap.rows) / Vec2(textureSize),
                             .extent = Vec2(bitmap.columns, -bitmap.rows) / Vec2(textureSize),
                             .size = Vec2(bitmap.columns, bitmap.rows),
                             .shared = shared,

@@ -14,7 +14,7 @@ class Batch;
 ///
 /// A halved copy takes up to 5 ms to make, several times what the picture itself takes to read, and a zombie or a
 /// button that pops up asks for a new one every few frames as it grows. So copies are made on a thread of their own,
-/// and the full-size picture stands in for the frame or two until one is ready.
+/// and a rougher copy, made in a tenth of the time, stands in for the frame or two until one is ready.
 class Atlas {
 public:
     /// Good until the next thing is asked for.
@@ -45,9 +45,8 @@ private:
     struct Packer;
     struct Shrinker;
 
-    /// The full-size picture, with a frame wide enough for what the halved copy's drawing reaches past its edge.
     const Region& StandIn(const Picture& picture, uint64_t key, int halvings);
-    Region& Add(uint64_t key, const Bitmap& bitmap, bool hardEdges, int gutter = 1);
+    Region& Add(uint64_t key, const Bitmap& bitmap, bool hardEdges);
     glm::ivec2 Reserve(int columns, int rows);
 
     Batch& batch_;

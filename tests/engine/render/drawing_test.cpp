@@ -197,11 +197,12 @@ TEST_F(Drawing, TextKeepsItsColoursWhenTheAtlasOverflowsInMidPicture) {
     EXPECT_TRUE(Shows({-10, 0}, 0xff0000));
 }
 
-TEST_F(Drawing, APictureDrawnSmallStandsInAtFullSizeUntilItsCopyIsMadeAndAShotWaitsForTheCopy) {
-    Build("<SpriteRenderer position='10 5' image='shapes/disc' color='#ff8000'/>");
+TEST_F(Drawing, APictureDrawnSmallShowsAtOnceAndSettlesOnTheCopyThatAShotShows) {
+    // The puff's sides don't halve evenly, so the copy that stands in for it differs a little at first.
+    Build(R"(<SpriteRenderer position='10 5' image='shapes/disc' color='#ff8000'/>
+             <SpriteRenderer position='-10 -5' scale='0.5' image='fx/puff'/>)");
     Shoot();
     const Bitmap settled = shot_;
-    EXPECT_TRUE(Shows({10, 5}, 0xff8000));
 
     // A fresh atlas, drawn as the window draws.
     Graphics::Get().Open({.size = kScreenSize, .vsync = false, .offscreen = true});
