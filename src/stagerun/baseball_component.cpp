@@ -139,7 +139,7 @@ private:
         CurrentSkillParam.LastHitZombieController = nullptr;
         CurrentSkillParam.LastHitZombieControllerList.clear();
 
-        baseballBody->SetDrivesObject(false);
+        baseballBody->SetUpdateBody(false);
         baseballBody->ResetMotion();
         baseballBody->SetType(BodyType::Static);
         baseballBody->SetSensor(true);

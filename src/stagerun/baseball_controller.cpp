@@ -69,7 +69,7 @@ void BaseballController::Release() {
     DisableFollowEffectParticle();
 
     Body& body = *baseballBody;
-    body.SetDrivesObject(false);
+    body.SetUpdateBody(false);
     body.SetLinearDamping(0);
     body.SetAngularDamping(0);
     body.SetIgnoreGravity(false);
@@ -111,7 +111,7 @@ void BaseballController::SetIsHit(bool hit) {
 void BaseballController::HandToPhysics() {
     dropBaseball = false;
     baseballBody->SetSensor(false);
-    baseballBody->SetDrivesObject(true);
+    baseballBody->SetUpdateBody(true);
     baseballBody->SetType(BodyType::Dynamic);
 }
 
@@ -174,12 +174,12 @@ void BaseballController::OnPhysicsStep() {
     if (SpawnZombie() && (spawnZombieDelaySec -= Clock::Delta()) <= 0) CreateSpawnZombie();
     if (destroy) return;
     if (!baseballHit && (baseballHitDelaySec -= Clock::Delta()) <= 0) SetDestroy(true);
-    if (!baseballBody->DrivesObject()) baseballBody->SetPose(Position(), 0);
+    if (!baseballBody->UpdateBody()) baseballBody->SetPose(Position(), 0);
     if (dropBaseball) return Drop();
 
     if (UpdateLinearImpulse()) ApplyLaunchImpulse();
     // A boss that carries its ball along a path of its own turns it too.
-    if (!baseballBody->DrivesObject() && createMonster)
+    if (!baseballBody->UpdateBody() && createMonster)
         baseballBody->SetPose(Position(), GetObject()->Angle() * kDegToRad);
     if (Is(BallKind::kBomb) && isHit) UpdateBomb();
     if (IsPlantedMine()) UpdateMine();

@@ -92,7 +92,7 @@ void GamePlaySystem::OnSwingEvent() {
         Body& body = *ball->BaseballBody();
         if (ball->CreateMonster()) {
             ball->SetCreateMonster(false);
-            body.SetDrivesObject(true);
+            body.SetUpdateBody(true);
             body.SetIgnoreGravity(false);
             body.SetCategory(BaseballController::kPlayerCategory);
             body.SetMask(BaseballController::kFlightMask);

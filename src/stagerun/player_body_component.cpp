@@ -15,7 +15,7 @@ void PlayerHeadComponent::Describe(Schema& schema) {
 }
 
 void PlayerBodyComponent::Follow(Body& body) {
-    body.SetDrivesObject(false);
+    body.SetUpdateBody(false);
     body.SetIgnoreGravity(true);
     body.SetFixedRotation(true);
 }

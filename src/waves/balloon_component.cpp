@@ -51,7 +51,7 @@ void BalloonComponent::SetActivate(bool active) {
     activateBalloon = active;
     for (const Ref<Body>& body : {BalloonParentBody, UmbrellaBody, RevoluteParentBody}) {
         if (!body) continue;
-        body->SetDrivesObject(active);
+        body->SetUpdateBody(active);
         body->SetType(active ? BodyType::Dynamic : BodyType::Static);
         if (active) body->SetPosition(Vec2(body->GetObject()->Position()));
     }

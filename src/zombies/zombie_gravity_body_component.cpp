@@ -12,7 +12,7 @@ void ZombieGravityBodyComponent::Describe(Schema& schema) {
 void ZombieGravityBodyComponent::Start() {
     if (zombiePhysicsBody) return;
     zombiePhysicsBody = GetComponent<Body>();
-    zombiePhysicsBody->SetDrivesObject(false);
+    zombiePhysicsBody->SetUpdateBody(false);
     zombiePhysicsBody->SetEnabled(false);
     zombiePhysicsBody->SetFixedRotation(true);
     zombiePhysicsBody->SetSleepingAllowed(false);

@@ -37,7 +37,7 @@ void ZombiePartComponent::Retire() {
 
 void ZombiePartComponent::LetSkeletonLead() {
     const Ref<Body>& body = PartBody();
-    body->SetDrivesObject(false);
+    body->SetUpdateBody(false);
     body->SetIgnoreGravity(true);
     body->SetFixedRotation(true);
 }

@@ -26,7 +26,7 @@ void ZombiebodyComponent::Describe(Schema& schema) {
 void ZombiebodyComponent::OnSetUp() {
     if (!RagdollZombie) {
         const bool falls = zombieBody->IsDynamic();
-        zombieBody->SetDrivesObject(falls);
+        zombieBody->SetUpdateBody(falls);
         zombieBody->SetIgnoreGravity(!falls);
         zombieBody->SetFixedRotation(!falls);
     }
@@ -40,7 +40,7 @@ bool ZombiebodyComponent::OnContact(Fixture own, Fixture other, const Contact& c
 
 void ZombiebodyComponent::OnPhysicsStep() {
     if (!zombieBody) return;
-    if (zombieBody->DrivesObject()) return CopyBodyTransformData();
+    if (zombieBody->UpdateBody()) return CopyBodyTransformData();
     if (!explosion && !RagdollZombie) return bodyTransformData();
 
     CopyBodyTransformData();

@@ -171,7 +171,7 @@ TEST_F(SkillsTest, TheSupplyBalloonRestsBetweenDropsAndRisesAboveEachNewOne) {
         EXPECT_EQ(balloon->activateBalloon, !resting);
         for (const Ref<Body>& body : {balloon->BalloonParentBody, balloon->RevoluteParentBody}) {
             EXPECT_EQ(body->Type(), resting ? BodyType::Static : BodyType::Dynamic);
-            EXPECT_EQ(body->DrivesObject(), !resting);
+            EXPECT_EQ(body->UpdateBody(), !resting);
         }
     };
     rests(true);

@@ -375,7 +375,7 @@ TEST_F(SpecialZombies, AnAirborneZombiesBalloonRestsWhileParkedAndLetsGoWhenHeIs
     EXPECT_FALSE(balloon->activateBalloon);
     for (const Ref<Body>& body : {lift, hinge}) {
         EXPECT_EQ(body->Type(), BodyType::Static);
-        EXPECT_FALSE(body->DrivesObject());
+        EXPECT_FALSE(body->UpdateBody());
     }
 
     Referee().preCreateMonsterList.push_back({false, {stopX + 10, 20, 0}, zombie, 0});

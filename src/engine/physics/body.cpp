@@ -78,8 +78,8 @@ void Body::Describe(Schema& schema) {
     schema.Field("type", body.type, {"static", "kinematic", "dynamic"});
     schema.Fields("tag, mass, gravityScale, ignoreGravity, linearDamping, angularDamping", body.tag, body.mass,
                   body.gravityScale, body.ignoreGravity, body.linearDamping, body.angularDamping);
-    schema.Fields("fixedRotation, bullet, canSleep, awake, drivesObject", body.fixedRotation, body.bullet,
-                  body.canSleep, body.awake, body.drivesObject);
+    schema.Fields("fixedRotation, bullet, canSleep, awake, updateBody", body.fixedRotation, body.bullet, body.canSleep,
+                  body.awake, body.updateBody);
     DescribeSurface(schema, body.surface);
     schema.Elements("", [&](Schema& element) { ReadFixture(element, body); });
 }
@@ -98,7 +98,7 @@ void Body::OnEnable() {
 
 void Body::OnDisable() {
     // The object stands where the body is, so the body can come back wherever the object is taken meanwhile.
-    if (state_->drivesObject && !state_->teleported) state_->followsObject = true;
+    if (state_->updateBody && !state_->teleported) state_->followsObject = true;
     state_->Edit([](b2Body& body) { body.SetEnabled(false); });
 }
 
@@ -147,12 +147,12 @@ Fixture Body::FirstFixture() const {
     return state_->fixtures.empty() ? Fixture() : Fixture(state_, 0);
 }
 
-bool Body::DrivesObject() const {
-    return state_->drivesObject;
+bool Body::UpdateBody() const {
+    return state_->updateBody;
 }
 
-void Body::SetDrivesObject(bool drives) {
-    state_->drivesObject = drives;
+void Body::SetUpdateBody(bool drives) {
+    state_->updateBody = drives;
 }
 
 BodyType Body::Type() const {

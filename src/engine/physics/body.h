@@ -48,8 +48,8 @@ public:
     Fixture FirstFixture() const;
 
     /// Whether each step copies the body's x, y and angle onto its object.
-    bool DrivesObject() const;
-    void SetDrivesObject(bool drives);
+    bool UpdateBody() const;
+    void SetUpdateBody(bool drives);
     BodyType Type() const;
     void SetType(BodyType type);
     bool IsDynamic() const { return Type() == BodyType::Dynamic; }

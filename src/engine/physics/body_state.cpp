@@ -206,7 +206,7 @@ void BodyState::FollowObject() {
 void BodyState::DriveObject() {
     const bool moves = type != BodyType::Static || teleported;
     teleported = false;
-    if (!drivesObject || followsObject || !moves) return;
+    if (!updateBody || followsObject || !moves) return;
     Object& object = *component->GetObject();
     const Pose from = ObjectPose(), to = CurrentPose();
     if (from == to) return;

@@ -104,7 +104,7 @@ struct BodyState : std::enable_shared_from_this<BodyState> {
     bool bullet = false;
     bool canSleep = true;
     bool awake = true;
-    bool drivesObject = true;
+    bool updateBody = true;
 
     bool created = false;
     Vec2 scale{1, 1};

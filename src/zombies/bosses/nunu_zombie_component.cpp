@@ -198,7 +198,7 @@ void NunuZombieComponent::ThrowBaseball() {
     const Vec3 hand(Vec2(NunuThrowHandObject->Position()), Position().z - 1);
     const Ref<BaseballController> ball = GamePlaySystem::instance->OnCreateMonsterBaseball(SkillSlot::kBossBall, hand);
     if (!ball) return;
-    ball->BaseballBody()->SetDrivesObject(false);
+    ball->BaseballBody()->SetUpdateBody(false);
     ball->BaseballBody()->SetIgnoreGravity(true);
 
     const ThrowBallPathData& path = CurrentSet().PathData.at(pitchType);
@@ -246,7 +246,7 @@ void NunuZombieComponent::OnAfterFrame() {
         thrown.baseballRotationTweener.Kill();
         if (ball.Destroy()) return true;
         Body& body = *ball.BaseballBody();
-        body.SetDrivesObject(true);
+        body.SetUpdateBody(true);
         body.SetIgnoreGravity(false);
         if (!stillHis) return true;
         body.ResetMotion();

@@ -53,7 +53,7 @@ void AirborneZombieComponent::SetHanging(bool hanging) {
     std::vector<Ref<Body>> bodies = DisabledBodys;
     bodies.insert(bodies.end(), {head, ZombieBodyScript->ZombieBody()});
     for (const auto& body : bodies) {
-        body->SetDrivesObject(hanging);
+        body->SetUpdateBody(hanging);
         body->SetType(hanging ? BodyType::Dynamic : BodyType::Static);
         if (hanging) body->MoveToObject();
     }
@@ -92,7 +92,7 @@ void AirborneZombieComponent::LandingZombie() {
 
 void AirborneZombieComponent::TouchDown() {
     DropBalloon();
-    Trunk().SetDrivesObject(false);
+    Trunk().SetUpdateBody(false);
     Trunk().SetIgnoreGravity(true);
     Trunk().SetFixedRotation(true);
     GetObject()->SetLocalAngle(0);

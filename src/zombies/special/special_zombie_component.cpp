@@ -65,7 +65,7 @@ void SpecialZombieComponent::HoldTrunkUpright() {
 void SpecialZombieComponent::SetAssemblyInWorld(bool inWorld) {
     for (const auto& body : ParentObject->GetComponentsInChildren<Body>()) {
         body->SetEnabled(inWorld);
-        body->SetDrivesObject(inWorld && body->IsDynamic());
+        body->SetUpdateBody(inWorld && body->IsDynamic());
         if (inWorld) body->MoveToObject();
     }
     // Or it would go on following a trunk that stays behind where it was parked.

@@ -19,7 +19,7 @@ void ArcadeFootBodyComponent::Describe(Schema& schema) {
 void ArcadeFootBodyComponent::OnCreate() {
     if (footPhysicsBody) return;
     footPhysicsBody = GetComponent<Body>();
-    footPhysicsBody->SetDrivesObject(false);
+    footPhysicsBody->SetUpdateBody(false);
     footPhysicsBody->SetFixedRotation(true);
     footPhysicsBody->SetSleepingAllowed(false);
 }

@@ -12,7 +12,7 @@ void ArcadeGravityBodyComponent::Describe(Schema& schema) {
 void ArcadeGravityBodyComponent::OnCreate() {
     if (playerPhysicsBody) return;
     playerPhysicsBody = GetComponent<Body>();
-    playerPhysicsBody->SetDrivesObject(false);
+    playerPhysicsBody->SetUpdateBody(false);
     playerPhysicsBody->SetFixedRotation(true);
     playerPhysicsBody->SetSleepingAllowed(false);
 }

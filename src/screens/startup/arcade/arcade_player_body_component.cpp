@@ -13,7 +13,7 @@ void ArcadePlayerBodyComponent::Describe(Schema& schema) {
 void ArcadePlayerBodyComponent::OnCreate() {
     if (initialized) return;
     playerBody = GetComponent<Body>();
-    playerBody->SetDrivesObject(false);
+    playerBody->SetUpdateBody(false);
     playerBody->SetFixedRotation(true);
     initialized = true;
 }
