@@ -50,11 +50,12 @@ struct Services::Parts : Tracked, Current<Parts> {
         : settings(ReadSettings(options)),
           folder(FolderOf(options)),
           preferences(folder.Path(), [this] { return folder.TryToHold(); }),
-          cloud(folder.Path() / settings.Text("CloudFolder"), settings, preferences, results),
+          cloud(folder.Path() / settings.Text("CloudFolder"), settings, preferences, results, options.headless),
           device(MakeDevice(options.headless)) {}
 
     void EndTick() {
         http.EndTick();
+        cloud.EndTick();
         results.Deliver();
         preferences.EndTick();
     }

@@ -13,7 +13,8 @@ namespace {
 
 /// One machine's copy of the game.
 struct Install {
-    explicit Install(const std::filesystem::path& cloudFolder) : cloud(cloudFolder, settings, preferences, results) {
+    explicit Install(const std::filesystem::path& cloudFolder, bool waitForDisk = true)
+        : cloud(cloudFolder, settings, preferences, results, waitForDisk) {
         cloud.onSaveComplete.Add([this](bool success) { answer = success; });
         cloud.onLoadComplete.Add([this](bool success) { answer = success; });
     }
@@ -79,6 +80,34 @@ TEST_F(FolderCloudTest, CarriesEveryTypeAndTellsWhichKeysTheBackupLacks) {
         EXPECT_TRUE(variable(away, initial).WasInBackup());
     }
     EXPECT_FALSE(away.Variable("never set").WasInBackup());
+}
+
+TEST_F(FolderCloudTest, ABackupWrittenBesidePlayIsAnsweredOnceWrittenAndAQuitWaitsForIt) {
+    const CloudVariable& gold = away.Variable("gold");
+    home.Variable("gold").Set(5);
+    ASSERT_TRUE(home.Save());
+    {
+        Install game(shared.Path(), false);
+        ASSERT_TRUE(game.SignIn());
+        game.Variable("gold").Set(1);
+        game.cloud.Save();
+        // The write in hand is this install's own, whether or not it has reached the file yet.
+        EXPECT_FALSE(game.cloud.HoldsForeignSave());
+        for (int tick = 0; tick < 5000 && !game.answer; ++tick) {
+            usleep(1000);
+            game.cloud.EndTick();
+            game.results.Deliver();
+        }
+        EXPECT_EQ(game.answer, true);
+        ASSERT_TRUE(away.Load());
+        EXPECT_EQ(gold.Get(), Value(1));
+        EXPECT_TRUE(std::filesystem::exists(shared / "backup.save.replaced"));
+
+        game.Variable("gold").Set(2);
+        game.cloud.Save();
+    }
+    ASSERT_TRUE(away.Load());
+    EXPECT_EQ(gold.Get(), Value(2));
 }
 
 TEST_F(FolderCloudTest, SettlesEachKeyByItsPersistenceType) {

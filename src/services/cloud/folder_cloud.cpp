@@ -47,8 +47,13 @@ bool MergeStandings(std::map<std::string, std::int64_t>& standings, const std::s
 
 }  // namespace
 
-FolderCloud::FolderCloud(fs::path folder, const Settings& settings, Preferences& preferences, ResultQueue& results)
-    : folder_(std::move(folder)), settings_(settings), preferences_(preferences), results_(results) {
+FolderCloud::FolderCloud(fs::path folder, const Settings& settings, Preferences& preferences, ResultQueue& results,
+                         bool waitForDisk)
+    : folder_(std::move(folder)),
+      settings_(settings),
+      preferences_(preferences),
+      results_(results),
+      waitForDisk_(waitForDisk) {
     MergeStandings(standings_, preferences_.GetString(kStandingsKey));
 }
 
@@ -89,10 +94,30 @@ CloudVariable& FolderCloud::Variable(const std::string& key, PersistenceType typ
 }
 
 void FolderCloud::Save() {
-    // Written now, so that it holds the values of this moment and a quit in this very tick can't lose it.
-    const bool saved = signedIn_ && saveEnabled_ && WriteBackup();
+    // Made now, so that it holds the values of this moment; a quit waits for it to be written.
+    const bool saving = signedIn_ && saveEnabled_;
+    if (saving) WriteBackup();
     if (standingsChanged_) SyncStandings();
-    results_.Post([this, saved] { onSaveComplete(saved); });
+    if (!saving) results_.Post([this] { onSaveComplete(false); });
+    AnswerWritten();
+}
+
+void FolderCloud::EndTick() {
+    if (standingsFailed_->exchange(false)) standingsChanged_ = true;
+    AnswerWritten();
+}
+
+void FolderCloud::AnswerWritten() {
+    while (!writes_.empty() && writes_.front()->done) {
+        const std::shared_ptr<Write> write = writes_.front();
+        writes_.pop_front();
+        Answer(*write);
+    }
+}
+
+void FolderCloud::OnDisk(std::function<void()> job) {
+    if (waitForDisk_) return job();
+    disk_.Post(std::move(job));
 }
 
 void FolderCloud::Load() {
@@ -100,6 +125,7 @@ void FolderCloud::Load() {
 }
 
 std::optional<CloudBackup> FolderCloud::ReadBackup() const {
+    if (!writes_.empty()) return CloudBackup::Decode(writes_.back()->text);
     return CloudBackup::Decode(Files::Read(folder_ / kBackupName).value_or(""));
 }
 
@@ -110,35 +136,56 @@ bool FolderCloud::IsKnown(const CloudBackup& backup) const {
 
 bool FolderCloud::HoldsForeignSave() const {
     std::error_code error;
-    if (!fs::exists(folder_ / kBackupName, error)) return false;
+    if (writes_.empty() && !fs::exists(folder_ / kBackupName, error)) return false;
     const auto backup = ReadBackup();
     return !backup || !IsKnown(*backup);
 }
 
-bool FolderCloud::WriteBackup() {
-    const fs::path file = folder_ / kBackupName;
+void FolderCloud::WriteBackup() {
     const auto previous = ReadBackup();
     const bool known = previous && IsKnown(*previous);
     // Another player's values must not show through where this save has none.
     CloudBackup backup = known ? *previous : CloudBackup();
     backup.writer = preferences_.GetString(kInstallIdKey);
     backup.revision = RandomId();
+    const auto write = std::make_shared<Write>();
     for (const auto& [key, variable] : variables_) {
-        if (variable.writeTime_ != 0) backup.entries[key] = {variable.value_, variable.writeTime_};
+        if (variable.writeTime_ == 0) continue;
+        backup.entries[key] = {variable.value_, variable.writeTime_};
+        write->values[key] = {variable.value_, variable.writeTime_};
     }
+    write->text = backup.Encode();
+    write->replacesForeignSave = !known;
+    writes_.push_back(write);
+    OnDisk([file = folder_ / kBackupName, write] {
+        std::error_code error;
+        if (write->replacesForeignSave && fs::exists(file, error)) {
+            fs::copy_file(file, Files::UnusedName(file, "replaced"), error);
+        }
+        write->written = !error && Files::WriteAtomically(file, write->text);
+        write->done = true;
+    });
+}
 
-    std::error_code error;
-    if (!known && fs::exists(file, error)) fs::copy_file(file, Files::UnusedName(file, "replaced"), error);
-    if (error || !Files::WriteAtomically(file, backup.Encode())) {
-        Log::Warning("can't write the backup {}", file.string());
-        return false;
+void FolderCloud::Answer(const Write& write) {
+    if (write.written) {
+        for (auto& [key, variable] : variables_) {
+            const auto saved = write.values.find(key);
+            if (saved == write.values.end()) continue;
+            if (saved->second.first == variable.value_ && saved->second.second == variable.writeTime_) {
+                variable.unsaved_ = false;
+            }
+        }
+    } else {
+        Log::Warning("can't write the backup {}", (folder_ / kBackupName).string());
     }
-    for (auto& [key, variable] : variables_) variable.unsaved_ = false;
-    return true;
+    results_.Post([this, written = write.written] { onSaveComplete(written); });
 }
 
 bool FolderCloud::MergeBackup() {
-    const auto backup = ReadBackup();
+    // What a write in hand leaves may not be what it meant to, so the file itself is read.
+    disk_.Wait();
+    const auto backup = CloudBackup::Decode(Files::Read(folder_ / kBackupName).value_or(""));
     if (!backup || backup->entries.empty()) {
         Log::Warning("{} is missing or damaged, so nothing was restored", (folder_ / kBackupName).string());
         return false;
@@ -193,7 +240,12 @@ void FolderCloud::SyncStandings() {
     if (standings_.empty()) return;
     StoreStandings();
     const std::string merged = nlohmann::json(standings_).dump(1) + '\n';
-    standingsChanged_ = merged != stored && !Files::WriteAtomically(file, merged);
+    standingsChanged_ = false;
+    if (merged == stored) return;
+    OnDisk([file, merged, failed = standingsFailed_] {
+        if (!Files::WriteAtomically(file, merged)) *failed = true;
+    });
+    if (standingsFailed_->exchange(false)) standingsChanged_ = true;
 }
 
 void FolderCloud::UnlockAchievement(int position) {
