@@ -4,14 +4,13 @@
 #include <stb_image_resize.h>
 #include <stb_rect_pack.h>
 
-#include <condition_variable>
+#include <atomic>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <unordered_set>
 
+#include "engine/core/worker.h"
 #include "engine/render/batch.h"
 
 namespace {
@@ -106,7 +105,8 @@ struct Atlas::Packer {
 /// Makes halved copies one after another on a thread of its own. Only pixels go in and out: the thread touches no file
 /// and no GL.
 struct Atlas::Shrinker {
-    Shrinker() : thread([this](std::stop_token stop) { Run(stop); }) {}
+    /// What is still waiting at the end is dropped.
+    ~Shrinker() { stopping = true; }
 
     /// Whether that copy has been asked for and not yet taken.
     bool Asked(uint64_t key) {
@@ -118,9 +118,13 @@ struct Atlas::Shrinker {
         {
             const std::scoped_lock lock(mutex);
             asked.insert(key);
-            jobs.push_back({key, std::move(source), halvings});
         }
-        changed.notify_one();
+        worker.Post([this, key, source = std::move(source), halvings] {
+            if (stopping) return;
+            Bitmap bitmap = Shrink(source, halvings);
+            const std::scoped_lock lock(mutex);
+            made.insert_or_assign(key, std::move(bitmap));
+        });
     }
 
     std::optional<Bitmap> Take(uint64_t key) {
@@ -133,31 +137,11 @@ struct Atlas::Shrinker {
         return bitmap;
     }
 
-    void Run(std::stop_token stop) {
-        std::unique_lock lock(mutex);
-        // What is still waiting at the end is dropped.
-        while (changed.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
-            Job job = std::move(jobs.front());
-            jobs.pop_front();
-            lock.unlock();
-            Bitmap bitmap = Shrink(job.source, job.halvings);
-            lock.lock();
-            made.insert_or_assign(job.key, std::move(bitmap));
-        }
-    }
-
-    struct Job {
-        uint64_t key;
-        Bitmap source;
-        int halvings;
-    };
-
     std::mutex mutex;
-    std::condition_variable_any changed;
-    std::deque<Job> jobs;
     std::unordered_map<uint64_t, Bitmap> made;
     std::unordered_set<uint64_t> asked;  ///< Waiting, being made or made, and not yet taken.
-    std::jthread thread;                 ///< Last, so that it stops before the rest goes.
+    std::atomic<bool> stopping = false;
+    Worker worker;  ///< Last, so that it stops before the rest goes.
 };
 
 Atlas::Atlas(Batch& batch, const PictureLibrary& pictures, FontSet& fonts)

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/worker.h"
 #include "services/cloud/cloud_backup.h"
 #include "services/cloud/cloud_service.h"
-#include "services/storage/disk_worker.h"
 
 class Preferences;
 class ResultQueue;
@@ -95,5 +95,5 @@ private:
     std::deque<std::shared_ptr<Write>> writes_;
     std::shared_ptr<std::atomic<bool>> standingsFailed_ = std::make_shared<std::atomic<bool>>(false);
     /// Last, so that the writes in hand are done before the rest goes.
-    DiskWorker disk_;
+    Worker disk_;
 };

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "services/storage/disk_worker.h"
+#include "engine/core/worker.h"
 
 class PreferenceDatabase;
 
@@ -95,5 +95,5 @@ private:
     std::atomic<bool> copyFailed_ = false;
     std::atomic<bool> checkpointing_ = false;
     /// Last, so that its jobs are done while everything that they use is still there.
-    DiskWorker disk_;
+    Worker disk_;
 };

@@ -6,15 +6,15 @@
 #include <mutex>
 #include <thread>
 
-/// Runs writes that wait for the disk to settle them, one after another in the order given, on a thread of its own, so
-/// that a tick never waits for them. The thread starts with the first job.
-class DiskWorker {
+/// Runs jobs that would hold up a tick (writes that wait for the disk, pictures to shrink) one after another in the
+/// order given, on a thread of its own. The thread starts with the first job.
+class Worker {
 public:
-    DiskWorker() = default;
+    Worker() = default;
     /// Finishes every job given first.
-    ~DiskWorker();
-    DiskWorker(const DiskWorker&) = delete;
-    DiskWorker& operator=(const DiskWorker&) = delete;
+    ~Worker();
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
 
     void Post(std::function<void()> job);
     /// Returns once every job given so far is done.

@@ -1,6 +1,6 @@
-#include "services/storage/disk_worker.h"
+#include "engine/core/worker.h"
 
-DiskWorker::~DiskWorker() {
+Worker::~Worker() {
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
@@ -9,7 +9,7 @@ DiskWorker::~DiskWorker() {
     if (thread_.joinable()) thread_.join();
 }
 
-void DiskWorker::Post(std::function<void()> job) {
+void Worker::Post(std::function<void()> job) {
     {
         const std::scoped_lock lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -18,12 +18,12 @@ void DiskWorker::Post(std::function<void()> job) {
     changed_.notify_all();
 }
 
-void DiskWorker::Wait() {
+void Worker::Wait() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
-void DiskWorker::Run() {
+void Worker::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
