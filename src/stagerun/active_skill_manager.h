@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stagerun/main_root.h"
+#include "data/main_root.h"
 
 class DebtorTolmComponent;
 class MiniBombComponent;

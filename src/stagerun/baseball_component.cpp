@@ -1,6 +1,6 @@
+#include "data/tables/ball_kind.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "stagerun/ball_kind.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
 #include "stagerun/player_manager.h"

@@ -1,11 +1,11 @@
 #include "stagerun/baseball_controller.h"
 
+#include "data/tables/ball_kind.h"
 #include "data/tables/baseball_data_settings.h"
 #include "engine/core/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/effects/particle_system_manager.h"
-#include "stagerun/ball_kind.h"
 #include "stagerun/game_play_system.h"
 #include "waves/monster_manager.h"
 #include "zombies/zombie_controller.h"

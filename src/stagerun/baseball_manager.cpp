@@ -1,9 +1,9 @@
 #include "stagerun/baseball_manager.h"
 
 #include "data/state/client_data_settings.h"
+#include "data/tables/ball_kind.h"
 #include "data/tables/baseball_data_settings.h"
 #include "engine/scene/schema.h"
-#include "stagerun/ball_kind.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/pet_manager.h"
 #include "stagerun/skill_manager.h"

@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "data/main_root.h"
 #include "engine/scene/template.h"
-#include "stagerun/main_root.h"
 
 class BaseballController;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/main_root.h"
 #include "engine/scene/component.h"
-#include "stagerun/main_root.h"
 
 class CarController;
 

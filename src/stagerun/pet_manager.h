@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "data/main_root.h"
 #include "engine/scene/component.h"
-#include "stagerun/main_root.h"
 
 class PetController;
 class PetData;

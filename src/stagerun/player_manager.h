@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "data/main_root.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "stagerun/main_root.h"
 
 class BatPlayerController;
 class PlayerData;

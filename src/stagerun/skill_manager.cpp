@@ -1,12 +1,12 @@
 #include "stagerun/skill_manager.h"
 
 #include "data/state/client_data_settings.h"
+#include "data/tables/ball_kind.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
-#include "stagerun/ball_kind.h"
 #include "stagerun/stage_manager.h"
 
 REGISTER_COMPONENT(SkillManager);

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "data/main_root.h"
 #include "data/tables/equip_skill_data.h"
-#include "stagerun/main_root.h"
 
 /// What the numbered skill slots hold.
 namespace SkillSlot {

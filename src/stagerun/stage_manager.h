@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/main_root.h"
 #include "data/state/records.h"
 #include "data/tables/level_design_data.h"
 #include "engine/core/ordered_map.h"
-#include "stagerun/main_root.h"
 #include "stagerun/stage_ids.h"
 
 /// One stage of the catalogue.

@@ -2,6 +2,7 @@
 // colours and status effects in zombie_controller_status.cpp.
 #include "zombies/zombie_controller.h"
 
+#include "data/main_root.h"
 #include "data/state/client_data_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
@@ -13,7 +14,6 @@
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/object_particle_manager.h"
 #include "presentation/effects/particle_system_manager.h"
-#include "stagerun/main_root.h"
 #include "stagerun/stage_manager.h"
 #include "waves/monster_manager.h"
 #include "zombies/zombie_gravity_body_component.h"

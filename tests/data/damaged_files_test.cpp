@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "data/main_root.h"
 #include "data/persistence/cloud_manager.h"
 #include "data/state/client_data_settings.h"
 #include "drive/driver.h"
@@ -10,7 +11,6 @@
 #include "services/startup_error.h"
 #include "services/storage/data_folder.h"
 #include "services/storage/files.h"
-#include "stagerun/main_root.h"
 #include "support/temp_folder.h"
 
 namespace {

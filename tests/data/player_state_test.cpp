@@ -1,4 +1,4 @@
-#include "data/data_manager.h"
+#include "app/data_manager.h"
 #include "data/persistence/cloud_manager.h"
 #include "data/persistence/cloud_plain_value.h"
 #include "data/state/client_data_settings.h"

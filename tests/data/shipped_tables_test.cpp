@@ -1,6 +1,6 @@
 #include <set>
 
-#include "data/data_manager.h"
+#include "app/data_manager.h"
 #include "data/tables/active_skill_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/block_data_settings.h"

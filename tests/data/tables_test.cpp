@@ -1,4 +1,4 @@
-#include "data/data_manager.h"
+#include "app/data_manager.h"
 #include "data/state/client_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/block_data_settings.h"

@@ -1,11 +1,11 @@
-#include "presentation/effects/health_bar.h"
+#include "zombies/health_bar.h"
 
 #include "data/tables/monster_data_settings.h"
 #include "engine/render/clipped_sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/sprite.h"
 #include "presentation/ui/gui_manager.h"
-#include "presentation/ui/ui_health_bar.h"
+#include "screens/ingame/ui_health_bar.h"
 #include "support/game_test.h"
 #include "zombies/zombie_controller.h"
 

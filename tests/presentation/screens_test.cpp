@@ -8,9 +8,9 @@
 #include "presentation/ui/ad_manager.h"
 #include "presentation/ui/gui_manager.h"
 #include "presentation/ui/ui_empty.h"
-#include "presentation/ui/ui_loading.h"
 #include "presentation/ui/ui_main_bg.h"
-#include "presentation/ui/web_connect_manager.h"
+#include "screens/lobby/ui_loading.h"
+#include "screens/lobby/web_connect_manager.h"
 #include "stagerun/stage_manager.h"
 #include "support/game_test.h"
 

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "stagerun/main_root.h"
+#include "data/main_root.h"
 #include "support/game_test.h"
 
 namespace {

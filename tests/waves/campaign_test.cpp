@@ -1,9 +1,9 @@
 #include <set>
 
+#include "data/main_root.h"
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/monster_data_settings.h"
 #include "engine/physics/body.h"
-#include "stagerun/main_root.h"
 #include "support/game_test.h"
 #include "waves/block_object_component.h"
 #include "waves/monster_manager.h"

@@ -1,7 +1,7 @@
+#include "data/main_root.h"
 #include "engine/scene/scene.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
-#include "stagerun/main_root.h"
 #include "stagerun/skill_manager.h"
 #include "waves/balloon_component.h"
 #include "waves/block_object_component.h"

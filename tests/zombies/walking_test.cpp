@@ -1,12 +1,12 @@
 #include <set>
 
+#include "data/main_root.h"
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "presentation/effects/object_particle.h"
 #include "presentation/effects/rigid_particle_component.h"
-#include "stagerun/main_root.h"
 #include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
 #include "waves/block_object_component.h"

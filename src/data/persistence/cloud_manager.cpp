@@ -1,5 +1,6 @@
 #include "data/persistence/cloud_manager.h"
 
+#include "data/main_root.h"
 #include "data/platform/network_status.h"
 #include "data/state/saved_state.h"
 #include "data/tables/string_data_settings.h"
@@ -10,7 +11,6 @@
 #include "services/preferences/preferences.h"
 #include "services/services.h"
 #include "services/startup_error.h"
-#include "stagerun/main_root.h"
 
 REGISTER_COMPONENT(CloudManager);
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/main_root.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "presentation/audio/sound_context.h"
 #include "presentation/audio/sound_slot.h"
-#include "stagerun/main_root.h"
 
 /// The game's one sound service: effects by name on a fixed ring of sources, one piece of music at a time, and the
 /// two stored volumes. The ring takes its slots in turn, cutting whatever one-shot is still there, and passes over

@@ -1,5 +1,6 @@
 #include "presentation/effects/coin_particle_component.h"
 
+#include "data/main_root.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
@@ -8,7 +9,6 @@
 #include "presentation/effects/flight.h"
 #include "presentation/effects/parking.h"
 #include "presentation/effects/stage_links.h"
-#include "stagerun/main_root.h"
 
 REGISTER_COMPONENT(CoinParticleComponent);
 

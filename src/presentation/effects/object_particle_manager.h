@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "data/main_root.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/component.h"
 #include "presentation/effects/text_type.h"
-#include "stagerun/main_root.h"
 
 class ObjectParticle;
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/main_root.h"
 #include "engine/scene/component.h"
 #include "presentation/effects/particle_system_data.h"
-#include "stagerun/main_root.h"
 
 /// Shows named effects: each file of `templates/Effects/` is one. A fixed ring of players is taken in turn, cutting
 /// whatever timed effect is still there and passing over loops. Effects age during a pause too, and the return to the

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "data/main_root.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "presentation/ui/game_ui_base.h"
 #include "presentation/ui/gui_prefab_name.h"
 #include "presentation/ui/message_data.h"
-#include "stagerun/main_root.h"
 
 /// The registry of screens. It makes each once, and from then on only opens and closes them: by class
 /// (`OpenGameUI<UIResult>()`), or without needing their header by `GUIPrefabName` or name. It also asks whether to

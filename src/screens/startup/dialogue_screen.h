@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "data/main_root.h"
 #include "presentation/ui/game_ui_base.h"
-#include "stagerun/main_root.h"
 
 class SpeechBalloon;
 

@@ -1,3 +1,4 @@
+#include "data/main_root.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget_tween.h"
 #include "presentation/ui/game_ui_base.h"
-#include "stagerun/main_root.h"
 
 namespace {
 

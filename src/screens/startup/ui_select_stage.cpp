@@ -1,5 +1,6 @@
 #include "screens/startup/ui_select_stage.h"
 
+#include "data/main_root.h"
 #include "data/state/client_data_settings.h"
 #include "engine/core/clock.h"
 #include "engine/particles/particle_system.h"
@@ -12,7 +13,6 @@
 #include "screens/lobby/stage_level_data.h"
 #include "screens/lobby/ui_main_scene.h"
 #include "stagerun/game_play_system.h"
-#include "stagerun/main_root.h"
 #include "stagerun/stage_manager.h"
 
 REGISTER_COMPONENT(UISelectStage);

@@ -1,6 +1,6 @@
+#include "data/tables/ball_kind.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
-#include "stagerun/ball_kind.h"
 #include "stagerun/skill_manager.h"
 #include "waves/balloon_component.h"
 #include "waves/block_object_component.h"

@@ -1,6 +1,6 @@
+#include "data/tables/ball_kind.h"
 #include "data/tables/block_data_settings.h"
 #include "engine/scene/schema.h"
-#include "stagerun/ball_kind.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
 #include "stagerun/skill_manager.h"

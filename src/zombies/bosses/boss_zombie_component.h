@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stagerun/main_root.h"
+#include "data/main_root.h"
 #include "zombies/walking/basic_zombie_component.h"
 
 /// What the two bosses with a dialogue share: they hear when the fight starts and when it is lost, and laugh on cue.

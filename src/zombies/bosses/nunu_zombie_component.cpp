@@ -7,7 +7,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
-#include "presentation/effects/health_bar.h"
 #include "presentation/ui/gui_manager.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/camera_manager.h"
@@ -15,6 +14,7 @@
 #include "stagerun/player_manager.h"
 #include "stagerun/skill_manager.h"
 #include "waves/monster_manager.h"
+#include "zombies/health_bar.h"
 
 REGISTER_COMPONENT(NunuZombieComponent);
 

@@ -1,6 +1,6 @@
+#include "data/main_root.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
-#include "stagerun/main_root.h"
 #include "stagerun/player_manager.h"
 
 /// One of a crowd that takes no part in play: it cheers until the player has won, and then despairs.

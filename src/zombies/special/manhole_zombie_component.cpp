@@ -1,11 +1,11 @@
 #include "zombies/special/manhole_zombie_component.h"
 
+#include "data/main_root.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/effects/particle_system_manager.h"
-#include "stagerun/main_root.h"
 #include "zombies/zombie_manhole_component.h"
 #include "zombies/zombiebody_component.h"
 

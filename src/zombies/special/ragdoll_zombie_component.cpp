@@ -1,13 +1,13 @@
 #include "zombies/special/ragdoll_zombie_component.h"
 
 #include "data/state/client_data_settings.h"
+#include "data/tables/ball_kind.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/joint.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/effects/object_particle_manager.h"
-#include "stagerun/ball_kind.h"
 #include "zombies/special/limp_limb.h"
 #include "zombies/zombiebody_component.h"
 

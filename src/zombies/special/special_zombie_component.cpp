@@ -1,11 +1,11 @@
 #include "zombies/special/special_zombie_component.h"
 
+#include "data/tables/ball_kind.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "presentation/effects/object_particle_manager.h"
 #include "presentation/effects/particle_system_manager.h"
-#include "stagerun/ball_kind.h"
 #include "stagerun/game_play_system.h"
 #include "waves/blast.h"
 #include "zombies/zombiebody_component.h"

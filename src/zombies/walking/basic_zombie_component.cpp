@@ -1,5 +1,6 @@
 #include "zombies/walking/basic_zombie_component.h"
 
+#include "data/main_root.h"
 #include "data/state/client_data_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
@@ -8,7 +9,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/effects/object_particle_manager.h"
-#include "stagerun/main_root.h"
 #include "stagerun/player_manager.h"
 #include "zombies/zombiebody_component.h"
 #include "zombies/zombiehead_component.h"

@@ -1,8 +1,8 @@
 #include "zombies/walking/uk_police_zombie_component.h"
 
+#include "data/main_root.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
-#include "stagerun/main_root.h"
 
 REGISTER_COMPONENT(UKPoliceZombieComponent);
 

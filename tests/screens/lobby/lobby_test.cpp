@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/main_root.h"
 #include "data/state/client_data_settings.h"
 #include "data/tables/monster_data_settings.h"
 #include "data/tables/pet_data_settings.h"
@@ -29,7 +30,6 @@
 #include "screens/startup/ui_select_stage.h"
 #include "services/device/headless_device.h"
 #include "services/services.h"
-#include "stagerun/main_root.h"
 #include "stagerun/skill_manager.h"
 #include "stagerun/stage_manager.h"
 #include "support/game_test.h"

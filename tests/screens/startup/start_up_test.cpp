@@ -1,6 +1,7 @@
 #include <thread>
 
-#include "data/data_manager.h"
+#include "app/data_manager.h"
+#include "data/main_root.h"
 #include "data/tables/monster_data_settings.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
@@ -10,7 +11,6 @@
 #include "screens/startup/ui_start_menu.h"
 #include "services/http/http_client.h"
 #include "services/storage/files.h"
-#include "stagerun/main_root.h"
 #include "support/game_test.h"
 #include "support/local_server.h"
 

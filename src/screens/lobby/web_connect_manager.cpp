@@ -1,12 +1,12 @@
-#include "presentation/ui/web_connect_manager.h"
+#include "screens/lobby/web_connect_manager.h"
 
 #include "data/state/client_data_settings.h"
 #include "engine/scene/schema.h"
 #include "presentation/ui/ad_manager.h"
 #include "presentation/ui/gui_manager.h"
 #include "presentation/ui/ui_connect.h"
-#include "presentation/ui/ui_loading.h"
 #include "screens/lobby/ui_emergency_popup.h"
+#include "screens/lobby/ui_loading.h"
 #include "screens/lobby/ui_main_shop.h"
 #include "stagerun/stage_manager.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/effects/health_bar.h"
+#include "zombies/health_bar.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"

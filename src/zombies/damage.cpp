@@ -1,7 +1,7 @@
 #include "data/tables/active_skill_data_settings.h"
+#include "data/tables/ball_kind.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
-#include "stagerun/ball_kind.h"
 #include "stagerun/player_manager.h"
 #include "stagerun/skill_manager.h"
 #include "waves/block_object_component.h"

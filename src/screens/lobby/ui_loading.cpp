@@ -1,11 +1,11 @@
-#include "presentation/ui/ui_loading.h"
+#include "screens/lobby/ui_loading.h"
 
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "presentation/ui/gui_manager.h"
-#include "presentation/ui/web_connect_manager.h"
+#include "screens/lobby/web_connect_manager.h"
 #include "screens/startup/ui_select_stage.h"
 
 REGISTER_COMPONENT(UILoading);

@@ -1,4 +1,4 @@
-#include "presentation/ui/ui_health_bar.h"
+#include "screens/ingame/ui_health_bar.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"

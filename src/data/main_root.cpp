@@ -1,4 +1,4 @@
-#include "stagerun/main_root.h"
+#include "data/main_root.h"
 
 #include "engine/scene/schema.h"
 

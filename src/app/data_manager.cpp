@@ -1,4 +1,4 @@
-#include "data/data_manager.h"
+#include "app/data_manager.h"
 
 #include <nlohmann/json.hpp>
 #include "data/persistence/cloud_manager.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/main_root.h"
 #include "engine/scene/component.h"
-#include "stagerun/main_root.h"
 
 /// Turns the data-loading reason into a running game: loads the tables, gives the player his starting items, readies
 /// the managers and the first screens, and raises the lobby reason. A fault in the tables stops the game here.
