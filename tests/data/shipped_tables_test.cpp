@@ -13,6 +13,7 @@
 #include "data/tables/player_data_settings.h"
 #include "data/tables/skill_data_settings.h"
 #include "data/tables/string_data_settings.h"
+#include "data/tables/table_loader.h"
 #include "data_run.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/content.h"
@@ -174,6 +175,17 @@ TEST_F(ShippedTables, EverythingThatTheyNameExists) {
         for (int id = first; id <= last; ++id)
             Need(StringDataSettings::instance->DicStringData.Contains(id), "text", std::to_string(id));
     }
+}
+
+/// What a row states should be what sets it apart: a value that its table's defaults, or the game, would give it
+/// anyway is noise to whoever reads the table, and hides the rows that differ.
+TEST(ShippedTableRows, StateNothingThatTheyWouldHaveAnyway) {
+    const TempFolder folder;
+    const DataRun run(folder);
+    TableLoader loader;
+    for (const std::string& path : DataManager::instance->PathList) loader.LoadFile(path + ".xml");
+    EXPECT_TRUE(loader.Repeats().empty())
+        << fmt::format("{} attributes:\n  {}", loader.Repeats().size(), fmt::join(loader.Repeats(), "\n  "));
 }
 
 }  // namespace

@@ -108,6 +108,58 @@ TEST_F(Tables, BlocksCopyTheSkillLevelThatTheyNameFromTheLastSkillTable) {
     EXPECT_EQ(blocks["Plain"].BlockSkillParameter->Limits, 0);
 }
 
+TEST_F(Tables, RowsTakeWhatTheyLackFromTheDefaultsOfTheirKind) {
+    Load(R"(<LevelDesignTable>
+        <Defaults><Pattern RespawnX="38" StopPosition="-19"/><Stage Type="BOSS" Rain="True"/></Defaults>
+        <m ID="100"><Stage ID="1"><Pattern MonsterID="1"/><Pattern RespawnX="12" StopPosition="0"/></Stage>
+        <Stage ID="2" Type="BONUS" Rain="False"/></m></LevelDesignTable>)");
+    Load(R"(<MonsterTable><Defaults><Monster HitRGB="1,0.8,0.7" Name="Zed"/></Defaults>
+        <Monster ID="1"/><Monster ID="2" Name=""/></MonsterTable>)");
+    Load(R"(<MonsterTable><Monster ID="3"/></MonsterTable>)");
+
+    auto& designs = *LevelDesignDataSettings::instance;
+    EXPECT_FALSE(designs.DicMapDesignData.Contains(0)) << "a Defaults element is a row";
+    const LevelDesignData& first = designs.DicLevelDesignData[1];
+    EXPECT_EQ(first.Type, STAGETYPE::BOSS);
+    EXPECT_TRUE(first.Rain);
+    EXPECT_EQ(first.PatternList.at(0).RespawnPosition, Vec3(38, 0, 0));
+    EXPECT_EQ(first.PatternList.at(0).StopPosition, -19);
+    EXPECT_EQ(first.PatternList.at(1).RespawnPosition, Vec3(12, 0, 0));
+    EXPECT_EQ(first.PatternList.at(1).StopPosition, 0);
+    EXPECT_EQ(designs.DicLevelDesignData[2].Type, STAGETYPE::BONUS);
+    EXPECT_FALSE(designs.DicLevelDesignData[2].Rain);
+
+    auto& monsters = MonsterDataSettings::instance->DicMonsterData;
+    EXPECT_EQ(monsters[1].HitRGB, (Color{1, 0.8f, 0.7f, 255}));
+    EXPECT_EQ(monsters[1].Name, "Zed");
+    EXPECT_EQ(monsters[2].Name, "");
+    // Defaults hold within their own document.
+    EXPECT_EQ(monsters[3].HitRGB, (Color{150, 150, 150, 0}));
+    EXPECT_EQ(monsters[3].Name, "");
+    EXPECT_TRUE(loader.Repeats().empty()) << fmt::format("{}", fmt::join(loader.Repeats(), "\n"));
+}
+
+TEST_F(Tables, AttributesThatChangeNothingAreReported) {
+    Load(R"(<LevelDesignTable><Defaults><Pattern RespawnX="38"/></Defaults>
+        <Map ID="0"><Stage ID="0" Type="NORMAL" Rain="False" Brain="True" MainCameraPosition="0.0">
+        <Pattern MonsterID="1" RespawnX="38.0" RespawnY="0"/><Pattern MonsterID="1" RespawnX="0"/>
+        <Mission MissionID="0" Target=""/></Stage></Map></LevelDesignTable>)");
+    Load(R"(<BatTable><Bat ID="B" AchievementIndex="-1" Grade="COMMON" UIPos="0,0,0"><L Level="1" Limits="-1"/></Bat>
+        <Bat ID="C" AchievementIndex="0" Grade="RARE" Price="5"/></BatTable>)");
+
+    // The keys, a default overridden by what the game would give and values that differ go unreported.
+    std::vector<std::string> attributes;
+    for (const std::string& repeat : loader.Repeats()) {
+        const size_t start = repeat.rfind(": ") + 2;
+        attributes.push_back(repeat.substr(start, repeat.find('=', start) - start));
+    }
+    EXPECT_EQ(attributes,
+              (std::vector<std::string>{"MainCameraPosition", "Rain", "Type", "RespawnX", "RespawnY", "MissionID",
+                                        "Target", "UIPos", "AchievementIndex", "Grade", "Limits"}));
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "t.xml:3: Map 0 > Stage 0 > Pattern 1: RespawnX=\"38.0\" changes nothing",
+                        loader.Repeats().at(3));
+}
+
 TEST(SkillParameters, PoisonIsClonedAndReleasedButHitListsStay) {
     SKillParameters pattern, ball;
     pattern.PoisonDeal = 70;
@@ -170,6 +222,8 @@ TEST(TableFaults, NameTheFileRowAndAttribute) {
         {"<CarTable><Car ID='1'><Level Level='1'><Skill MainType='Horn' Level='1'/></Level></Car></CarTable>",
          "MainType=\"Horn\" names no skill"},
         {"<PlayerTable/>", "PlayerTable has no row with ID=\"CHA_1_1\""},
+        {"<BatTable><Defaults>\n<Bat Price='x'/></Defaults>\n<Bat ID='B'/></BatTable>", "t.xml:2: Bat B: Price=\"x\""},
+        {"<BatTable><Defaults><Bat/></Defaults><Defaults><Bat/></Defaults></BatTable>", "Bat has its defaults twice"},
     };
     const TempFolder folder;
     for (const auto& c : cases) {

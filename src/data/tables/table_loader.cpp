@@ -393,6 +393,7 @@ void TableLoader::Load(Node document) {
         }
     }
     if (table == "SkillTable") SkillDataSettings::instance->SkillLog();
+    repeats_.insert(repeats_.end(), root.Repeats().begin(), root.Repeats().end());
 }
 
 void TableLoader::CheckReferences() const {

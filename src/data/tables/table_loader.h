@@ -17,6 +17,8 @@ public:
     void Load(Node document);
     /// Once everything is loaded: checks that what the rows refer to exists, and the starting items too.
     void CheckReferences() const;
+    /// The attributes of everything loaded so far that state what their rows would have had without them.
+    const std::vector<std::string>& Repeats() const { return repeats_; }
 
 private:
     void LoadStage(const TableRow& element);
@@ -31,4 +33,5 @@ private:
     /// Kept for the sake of the checks, whose rows point into them.
     std::list<Node> documents_;
     std::vector<std::function<void()>> checks_;
+    std::vector<std::string> repeats_;
 };
