@@ -1,12 +1,30 @@
 #include "drive/driver.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 #include <thread>
 
 #include "drive/command.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+
+namespace {
+
+/// The year that `std::tm` counts from.
+constexpr int kTmFirstYear = 1900;
+
+}  // namespace
+
+std::optional<Clock::WallTime> DriverOptions::ParseDate(const std::string& text) {
+    std::tm date{};
+    if (!(std::istringstream(text) >> std::get_time(&date, "%Y-%m-%dT%T"))) return std::nullopt;
+    const int year = date.tm_year + kTmFirstYear;
+    if (year < kFirstYear || year > kLastYear) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(timegm(&date));
+}
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), temporaryFolder_(options_.dataFolder.empty()) {
     if (temporaryFolder_) {
@@ -75,7 +93,7 @@ Driver::Answer Driver::Execute(std::string_view line) {
     Json answer{{"ok", true}};
     try {
         const std::string name = words.Next();
-        if (!game_ && name != "relaunch") Fail("the game has quit");
+        if (!IsRunning() && name != "relaunch") Fail("the game has quit");
         Command::Find(name)(*this, words, answer);
         if (words.Count() > 0) Fail("\"{}\" is one argument too many", words.Next());
     } catch (const std::exception& fault) {

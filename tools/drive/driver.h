@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "engine/core/math.h"
 
 struct DriverOptions {
+    /// The first and last years of a date that the clock holds: its nanoseconds since 1970 run out in 1677 and 2262.
+    static constexpr int kFirstYear = 1678;
+    static constexpr int kLastYear = 2261;
+    /// "2026-01-01T12:00:00", in UTC; nothing for a text of another form or a year out of that range.
+    static std::optional<Clock::WallTime> ParseDate(const std::string& text);
+
     /// Empty for a fresh temporary folder, which goes with the driver.
     std::filesystem::path dataFolder;
     uint64_t seed = 1;

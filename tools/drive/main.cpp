@@ -1,7 +1,5 @@
 #include <fstream>
-#include <iomanip>
 #include <iostream>
-#include <sstream>
 
 #include "drive/driver.h"
 #include "engine/core/log.h"
@@ -11,7 +9,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: plonkfield-drive [--data DIR] [--seed N] [--size WxH] [--clock 2026-01-01T12:00:00] [--scene NAME] "
-    "[--sound] [SCRIPT]\nThe commands are listed in docs/driver.md.\n";
+    "[--sound] [SCRIPT]\nThe clock takes a date from the years 1678 to 2261. The commands are listed in "
+    "docs/driver.md.\n";
 
 bool ApplyOption(std::string_view option, const std::string& value, DriverOptions& options) {
     if (option == "--data") {
@@ -23,9 +22,8 @@ bool ApplyOption(std::string_view option, const std::string& value, DriverOption
     } else if (const auto sides = Split(value, "x"); option == "--size" && sides.size() == 2) {
         return Parse(sides[0], options.size.x) && Parse(sides[1], options.size.y) && options.size.x > 0 &&
                options.size.y > 0;
-    } else if (std::tm date{};
-               option == "--clock" && std::istringstream(value) >> std::get_time(&date, "%Y-%m-%dT%T")) {
-        options.date = std::chrono::system_clock::from_time_t(timegm(&date));
+    } else if (const auto date = DriverOptions::ParseDate(value); option == "--clock" && date) {
+        options.date = *date;
     } else {
         return false;
     }

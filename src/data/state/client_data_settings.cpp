@@ -55,17 +55,38 @@ int KnownStage(const SavedState::Number& saved) {
     return IsUnknown(saved.value(), &LevelDesignDataSettings::DicLevelDesignData) ? 0 : saved.value();
 }
 
-std::vector<SavedState::Number*> Numbers() {
+/// A saved value and the game's own setter of it, which keeps it within its bounds.
+template <class Value, class Argument>
+struct Setting {
+    Value* saved;
+    void (*set)(Argument);
+};
+
+std::vector<Setting<SavedState::Number, int>> Numbers() {
+    using C = ClientDataSettings;
     SavedState& s = Saved();
-    return {&s.TutorialNumber,    &s.TotalGold,         &s.CollectGold,        &s.TotalCash,
-            &s.TotalBrain,        &s.TotalZombieKill,   &s.CurrentLanguage,    &s.TotalDungeonClear,
-            &s.TopClearedStageID, &s.LastPlayedStageID, &s.LastClearedStageID, &s.CurrentDungeonWave,
-            &s.CurrentDungeonID};
+    return {{&s.TutorialNumber, C::SetTutorialNumber},
+            {&s.TotalGold, C::SetTotalGold},
+            {&s.CollectGold, C::SetCollectGold},
+            {&s.TotalCash, C::SetTotalCash},
+            {&s.TotalBrain, C::SetTotalBrain},
+            {&s.TotalZombieKill, C::SetTotalZombieKill},
+            {&s.CurrentLanguage, C::SetCurrentLanguage},
+            {&s.TotalDungeonClear, C::SetTotalDungeonClear},
+            {&s.TopClearedStageID, C::SetTopClearedStageID},
+            {&s.LastPlayedStageID, C::SetLastPlayedStageID},
+            {&s.LastClearedStageID, C::SetLastClearedStageID},
+            {&s.CurrentDungeonWave, C::SetCurrentDungeonWave},
+            {&s.CurrentDungeonID, C::SetCurrentDungeonID}};
 }
 
-std::vector<SavedState::Text*> Texts() {
+std::vector<Setting<SavedState::Text, std::string>> Texts() {
+    using C = ClientDataSettings;
     SavedState& s = Saved();
-    return {&s.EmergencyLeftTime, &s.CurrentPlayerID, &s.CurrentPetID, &s.CurrentBatID};
+    return {{&s.EmergencyLeftTime, C::SetEmergencyLeftTime},
+            {&s.CurrentPlayerID, C::SetCurrentPlayerID},
+            {&s.CurrentPetID, C::SetCurrentPetID},
+            {&s.CurrentBatID, C::SetCurrentBatID}};
 }
 
 }  // namespace
@@ -289,18 +310,19 @@ void ClientDataSettings::SetBaseBallSlot(int slot, std::string baseballID) {
 
 std::vector<std::pair<std::string, std::string>> ClientDataSettings::SavedValues() {
     std::vector<std::pair<std::string, std::string>> values;
-    for (const auto* number : Numbers()) values.emplace_back(number->key(), std::to_string(number->value()));
-    for (const auto* text : Texts()) values.emplace_back(text->key(), text->value().value_or(""));
+    for (const auto& number : Numbers())
+        values.emplace_back(number.saved->key(), std::to_string(number.saved->value()));
+    for (const auto& text : Texts()) values.emplace_back(text.saved->key(), text.saved->value().value_or(""));
     for (int slot = kFirstSavedSlot; slot <= kLastSavedSlot; ++slot)
         values.emplace_back(SlotKey(slot), BaseBallSlot(slot));
     return values;
 }
 
 bool ClientDataSettings::SetSavedValue(std::string_view key, const std::string& text) {
-    for (auto* saved : Numbers()) {
+    for (const auto& saved : Numbers()) {
         int number = 0;
-        if (saved->key() != key || !Parse(text, number)) continue;
-        saved->SetValue(number);
+        if (saved.saved->key() != key || !Parse(text, number)) continue;
+        saved.set(number);
         return true;
     }
     SavedState& state = Saved();
@@ -309,9 +331,9 @@ bool ClientDataSettings::SetSavedValue(std::string_view key, const std::string& 
         (key == state.CurrentBatID.key() && IsUnknown(text, &PlayerDataSettings::DicBatData)) ||
         (key == state.CurrentPetID.key() && IsUnknown(text, &PetDataSettings::DicPetData)))
         return false;
-    for (auto* saved : Texts()) {
-        if (saved->key() != key) continue;
-        saved->SetValue(text);
+    for (const auto& saved : Texts()) {
+        if (saved.saved->key() != key) continue;
+        saved.set(text);
         return true;
     }
     for (int slot = kFirstSavedSlot; slot <= kLastSavedSlot; ++slot) {

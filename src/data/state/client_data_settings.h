@@ -92,8 +92,9 @@ public:
 
     /// Every single saved value as text, by key: for tools.
     static std::vector<std::pair<std::string, std::string>> SavedValues();
-    /// For tools: writes a value by its key. False for an unknown key, a text that is not of the value's kind, or a
-    /// batter, pet or bat that the tables don't know.
+    /// For tools: writes a value by its key, through its setter, so that it keeps within the same bounds as in play.
+    /// False for an unknown key, a text that is not of the value's kind, or a batter, pet or bat that the tables don't
+    /// know.
     static bool SetSavedValue(std::string_view key, const std::string& text);
 
     /// Marks the end of a change. Every write has been stored already, so there is nothing left to do.
