@@ -49,12 +49,16 @@ private:
     void DailyCheck() {
         m_fRemainInitSec = DateTimeExtensions::RemainSecondsUntilTomorrow(now());
         m_iRemainInitSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainInitSec));
-        if (DateTimeExtensions::HasDayPassed(m_localDateTime.value(), now())) SetValue(this->defaultValue());
+        // A clock set back to an earlier day must not hand out another day's allowance.
+        const DateTime last = m_localDateTime.value();
+        if (now() >= last && DateTimeExtensions::HasDayPassed(last, now())) SetValue(this->defaultValue());
     }
 
     void CooldownStep() {
         if (this->value() >= this->defaultValue()) return;
-        m_fRemainCoolSec = static_cast<float>((m_localDateTime.value().AddSeconds(m_fCooltime) - now()).TotalSeconds());
+        // Never longer than the cooldown itself, however far back the clock is set.
+        const double left = (m_localDateTime.value().AddSeconds(m_fCooltime) - now()).TotalSeconds();
+        m_fRemainCoolSec = static_cast<float>(std::min<double>(left, m_fCooltime));
         m_iRemainCoolSec.SetValue(FloatExtensions::RemainSecondsToInt(m_fRemainCoolSec));
     }
 

@@ -130,7 +130,8 @@ void TimeManager::OnAppPaused(bool bPaused) {
         return;
     }
     m_bFocusedNow = true;
-    if ((DateTime::UtcNow() - m_fApplicationPausedRealTime).TotalSeconds() <= resumeTimeOut) return;
+    // A clock set back while paused counts as a long pause too.
+    if (std::abs((DateTime::UtcNow() - m_fApplicationPausedRealTime).TotalSeconds()) <= resumeTimeOut) return;
     FetchServerTime();
     onTimeOut().Call();
 }

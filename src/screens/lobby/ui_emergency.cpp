@@ -38,7 +38,7 @@ void UIEmergency::OnFrame() {
     if (!updateTime || difTotalSeconds <= 0) return;
     difTotalSeconds -= Clock::Delta();
     if (difTotalSeconds > 0) {
-        const int seconds = static_cast<int>(difTotalSeconds);
+        const int seconds = static_cast<int>(std::min(difTotalSeconds, kWindowSeconds));
         GetLabel("TimeLabel")->SetText(fmt::format("{:02}M : {:02}S", seconds / 60, seconds % 60));
         return;
     }
@@ -92,9 +92,14 @@ void UIEmergency::ReadWindow() {
     if (const auto start = WindowStart()) {
         const Kestrix::DateTime now = ClientDataSettings::instance->CurrentDateTime;
         const double elapsed = (now - *start).TotalSeconds();
-        difTotalSeconds = kWindowSeconds - elapsed;
+        // A clock set back before the start shows the hour as it began, and keeps the start, so that the event is
+        // where it was once the clock is right again.
+        difTotalSeconds = kWindowSeconds - std::max(elapsed, 0.0);
         if (difTotalSeconds > 0) {
-            ClientDataSettings::SetEmergencyLeftTime(std::to_string(now.AddSeconds(-std::trunc(elapsed)).ToBinary()));
+            if (elapsed >= 0) {
+                ClientDataSettings::SetEmergencyLeftTime(
+                    std::to_string(now.AddSeconds(-std::trunc(elapsed)).ToBinary()));
+            }
             currentState = EmergencyState::PLAY;
             updateTime = true;
             return;

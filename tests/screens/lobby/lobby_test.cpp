@@ -20,6 +20,7 @@
 #include "screens/lobby/lucky_wheel_component.h"
 #include "screens/lobby/random_taps.h"
 #include "screens/lobby/ui_collection.h"
+#include "screens/lobby/ui_emergency.h"
 #include "screens/lobby/ui_emergency_popup.h"
 #include "screens/lobby/ui_gacha.h"
 #include "screens/lobby/ui_main_lobby.h"
@@ -249,6 +250,48 @@ TEST_F(Lobby, AnEmergencyThatRanOutOrIsDamagedOpensAfresh) {
            "mission_new");
         EXPECT_EQ(Saved::EmergencyLeftTime(), "0");
         Do("tap UIEmergencyPopup/CloseButton");
+    }
+}
+
+TEST_F(Lobby, AClockSetBackShowsTheHourAsItBeganPaysNothingAndRecoversWithTheClock) {
+    const auto shown = [] { return Get<UIEmergencyPopup>()->emergencyList[0]->GetLabel("TimeLabel")->Text(); };
+    const auto countdownAfter = [&](double secondsAgo) {
+        StartEmergency(secondsAgo);
+        Open("Emergency");
+        const std::string label = shown();
+        Do("tap UIEmergencyPopup/CloseButton");
+        return label;
+    };
+    const std::string justBegun = countdownAfter(0), tenMinutesIn = countdownAfter(600);
+    const Kestrix::DateTime today = Saved::instance->CurrentDateTime;
+    const struct {
+        const char* name;
+        double secondsBack;
+    } cases[] = {
+        {"a day", 86400},
+        {"three years", 3 * 365.25 * 86400},
+        {"to 1970", (today - Kestrix::DateTime(1970, 1, 1)).TotalSeconds()},
+        {"to 1900", (today - Kestrix::DateTime(1900, 1, 1)).TotalSeconds()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartEmergency(0);
+        const Kestrix::DateTime start = Saved::instance->CurrentDateTime;
+        Saved::instance->CurrentDateTime = start.AddSeconds(-c.secondsBack);
+        Open("Emergency");
+        EXPECT_EQ(shown(), justBegun);
+        Do("wait 3");
+        EXPECT_LT(shown(), justBegun) << "it counts down, never up and never below zero";
+        EXPECT_EQ(Get<UIEmergencyPopup>()->emergencyList[0]->currentState, UIEmergency::EmergencyState::PLAY);
+        Do("tap UIEmergencyPopup/Entry0/ClaimSprite; tap UIEmergencyPopup/CloseButton");
+        EXPECT_EQ(Saved::TotalCash(), 500);
+
+        // Put right again, ten minutes after the start.
+        Saved::instance->CurrentDateTime = start.AddSeconds(600);
+        Open("Emergency");
+        EXPECT_EQ(shown(), tenMinutesIn);
+        Do("tap UIEmergencyPopup/CloseButton");
+        Saved::instance->CurrentDateTime = today;
     }
 }
 
