@@ -39,4 +39,26 @@ wait "$game" || status=$?
 game=
 ((status == 0)) || fail "the game ended with status $status"
 ! grep -q '^error' "$data/log" || fail "an error was logged"
+
+# A data folder that is a file keeps the game from starting: it says why in a window, which a request to quit closes.
+touch "$data/not-a-folder"
+SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$build/plonkfield" --data "$data/not-a-folder" >"$data/log" 2>&1 &
+game=$!
+for _ in {1..40}; do
+    grep -q "can't start\|can't create" "$data/log" && break
+    sleep 0.25
+done
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "the game that can't start showed no window to say why"
+[[ -z ${WINDOW_SHOTS:-} ]] || import -window root "$WINDOW_SHOTS/startup-fault.png"
+kill -TERM "$game"
+for _ in {1..20}; do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+! kill -0 "$game" 2>/dev/null || fail "the start-up fault's window ignored a request to quit"
+status=0
+wait "$game" || status=$?
+game=
+((status == 1)) || fail "a game that can't start ended with status $status"
 echo "window: ok"

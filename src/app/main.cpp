@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 #include <random>
 
 #include "app/game.h"
@@ -45,11 +46,16 @@ int main(int argc, char** argv) {
 
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { endSignalled = 1; });
     try {
-        Game game(options);
-        Graphics::Get().Open(display);
-        PlayInWindow(game.GetEngine(), [] { return endSignalled != 0; });
-        if (game.GetEngine().Aborted()) {
-            ShowStartupFault(display.title, fmt::format("Plonkfield can't start: {}", game.GetEngine().AbortReason()));
+        std::optional<std::string> fault;
+        {
+            Game game(options);
+            Graphics::Get().Open(display);
+            PlayInWindow(game.GetEngine(), [] { return endSignalled != 0; });
+            if (game.GetEngine().Aborted()) fault = game.GetEngine().AbortReason();
+        }
+        // Shown once the game is put away, as a request to quit ends the process while it shows.
+        if (fault) {
+            ShowStartupFault(display.title, fmt::format("Plonkfield can't start: {}", *fault));
             return 1;
         }
     } catch (const std::exception& fault) {

@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -40,8 +43,32 @@ SDL_Window* OpenWindow(const DisplayOptions& options) {
 
 }  // namespace
 
+std::string WrapForWindow(std::string_view text, std::size_t columns) {
+    std::string wrapped;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        while (line.size() > columns) {
+            // At the last space that fits; a path with none is cut where the line is full.
+            const std::size_t space = line.rfind(' ', columns);
+            const std::size_t cut = space == std::string_view::npos || space == 0 ? columns : space;
+            wrapped.append(line.substr(0, cut)) += '\n';
+            line.remove_prefix(cut);
+            while (line.starts_with(' ')) line.remove_prefix(1);
+        }
+        wrapped.append(line);
+        if (start <= text.size()) wrapped += '\n';
+    }
+    return wrapped;
+}
+
 void ShowStartupFault(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    constexpr std::size_t kColumns = 64;
+    // The box waits for its button and hears nothing else, so a request to quit ends the process at once: nothing is
+    // left to save by the time a fault is shown.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { _exit(1); });
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapForWindow(text, kColumns).c_str(), nullptr);
 }
 
 Display::Video::Video(bool offscreen) {

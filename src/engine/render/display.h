@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/render/letterbox.h"
 #include "engine/render/picture_library.h"
@@ -27,8 +28,12 @@ struct DisplayOptions {
     bool offscreen = false;  ///< No window and no need of a display: the pictures are only read back.
 };
 
+/// Breaks the text into lines of at most `columns` letters, at spaces where it can, as a window that can't wrap needs.
+std::string WrapForWindow(std::string_view text, std::size_t columns);
+
 /// Puts a fault that keeps the game from starting in a window of its own, for a player who started it from a menu and
-/// sees no terminal. Does nothing where there is no display.
+/// sees no terminal. Does nothing where there is no display. A request to quit, such as SIGTERM, ends the process
+/// while it shows, so call it once everything has been put away.
 void ShowStartupFault(const std::string& title, const std::string& text);
 
 /// A resizable window, or an offscreen surface, with its GL context. `Graphics` opens it and draws into it.
