@@ -239,11 +239,13 @@ TEST(DamagedFiles, ADamagedOrLockedCloudFolderRestoresNothingAndIsOverwrittenOnl
         const char* file;
         Harm harm;
         const char* told;
+        /// What the player reads.
+        const char* shown;
     } cases[] = {
-        {"backup.save", Harm::Truncate, "is missing or damaged"},
-        {"backup.save", Harm::FlipBits, "is missing or damaged"},
-        {"", Harm::Remove, "is missing or damaged"},
-        {"", Harm::ReadOnly, "can't use the cloud folder"},
+        {"backup.save", Harm::Truncate, "is damaged", "The backup is damaged"},
+        {"backup.save", Harm::FlipBits, "is damaged", "The backup is damaged"},
+        {"", Harm::Remove, "there is no", "There is no backup"},
+        {"", Harm::ReadOnly, "can't use the cloud folder", "Would you like to sign in"},
     };
     for (const auto& c : cases) {
         const std::string label = fmt::format("{} {}", c.file, static_cast<int>(c.harm));
@@ -264,8 +266,7 @@ TEST(DamagedFiles, ADamagedOrLockedCloudFolderRestoresNothingAndIsOverwrittenOnl
         CloudManager::LoadCloudSync();
         game.Wait(1);
         EXPECT_TRUE(log.Contains(c.told)) << label;
-        EXPECT_TRUE(game.Shows("Please check your internet connection.") || game.Shows("Would you like to sign in"))
-            << label;
+        EXPECT_TRUE(game.Shows(c.shown)) << label;
         EXPECT_EQ(Client::TotalGold(), 777) << label;
         EXPECT_TRUE(game.IsRunning()) << label;
 

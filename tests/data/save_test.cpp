@@ -2,10 +2,12 @@
 
 #include <csignal>
 
+#include "data/persistence/aes_encryptor.h"
 #include "data/persistence/cloud_manager.h"
 #include "data/persistence/encrypt_prefs.h"
 #include "data/platform/network_status.h"
 #include "data/state/client_data_settings.h"
+#include "data/state/saved_state.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/monster_data_settings.h"
@@ -16,8 +18,10 @@
 #include "engine/core/content.h"
 #include "presentation/ui/gui_manager.h"
 #include "services/cloud/cloud_backup.h"
+#include "services/crypto/crypto.h"
 #include "services/device/headless_device.h"
 #include "services/preferences/preferences.h"
+#include "services/storage/files.h"
 
 namespace {
 
@@ -39,6 +43,16 @@ struct Launch : Driver {
         EXPECT_TRUE(Execute(fmt::format("tap UIMessagePopup/Message{}Sprite", button)).ok) << message;
     }
 };
+
+template <class Record>
+bool Readable(const char* key) {
+    const auto text = EncryptPrefs::Find<std::string>(key);
+    try {
+        return text && SavedState::Record<Record>::ToCloudValue(*text, {}).has_value();
+    } catch (const Kestrix::SerializationError&) {
+        return false;
+    }
+}
 
 class Saves : public testing::Test {
 protected:
@@ -139,7 +153,8 @@ TEST_F(Saves, RestoringAMissingOrDamagedBackupChangesNothing) {
         MakeProgress();
         const auto before = Services::Prefs().All();
         CloudManager::LoadCloudSync();
-        game.Answer("Please check your internet connection.", "Ok");
+        game.Answer(damaged ? "The backup is damaged, so nothing was restored." : "There is no backup to restore yet.",
+                    "Ok");
         ExpectProgress();
         EXPECT_EQ(Services::Prefs().All(), before);
     }
@@ -200,6 +215,234 @@ TEST_F(Saves, ADamagedDatabaseLosesNothing) {
     const Launch game(home, cloud);
     EXPECT_TRUE(log.Contains("preferences.db"));
     ExpectProgress();
+}
+
+/// The keys that a bad sector strikes in the tests below, each read back as the game reads it.
+const std::pair<const char*, bool (*)()> kStruck[] = {
+    {"TotalGold", [] { return EncryptPrefs::Find<int>("TotalGold").has_value(); }},
+    {"TotalCash", [] { return EncryptPrefs::Find<int>("TotalCash").has_value(); }},
+    {"TopClearedStageID", [] { return EncryptPrefs::Find<int>("TopClearedStageID").has_value(); }},
+    {"StageRecord", [] { return Readable<StageRecord>("StageRecord"); }},
+    {"PlayerRecord", [] { return Readable<PlayerRecord>("PlayerRecord"); }},
+};
+
+/// Changes one letter in the middle of each struck value in the save alone, as a bad sector would, choosing a letter
+/// that the cipher or the record's reader notices, and answers the damaged texts by key. The last good copy is left
+/// as it was, unless `copyToo`.
+std::map<std::string, std::string> StrikeValues(const TempFolder& home, bool copyToo) {
+    const std::optional<std::string> copy = ReadFile(home / "preferences.good.db");
+    std::map<std::string, std::string> damaged;
+    {
+        const BareRun disk(home);
+        const Log::Capture quiet;
+        for (const auto& [key, readable] : kStruck) {
+            const std::string name = EncryptPrefs::EncryptKey(key), sound = Services::Prefs().GetString(name);
+            for (const char letter : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+                std::string text = sound;
+                text[text.size() / 2] = text[text.size() / 2] == letter ? 'z' : letter;
+                Services::Prefs().SetString(name, text);
+                if (!readable()) break;
+            }
+            EXPECT_FALSE(readable()) << key;
+            damaged[key] = Services::Prefs().GetString(name);
+        }
+    }
+    if (!copyToo) home.Write("preferences.good.db", *copy);
+    return damaged;
+}
+
+TEST_F(Saves, DamagedValuesComeBackFromTheLastGoodCopyAndThePlayerIsTold) {
+    {
+        Launch game(home, cloud);
+        MakeProgress();
+        Client::SetTotalCash(38);
+        Client::SetTopClearedStageID(105);
+    }
+    const auto damaged = StrikeValues(home, false);
+    {
+        const Log::Capture log;
+        Launch game(home, cloud);
+        ExpectProgress();
+        EXPECT_EQ(Client::TotalCash(), 38);
+        EXPECT_EQ(Client::TopClearedStageID(), 105);
+        EXPECT_TRUE(log.Contains("the saved TotalGold is damaged: it has been taken from the last good copy"));
+        game.Wait(1);
+        EXPECT_NE(game.Execute("dump").json.find("Taken back from its last good copy: your gold, your jewels, your "
+                                                 "furthest stage, your stage stars and scores and your batters."),
+                  std::string::npos);
+        for (const auto& [key, text] : damaged) {
+            EXPECT_NE(ReadFile(home / "unreadable.txt").value_or("").find(text), std::string::npos) << key;
+        }
+    }
+    const Log::Capture log;
+    const Launch game(home, cloud);
+    ExpectProgress();
+    EXPECT_FALSE(log.Contains("damaged"));
+}
+
+TEST_F(Saves, AValueThatTheCopyCantMendStartsAfreshWithoutSpreadingToTheCopy) {
+    {
+        Launch game(home, cloud);
+        MakeProgress();
+    }
+    const auto damaged = StrikeValues(home, true);
+    {
+        const Log::Capture log;
+        Launch game(home, cloud);
+        EXPECT_EQ(Client::TotalGold(), 10000);
+        game.Wait(1);
+        EXPECT_NE(game.Execute("dump").json.find("damaged beyond repair and starts afresh: your gold"),
+                  std::string::npos);
+        // Long enough for the copy to be renewed during play, and then at the quit.
+        Client::SetTotalBrain(55);
+        game.Wait(70);
+    }
+    // The copy still holds the damaged text, for whoever can mend it, rather than the stand-in.
+    const TempFolder copyAlone;
+    std::filesystem::copy_file(home / "preferences.good.db", copyAlone / "preferences.db");
+    const Preferences copy(copyAlone.Path());
+    const BareRun disk(away);
+    EXPECT_EQ(copy.GetString(EncryptPrefs::EncryptKey("TotalGold")), damaged.at("TotalGold"));
+    std::string brains = copy.GetString(EncryptPrefs::EncryptKey("TotalBrain"));
+    ASSERT_TRUE(brains.ends_with(EncryptPrefs::INT_POSTFIX));
+    brains.resize(brains.size() - EncryptPrefs::INT_POSTFIX.size());
+    EXPECT_EQ(Kestrix::AesEncryptor::DecryptAs<int>(*Crypto::FromBase64(brains)), 55) << "the copy was renewed";
+}
+
+TEST_F(Saves, AJournalLostAfterAKillKeepsAtLeastTheLastGoodCopy) {
+    const struct {
+        const char* name;
+        void (*harm)(const std::filesystem::path& journal);
+    } cases[] = {
+        {"lost", [](const std::filesystem::path& journal) { std::filesystem::remove(journal); }},
+        {"emptied", [](const std::filesystem::path& journal) { std::filesystem::resize_file(journal, 0); }},
+        {"cut in half",
+         [](const std::filesystem::path& journal) {
+             std::filesystem::resize_file(journal, std::filesystem::file_size(journal) / 2);
+         }},
+        {"a flipped bit",
+         [](const std::filesystem::path& journal) {
+             std::string bytes = *ReadFile(journal);
+             bytes[bytes.size() / 2] ^= 0x10;
+             Files::WriteAtomically(journal, bytes);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder data;
+        const auto playAndDie = [&] {
+            Launch game(data, cloud);
+            MakeProgress();
+            game.Wait(10);
+            Services::Prefs().WaitForDisk();
+            // What follows the last fold may go with the journal.
+            Client::SetTotalCash(1);
+            game.Tick();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+        const std::filesystem::path journal = data / "preferences.db-wal";
+        if (std::filesystem::exists(journal)) c.harm(journal);
+        const Launch game(data, cloud);
+        ExpectProgress();
+    }
+}
+
+TEST_F(Saves, ASaveOlderThanItsCopyGivesWayToTheCopyAndThePlayerIsTold) {
+    {
+        const Launch game(home, cloud);
+        Client::SetTotalGold(5);
+    }
+    const std::string older = *ReadFile(home / "preferences.db");
+    {
+        const Launch game(home, cloud);
+        MakeProgress();
+    }
+    // As a copy of the folder that missed the journal would leave it.
+    home.Write("preferences.db", older);
+    std::filesystem::remove(home / "preferences.db-wal");
+    const Log::Capture log;
+    Launch game(home, cloud);
+    ExpectProgress();
+    EXPECT_TRUE(log.Contains("is older than its last good copy"));
+    game.Wait(1);
+    EXPECT_NE(game.Execute("dump").json.find("taken up its last good copy"), std::string::npos);
+}
+
+/// A backup as another program might have written it: a hash line, then the JSON of these entries.
+std::string BackupOf(const std::vector<std::tuple<std::string, std::string, std::string>>& entries) {
+    std::string values;
+    for (const auto& [key, type, value] : entries) {
+        values += fmt::format("{}\"{}\": {{\"type\": \"{}\", \"value\": {}, \"time\": 1}}", values.empty() ? "" : ",",
+                              key, type, value);
+    }
+    const std::string body = fmt::format("{{\"writer\": \"x\", \"revision\": \"y\", \"values\": {{{}}}}}\n", values);
+    return Crypto::Sha256(Crypto::BytesOf(body)) + '\n' + body;
+}
+
+std::string Quoted(const std::string& text) {
+    return '"' + text + '"';
+}
+
+TEST_F(Saves, ARestoreRefusesWhatNoPlayCouldReachAndSaysTheBackupIsDamaged) {
+    {
+        Launch game(home, cloud);
+        MakeProgress();
+    }
+    StageRecord tooManyStars;
+    tooManyStars.GetProgress(100).StarCount = 7;
+    const std::string unknownPet = Quoted(SavedState::Text::ToCloudString(std::string("PET_NOBODY")));
+    const struct {
+        const char* key;
+        const char* type;
+        std::string value;
+    } refused[] = {
+        {"TotalGold", "int", "4294967295"},
+        {"TotalGold", "int", "2147483648"},
+        {"TotalGold", "int", "1e30"},
+        {"TotalGold", "int", "-5"},
+        {"TotalGold", "int", "12.5"},
+        {"TotalGold", "text", "\"777\""},
+        {"TotalGold", "int", std::string(5000, '[') + std::string(5000, ']')},
+        {"TotalBrain", "int", "-1"},
+        {"TopClearedStageID", "int", "99999"},
+        {"CurrentPetID", "text", unknownPet},
+        {"StageRecord", "text", Quoted(SavedState::Record<StageRecord>::ToCloudString(tooManyStars))},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(fmt::format("{} {}", c.key, c.value));
+        cloud.Write("backup.save", BackupOf({{c.key, c.type, c.value}, {"TotalCash", "int", "42"}}));
+        {
+            Launch game(home, cloud);
+            const Log::Capture log;
+            CloudManager::LoadCloudSync();
+            game.Answer("Restored with data from the 'Cloud Folder'", "Ok");
+            game.Answer("Part of the backup is damaged, so this stays as it was: ", "Ok");
+            game.Answer("Relaunch the app.", "Ok");
+            EXPECT_TRUE(log.Contains(fmt::format("the backup of {} is damaged", c.key)));
+        }
+        const Launch game(home, cloud);
+        ExpectProgress();
+        EXPECT_EQ(Client::TotalCash(), 42);
+        EXPECT_EQ(Client::TotalBrain(), 10);
+        EXPECT_EQ(Client::TopClearedStageID(), 0);
+        Client::SetTotalCash(500);
+    }
+
+    // Whatever spoils the file as a whole restores nothing at all.
+    const std::string spoiled[] = {
+        BackupOf({{"TotalGold", "bignum", "1"}}),
+        BackupOf({}),
+        BackupOf({{"TotalGold", "int", "1"}}).replace(0, 1, "0"),
+    };
+    for (const std::string& text : spoiled) {
+        cloud.Write("backup.save", text);
+        Launch game(home, cloud);
+        const auto before = Services::Prefs().All();
+        CloudManager::LoadCloudSync();
+        game.Answer("The backup is damaged, so nothing was restored.", "Ok");
+        EXPECT_EQ(Services::Prefs().All(), before);
+    }
 }
 
 TEST_F(Saves, WhatAFailingDiskRefusedIsSavedOnceItWorksAgain) {

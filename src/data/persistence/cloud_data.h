@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 
 #include "data/persistence/cloud_value.h"
@@ -31,6 +32,8 @@ public:
         Store();
     }
     const std::optional<T>& defaultValue() const { return default_; }
+    /// A restore takes the backup's value only if this holds of it, as the game's own rules would have it.
+    void Require(std::function<bool(const T&)> rule) { rule_ = std::move(rule); }
 
     static std::string ToCloudString(const std::optional<T>& value) {
         return value ? Crypto::ToBase64(defaultBinaryFormatter().Serialize(*value)) : "";
@@ -61,7 +64,7 @@ private:
     void CommitCloud() override { cloudVariable()->Set(ToCloudString(value())); }
     bool PullCloud() override {
         const auto* text = std::get_if<std::string>(&cloudVariable()->Get());
-        return text && Take(*text);
+        return text && Take(*text, rule_);
     }
     void PushLocal() const override { EncryptPrefs::SetString(key(), ToCloudString(value())); }
     bool PullLocal() override {
@@ -70,9 +73,11 @@ private:
     }
     void PullDefault() override { m_localValue.push_back(default_); }
 
-    bool Take(const std::string& text) {
+    bool Take(const std::string& text, const std::function<bool(const T&)>& rule = {}) {
         try {
-            m_localValue.push_back(ToCloudValue(text, default_));
+            std::optional<T> read = ToCloudValue(text, default_);
+            if (read && rule && !rule(*read)) return false;
+            m_localValue.push_back(std::move(read));
             return true;
         } catch (const SerializationError& fault) {
             Log::Error("{} does not deserialize: {}", key(), fault.what());
@@ -83,6 +88,7 @@ private:
     /// The last is the value. Those that loads have replaced stay before it, as screens may still point into them.
     std::list<std::optional<T>> m_localValue{1};
     std::optional<T> default_;
+    std::function<bool(const T&)> rule_;
 };
 
 }  // namespace Kestrix::CloudSave

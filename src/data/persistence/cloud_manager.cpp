@@ -1,6 +1,5 @@
 #include "data/persistence/cloud_manager.h"
 
-#include "data/main_root.h"
 #include "data/platform/network_status.h"
 #include "data/state/saved_state.h"
 #include "data/tables/string_data_settings.h"
@@ -34,6 +33,59 @@ constexpr const char* SAVE_REFUSED_MESSAGE =
     "Your progress can't be saved: the disk refuses it. The game keeps trying.";
 constexpr const char* SAVE_REPAIRED_MESSAGE =
     "Your save was damaged or missing, so it has been rebuilt from what could still be read and its last good copy.";
+constexpr const char* SAVE_ROLLED_BACK_MESSAGE =
+    "Your save had lost its latest changes, so the game has taken up its last good copy, which was newer.";
+// Followed by a list of what was damaged.
+constexpr const char* VALUES_RECOVERED_MESSAGE = "Part of your save was damaged. Taken back from its last good copy: ";
+constexpr const char* VALUES_LOST_MESSAGE = "Part of your save was damaged beyond repair and starts afresh: ";
+constexpr const char* BACKUP_DAMAGED_MESSAGE = "The backup is damaged, so nothing was restored.";
+constexpr const char* BACKUP_MISSING_MESSAGE = "There is no backup to restore yet.";
+// Followed by a list of what was left as it was.
+constexpr const char* BACKUP_PARTLY_DAMAGED_MESSAGE = "Part of the backup is damaged, so this stays as it was: ";
+
+/// What the player calls each saved value.
+constexpr std::pair<std::string_view, std::string_view> kValueNames[] = {
+    {"TutorialNumber", "the tutorial"},
+    {"TotalGold", "your gold"},
+    {"CollectGold", "the gold collected"},
+    {"TotalCash", "your jewels"},
+    {"TotalBrain", "your brains"},
+    {"TotalZombieKill", "your zombie count"},
+    {"CurrentLanguage", "the language"},
+    {"TotalDungeonClear", "your dungeon clears"},
+    {"EmergencyLeftTime", "the S.O.S. event"},
+    {"CurrentPlayerID", "your batter"},
+    {"CurrentPetID", "your pet"},
+    {"CurrentBatID", "your bat"},
+    {"TopClearedStageID", "your furthest stage"},
+    {"LastPlayedStageID", "your last stage"},
+    {"LastClearedStageID", "your last stage"},
+    {"CurrentDungeonWave", "your dungeon run"},
+    {"CurrentDungeonID", "your dungeon run"},
+    {"StageRecord", "your stage stars and scores"},
+    {"PlayerRecord", "your batters"},
+    {"BatRecord", "your bats"},
+    {"PetRecord", "your pets"},
+    {"BallRecord", "your balls"},
+    {"MonsterRecord", "your zombie collection"},
+    {"AchieveRecord", "your achievements"},
+};
+
+/// "your gold, your bats and your pets", each once.
+std::string NamesOf(const std::vector<std::string>& keys) {
+    std::vector<std::string> names;
+    for (const std::string& key : keys) {
+        std::string name = "other progress";
+        for (const auto& [known, called] : kValueNames) {
+            if (known == key) name = called;
+        }
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
+    if (names.size() < 2) return names.empty() ? "" : names.front() + ".";
+    const std::string last = names.back();
+    names.pop_back();
+    return fmt::format("{} and {}.", fmt::join(names, ", "), last);
+}
 
 struct Shared {
     bool isDataLoaded = false;
@@ -100,10 +152,20 @@ void OnCloudSyncSaveComplete(RESULT_CODE code) {
 }
 
 void OnCloudSyncLoadComplete(RESULT_CODE code) {
-    if (code != RESULT_CODE::SUCCESS) return Tell(CHECK_NETWORK_CONNECTION_MESSAGE);
+    if (code != RESULT_CODE::SUCCESS) {
+        switch (Services::Cloud().LastLoadFault()) {
+            case BackupFault::Damaged: return Tell(BACKUP_DAMAGED_MESSAGE);
+            case BackupFault::Missing: return Tell(BACKUP_MISSING_MESSAGE);
+            default: return Tell(CHECK_NETWORK_CONNECTION_MESSAGE);
+        }
+    }
     // The screens and managers were built from the old state.
-    Tell(WithServiceName(CLOUD_LOAD_SUCCESS_MESSAGE),
-         [] { Tell(RESTART_GAME_MESSAGE, &CloudManager::QuitApplication); });
+    const auto relaunch = [] { Tell(RESTART_GAME_MESSAGE, &CloudManager::QuitApplication); };
+    Tell(WithServiceName(CLOUD_LOAD_SUCCESS_MESSAGE), [relaunch] {
+        const std::vector<std::string>& refused = CloudValue::FoundDamage().refused;
+        if (refused.empty()) return relaunch();
+        Tell(BACKUP_PARTLY_DAMAGED_MESSAGE + NamesOf(refused), relaunch);
+    });
 }
 
 void OnPullComplete() {
@@ -159,10 +221,21 @@ void CloudManager::OnFrame() {
         toldOfRefusedSave = true;
         Tell(SAVE_REFUSED_MESSAGE);
     }
-    if (Services::Prefs().WasRepaired() && !toldOfRepairedSave && inLobby) {
-        toldOfRepairedSave = true;
-        Tell(SAVE_REPAIRED_MESSAGE);
+    if (!toldOfRepairedSave && inLobby) TellOfRepairs();
+    // The journal is folded into the file between stages, so that no more than a stage rides on it.
+    if (MainRoot::CurrentScene() != lastScene) {
+        lastScene = MainRoot::CurrentScene();
+        Services::Prefs().Fold();
     }
+}
+
+void CloudManager::TellOfRepairs() {
+    toldOfRepairedSave = true;
+    if (Services::Prefs().WasRepaired()) Tell(SAVE_REPAIRED_MESSAGE);
+    if (Services::Prefs().TookLastGoodCopy()) Tell(SAVE_ROLLED_BACK_MESSAGE);
+    const CloudValue::Damage& damage = CloudValue::FoundDamage();
+    if (!damage.recovered.empty()) Tell(VALUES_RECOVERED_MESSAGE + NamesOf(damage.recovered));
+    if (!damage.lost.empty()) Tell(VALUES_LOST_MESSAGE + NamesOf(damage.lost));
 }
 
 void CloudManager::OnApplicationQuit() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/main_root.h"
 #include "engine/scene/component.h"
 
 enum class RESULT_CODE { SUCCESS, ERROR_UNKNOWN, ERROR_NOT_SIGNED_IN, ERROR_NETWORK_FAILED, ERROR_DATA_NOT_LOADED };
@@ -52,10 +53,13 @@ public:
     bool autoCloudLoad = true;
 
 private:
+    /// Once, on the start menu: what was found damaged at launch, and where it was mended from.
+    void TellOfRepairs();
     void OnSignInFailed();
     void OnCloudSaveComplete(bool success);
     void OnCloudLoadComplete(bool success);
 
     bool toldOfRefusedSave = false;
     bool toldOfRepairedSave = false;
+    SceneReason lastScene{};
 };

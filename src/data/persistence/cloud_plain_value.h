@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/persistence/cloud_value.h"
 #include "data/persistence/encrypt_prefs.h"
 #include "data/persistence/stored_form.h"
@@ -41,6 +43,8 @@ public:
         Store();
     }
     T defaultValue() const { return default_; }
+    /// A restore takes the backup's value only if this holds of it, as the game's own rules would have it.
+    void Require(std::function<bool(T)> rule) { rule_ = std::move(rule); }
     /// Hears of loads as well as of writes.
     Holder& observer() { return m_observer; }
 
@@ -48,7 +52,11 @@ private:
     void CommitCloud() final { cloudVariable()->Set(Form::From(value())); }
     bool PullCloud() final {
         const auto* typed = std::get_if<typename Form::Type>(&cloudVariable()->Get());
-        return typed && Take(*typed);
+        if (!typed) return false;
+        const std::optional<T> read = Form::ToValue(*typed);
+        if (!read || (rule_ && !rule_(*read))) return false;
+        m_observer.SetValue(*read);
+        return true;
     }
     void PushLocal() const final { m_localPusher.Call(key(), value()); }
     bool PullLocal() final {
@@ -57,14 +65,10 @@ private:
         return read.has_value();
     }
     void PullDefault() final { m_observer.SetValue(default_); }
-    bool Take(typename Form::Type stored) {
-        const std::optional<T> read = Form::ToValue(stored);
-        if (read) m_observer.SetValue(*read);
-        return read.has_value();
-    }
 
     Holder m_observer;
     T default_;
+    std::function<bool(T)> rule_;
     /// Writes a value to the encrypted preferences under a key.
     EventEx::Type<std::string, T> m_localPusher;
     /// Reads the value under a key: nothing if it is missing or can't be read.

@@ -18,6 +18,8 @@ struct Registry {
     bool loaded = false;
 } registry;
 
+CloudValue::Damage damage;
+
 }  // namespace
 
 CloudValue::CloudValue(std::string key, PersistenceType type, CloudVariable::Value initial,
@@ -55,7 +57,10 @@ bool CloudValue::isInitialized() {
 
 void CloudValue::ReqInitialize() {
     if (std::exchange(registry.initialized, true)) return;
-    AtShutdown([] { registry.initialized = registry.loaded = false; });
+    AtShutdown([] {
+        registry.initialized = registry.loaded = false;
+        damage = {};
+    });
     onInitialized.Call();
     onInitialized.DeleteAll();
 }
@@ -66,6 +71,7 @@ void CloudValue::ReqCommitCloud(Backup backup) {
 
 void CloudValue::ReqPullCloud() {
     registry.loaded = registry.initialized;
+    damage.refused.clear();
     onPullCloud.Call();
 }
 
@@ -88,12 +94,13 @@ void CloudValue::SaveCloud(Backup backup) {
 void CloudValue::LoadCloud() {
     if (!m_cloudValue) return;
     if (m_cloudValue->WasInBackup()) {
-        if (PullCloud()) {
+        if (!m_cloudValue->WasDamagedInBackup() && PullCloud()) {
             m_bLoaded = true;
             EncryptPrefs::DeleteKey(DamageMark());
             return;
         }
         Log::Error("the backup of {} is damaged, so the local one stays", key_);
+        damage.refused.push_back(key_);
     }
     if (!m_bLoaded) LoadLocal();
 }
@@ -106,13 +113,30 @@ void CloudValue::SaveLocal() {
 void CloudValue::LoadLocal() {
     if (!m_cloudValue) return;
     m_bLoaded = true;
+    // A stand-in must never become the last good copy of a value that the copy may still hold readably.
+    if (EncryptPrefs::HasKey(DamageMark())) EncryptPrefs::HoldInLastGoodCopy(key_);
     if (PullLocal()) return;
     if (EncryptPrefs::HasKey(key_)) {
+        EncryptPrefs::KeepAside(key_);
+        if (EncryptPrefs::TakeFromLastGoodCopy(key_) && PullLocal()) {
+            Log::Error(
+                "the saved {} is damaged: it has been taken from the last good copy, and its text is kept in "
+                "unreadable.txt",
+                key_);
+            damage.recovered.push_back(key_);
+            return;
+        }
         Log::Error("the saved {} is damaged: it starts afresh, and its text is kept in unreadable.txt", key_);
         EncryptPrefs::KeepAside(key_);
         EncryptPrefs::SetBool(DamageMark(), true);
+        EncryptPrefs::HoldInLastGoodCopy(key_);
+        damage.lost.push_back(key_);
     }
     PullDefault();
+}
+
+const CloudValue::Damage& CloudValue::FoundDamage() {
+    return damage;
 }
 
 void CloudValue::Store() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/events/event_ex.h"
 #include "services/cloud/cloud_variable.h"
@@ -16,6 +17,15 @@ class CloudValue : public Tracked {
 public:
     /// Whether the player asked for this backup.
     enum class Backup { Requested, Silent };
+    /// The keys of the values that this run found damaged in the preferences.
+    struct Damage {
+        /// Taken back from the last good copy.
+        std::vector<std::string> recovered;
+        /// Started afresh, as the copy could not mend them either.
+        std::vector<std::string> lost;
+        /// Left as they were by the last restore, which found them damaged or out of bounds in the backup.
+        std::vector<std::string> refused;
+    };
 
     CloudValue(const CloudValue&) = delete;
     CloudValue& operator=(const CloudValue&) = delete;
@@ -28,6 +38,7 @@ public:
     static void ReqPullCloud();
     static void ReqPushLocal();
     static void ReqPullLocal();
+    static const Damage& FoundDamage();
 
     /// A value that stands in for a damaged one is left out of silent backups, since the cloud may hold the only good
     /// copy. That lasts, across launches, until it is restored or the player asks for a backup.

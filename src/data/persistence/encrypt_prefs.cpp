@@ -112,4 +112,17 @@ void KeepAside(std::string_view key) {
     Services::Prefs().KeepAside(key, Services::Prefs().GetString(EncryptKey(key)));
 }
 
+bool TakeFromLastGoodCopy(std::string_view key) {
+    const std::string name = EncryptKey(key);
+    const auto kept = Services::Prefs().LastGoodValue(name);
+    const auto* text = kept ? std::get_if<std::string>(&*kept) : nullptr;
+    if (!text || *text == Services::Prefs().GetString(name)) return false;
+    Services::Prefs().SetString(name, *text);
+    return true;
+}
+
+void HoldInLastGoodCopy(std::string_view key) {
+    Services::Prefs().HoldInLastGoodCopy(EncryptKey(key));
+}
+
 }  // namespace Kestrix::EncryptPrefs

@@ -77,5 +77,10 @@ void Save();
 std::string EncryptKey(std::string_view key);
 /// Copies the entry's stored text to where overwriting the entry can't reach it.
 void KeepAside(std::string_view key);
+/// Puts back the entry's text as the last good copy held it at launch. False, and no change, if the copy held none or
+/// the same text.
+bool TakeFromLastGoodCopy(std::string_view key);
+/// Keeps the last good copy's text of the entry through this run's renewals of the copy.
+void HoldInLastGoodCopy(std::string_view key);
 
 }  // namespace Kestrix::EncryptPrefs

@@ -8,11 +8,12 @@
 /// The cloud save as a file: a line with the SHA-256 of the rest, then JSON.
 struct CloudBackup {
     struct Entry {
-        CloudVariable::Value value;
+        /// Nothing if the backup holds a value that its type can't hold, such as a fraction or 2^32 for an int.
+        std::optional<CloudVariable::Value> value;
         std::int64_t writeTime = 0;
     };
 
-    /// Nothing if the text is damaged in any way.
+    /// Nothing if the file as a whole is damaged: its hash, its layout, or a type that no value has.
     static std::optional<CloudBackup> Decode(std::string_view text);
     std::string Encode() const;
 

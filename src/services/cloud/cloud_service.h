@@ -9,6 +9,9 @@
 #include "engine/core/delegate.h"
 #include "services/cloud/cloud_variable.h"
 
+/// Why the last load of the cloud save failed.
+enum class BackupFault { None, Unreachable, Missing, Damaged };
+
 /// The games service: sign-in, the cloud save, achievements and leaderboards. Every result arrives at the end of a
 /// tick, never from inside the call that asked for it.
 class CloudService {
@@ -29,6 +32,7 @@ public:
     virtual void Save() = 0;
     /// Merges the backup into the variables. With no backup, or a damaged one, it fails and changes nothing.
     virtual void Load() = 0;
+    virtual BackupFault LastLoadFault() const = 0;
     /// Whether the cloud holds a save that this install has neither written nor restored: one that only the player
     /// may decide to overwrite.
     virtual bool HoldsForeignSave() const = 0;

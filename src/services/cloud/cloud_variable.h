@@ -23,6 +23,9 @@ public:
 
     /// Whether the last successful load found this key. If not, the variable holds nothing worth restoring.
     bool WasInBackup() const { return wasInBackup_; }
+    /// Whether the last successful load found this key with a value that its type can't hold. The variable then keeps
+    /// its own value.
+    bool WasDamagedInBackup() const { return damagedInBackup_; }
 
 private:
     friend class FolderCloud;
@@ -38,4 +41,5 @@ private:
     std::int64_t writeTime_ = 0;
     bool unsaved_ = false;
     bool wasInBackup_ = false;
+    bool damagedInBackup_ = false;
 };

@@ -121,7 +121,10 @@ void FolderCloud::OnDisk(std::function<void()> job) {
 }
 
 void FolderCloud::Load() {
-    results_.Post([this] { onLoadComplete(signedIn_ && saveEnabled_ && MergeBackup()); });
+    results_.Post([this] {
+        loadFault_ = BackupFault::Unreachable;
+        onLoadComplete(signedIn_ && saveEnabled_ && MergeBackup());
+    });
 }
 
 std::optional<CloudBackup> FolderCloud::ReadBackup() const {
@@ -185,18 +188,32 @@ void FolderCloud::Answer(const Write& write) {
 bool FolderCloud::MergeBackup() {
     // What a write in hand leaves may not be what it meant to, so the file itself is read.
     disk_.Wait();
-    const auto backup = CloudBackup::Decode(Files::Read(folder_ / kBackupName).value_or(""));
-    if (!backup || backup->entries.empty()) {
-        Log::Warning("{} is missing or damaged, so nothing was restored", (folder_ / kBackupName).string());
+    const fs::path file = folder_ / kBackupName;
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) {
+        Log::Warning("there is no {}, so nothing was restored", file.string());
+        loadFault_ = BackupFault::Missing;
         return false;
     }
+    const auto backup = CloudBackup::Decode(*text);
+    if (!backup || backup->entries.empty()) {
+        Log::Warning("{} is damaged, so nothing was restored", file.string());
+        loadFault_ = BackupFault::Damaged;
+        return false;
+    }
+    loadFault_ = BackupFault::None;
     std::vector<std::string> changed;
     for (auto& [key, variable] : variables_) {
-        variable.wasInBackup_ = false;
+        variable.wasInBackup_ = variable.damagedInBackup_ = false;
         const auto entry = backup->entries.find(key);
-        if (entry == backup->entries.end() || entry->second.value.index() != variable.value_.index()) continue;
+        if (entry == backup->entries.end()) continue;
+        // A value of another type, or one that its type can't hold, is refused as a damaged record would be.
+        if (!entry->second.value || entry->second.value->index() != variable.value_.index()) {
+            variable.wasInBackup_ = variable.damagedInBackup_ = true;
+            continue;
+        }
         const CloudVariable::Value before = variable.value_;
-        variable.Merge(entry->second.value, entry->second.writeTime);
+        variable.Merge(*entry->second.value, entry->second.writeTime);
         if (variable.value_ != before) changed.push_back(key);
     }
     preferences_.SetString(kRestoredRevisionKey, backup->revision);

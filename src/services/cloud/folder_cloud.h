@@ -40,6 +40,7 @@ public:
                             CloudVariable::Value defaultValue) override;
     void Save() override;
     void Load() override;
+    BackupFault LastLoadFault() const override { return loadFault_; }
     bool HoldsForeignSave() const override;
 
     void UnlockAchievement(int position) override;
@@ -88,6 +89,7 @@ private:
     std::map<std::string, CloudVariable> variables_;
     Standings standings_;
     bool saveEnabled_ = true;
+    BackupFault loadFault_ = BackupFault::None;
     bool signedIn_ = false;
     /// The folder is brought up to date at sign-in and with each backup, not for every zombie killed.
     bool standingsChanged_ = true;

@@ -73,7 +73,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForReading(const std::fi
     return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(name + "?immutable=1", kFlags));
 }
 
-void PreferenceDatabase::ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries) {
+std::int64_t PreferenceDatabase::ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries) {
     namespace fs = std::filesystem;
     constexpr const char* kWhy = "its journal can only be read through a copy";
     std::error_code error;
@@ -82,14 +82,16 @@ void PreferenceDatabase::ReadCopyInto(const std::filesystem::path& file, Prefere
     const fs::path copy = fs::path(folder) / file.filename();
     const bool copied =
         fs::copy_file(file, copy, error) && fs::copy_file(file.string() + "-wal", copy.string() + "-wal", error);
+    std::int64_t generation = 0;
     try {
         if (!copied) throw Failure(fmt::format("{}, which failed: {}", kWhy, error.message()), false);
-        PreferenceDatabase(copy).ReadInto(entries);
+        generation = PreferenceDatabase(copy).ReadInto(entries);
     } catch (const Failure&) {
         fs::remove_all(folder, error);
         throw;
     }
     fs::remove_all(folder, error);
+    return generation;
 }
 
 void PreferenceDatabase::Check(int code) const {
@@ -103,16 +105,30 @@ void PreferenceDatabase::Execute(const char* sql) {
     Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
 }
 
-void PreferenceDatabase::ReadInto(Preferences::Entries& entries) {
+std::int64_t PreferenceDatabase::ReadInto(Preferences::Entries& entries) {
     try {
         Statement rows(*this, "SELECT key, value FROM preferences");
         while (rows.Step()) entries.insert_or_assign(rows.Text(0), rows.Value(1));
         Statement verdict(*this, "PRAGMA integrity_check(1)");
         if (verdict.Step() && verdict.Text(0) != "ok") throw Failure("it fails its integrity check", true);
+        return Generation();
     } catch (const Failure& failure) {
         if (failure.isDamage) Salvage(entries);
         throw;
     }
+}
+
+std::int64_t PreferenceDatabase::Generation() {
+    Statement table(*this, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'generation'");
+    const bool kept = table.Step() && table.Text(0) != "0";
+    table.Reset();
+    if (!kept) return 0;
+    Statement row(*this, "SELECT value FROM generation WHERE id = 1");
+    if (!row.Step()) return 0;
+    const Preferences::Value value = row.Value(0);
+    row.Reset();
+    const auto* number = std::get_if<std::int64_t>(&value);
+    return number ? *number : 0;
 }
 
 void PreferenceDatabase::Salvage(Preferences::Entries& entries) {
@@ -142,7 +158,7 @@ void PreferenceDatabase::Salvage(Preferences::Entries& entries) {
     });
 }
 
-void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& keys) {
+void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& keys, std::int64_t generation) {
     // With a write-ahead log, NORMAL survives a kill at any moment without waiting for the disk at each commit.
     if (!readyToWrite_) {
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -168,6 +184,10 @@ void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& 
             if (entry != entries.end()) std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
             change.Step();
         }
+        Execute("CREATE TABLE IF NOT EXISTS generation(id INTEGER PRIMARY KEY, value INTEGER)");
+        Statement mark(*this, "INSERT INTO generation VALUES (1, ?1) ON CONFLICT(id) DO UPDATE SET value = ?1");
+        mark.Bind(1, generation);
+        mark.Step();
         Execute("COMMIT");
     } catch (const Failure&) {
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -191,11 +211,12 @@ void PreferenceDatabase::Checkpoint(const std::filesystem::path& file) {
     }
 }
 
-bool PreferenceDatabase::WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries) {
+bool PreferenceDatabase::WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries,
+                                    std::int64_t generation) {
     Keys keys;
     for (const auto& entry : entries) keys.insert(entry.first);
     PreferenceDatabase image(":memory:");
-    image.Write(entries, keys);
+    image.Write(entries, keys, generation);
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
         sqlite3_serialize(image.connection_.get(), "main", &size, 0), sqlite3_free);

@@ -6,7 +6,9 @@
 
 struct sqlite3;
 
-/// One SQLite file with the table `preferences(key, value)`. Every operation throws Failure when SQLite fails.
+/// One SQLite file with the table `preferences(key, value)`, and beside it the save's generation, a number that rises
+/// with every commit so that of two copies of the save the newer can be told. Every operation throws Failure when
+/// SQLite fails.
 class PreferenceDatabase {
 public:
     struct Failure : std::runtime_error {
@@ -25,12 +27,14 @@ public:
 
     /// Adds every row of the file and its journal to `entries`, read from copies of both in a temporary folder: SQLite
     /// reads a journal only with an index beside it, which a folder that refuses writes can't hold.
-    static void ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries);
+    static std::int64_t ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries);
 
-    /// Adds every row to `entries`, then verifies the file. On a failure, `entries` has the rows that could be read.
-    void ReadInto(Preferences::Entries& entries);
-    /// In one transaction, stores the entries of these keys and deletes the keys that have none.
-    void Write(const Preferences::Entries& entries, const Keys& keys);
+    /// Adds every row to `entries`, then verifies the file, and answers its generation: 0 for a save written before
+    /// generations were kept. On a failure, `entries` has the rows that could be read.
+    std::int64_t ReadInto(Preferences::Entries& entries);
+    /// In one transaction, stores the entries of these keys, deletes the keys that have none, and marks the save with
+    /// this generation.
+    void Write(const Preferences::Entries& entries, const Keys& keys, std::int64_t generation);
     /// Whether the file has been deleted or replaced since it was opened, so that writes would go nowhere.
     bool HasMoved() const;
     /// Pages in the journal after the last write. Its changes are folded into the file only by Checkpoint, which
@@ -42,7 +46,8 @@ public:
     static void Checkpoint(const std::filesystem::path& file);
 
     /// Replaces `file`, atomically, with a database of exactly these entries. False if the disk refused.
-    static bool WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries);
+    static bool WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries,
+                           std::int64_t generation);
 
 private:
     class Statement;
@@ -51,6 +56,7 @@ private:
 
     void Execute(const char* sql);
     void Salvage(Preferences::Entries& entries);
+    std::int64_t Generation();
     void Check(int code) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;

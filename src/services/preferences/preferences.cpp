@@ -24,6 +24,10 @@ constexpr const char* kUnsavedName = "preferences.unsaved.db";
 constexpr int kRetryTicks = 60;
 /// Ticks between renewals of the last good copy.
 constexpr int kCopyTicks = 60 * 60;
+/// Ticks from the launch to the first renewal, by when the game has read every value and held the damaged ones.
+constexpr int kFirstCopyTicks = 5 * 60;
+/// Ticks from a commit to the folding of the journal into the file: what a lost journal can take with it.
+constexpr int kFoldTicks = 3 * 60;
 /// The journal's length at which its changes are folded into the file, as SQLite itself would.
 constexpr int kCheckpointPages = 1000;
 
@@ -57,7 +61,7 @@ const T* Find(const Preferences::Entries& entries, std::string_view key) {
 }  // namespace
 
 Preferences::Preferences(fs::path folder, std::function<bool()> mayWrite)
-    : folder_(std::move(folder)), mayWrite_(std::move(mayWrite)), ticksUntilCopy_(kCopyTicks) {
+    : folder_(std::move(folder)), mayWrite_(std::move(mayWrite)), ticksUntilCopy_(kFirstCopyTicks) {
     RemoveHalfWrittenCopies();
     Load();
 }
@@ -75,18 +79,23 @@ Preferences::~Preferences() {
     if (!Save()) {
         // Kept beside the save, which the next run brings up to date once the disk allows it. A game that has taken
         // the folder meanwhile has the newer save, though, which this would overwrite.
-        const bool kept = MayWrite() && PreferenceDatabase::WriteWhole(folder_ / kUnsavedName, entries_);
+        const bool kept = MayWrite() && PreferenceDatabase::WriteWhole(folder_ / kUnsavedName, entries_, generation_);
         Log::Error("{} changed preferences could not be saved before quitting{}", pendingKeys_.size(),
                    kept ? fmt::format("; they are kept in {}", kUnsavedName) : "");
     }
     disk_.Wait();
     if (copyIsStale_ || copyFailed_) {
-        if (MayWrite()) PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries_);
+        if (MayWrite()) PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, LastGoodImage(), CopyGeneration());
     }
+    // Closing would fold the journal too, but only where no other connection has the file open.
+    if (database_ && MayWrite()) PreferenceDatabase::Checkpoint(folder_ / kDatabaseName);
 }
 
 void Preferences::Load() {
     const fs::path file = folder_ / kDatabaseName;
+    ReadLastGoodCopy();
+    // The previous run may have been killed before it could renew the copy, which is renewed soon after the launch.
+    copyIsStale_ = true;
     if (IsAbsent(file)) {
         if (!IsAbsent(folder_ / kLastGoodName)) return Recover("it is missing");
         return TakeUnsavedChanges();
@@ -94,7 +103,7 @@ void Preferences::Load() {
     try {
         if (!MayWrite() || !IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
         database_ = std::make_unique<PreferenceDatabase>(file);
-        database_->ReadInto(entries_);
+        generation_ = database_->ReadInto(entries_);
     } catch (const PreferenceDatabase::Failure& failure) {
         database_.reset();
         if (failure.isDamage) return Recover(failure.what());
@@ -103,9 +112,60 @@ void Preferences::Load() {
             throw StartupError(fmt::format("can't read {}: {}", file.string(), failure.what()));
         }
     }
+    if (lastGoodGeneration_ > generation_) TakeLastGoodCopy();
     TakeUnsavedChanges();
-    // The previous run may have been killed before it could renew the copy.
-    WriteLastGoodCopy();
+}
+
+void Preferences::ReadLastGoodCopy() {
+    const fs::path copy = folder_ / kLastGoodName;
+    if (IsAbsent(copy)) return;
+    try {
+        lastGoodGeneration_ = PreferenceDatabase::ForReading(copy)->ReadInto(lastGood_);
+    } catch (const PreferenceDatabase::Failure& failure) {
+        lastGood_.clear();
+        lastGoodGeneration_ = 0;
+        if (!failure.isDamage) {
+            lastGoodFault_ = fmt::format("can't read {}: {}", copy.string(), failure.what());
+            return Log::Warning("{}", lastGoodFault_);
+        }
+        Log::Error("{} is damaged ({}) and has been set aside", copy.string(), failure.what());
+        SetAside(copy);
+    }
+}
+
+/// The file lags behind its copy when its journal has gone missing or been cut short since the copy was made.
+void Preferences::TakeLastGoodCopy() {
+    Log::Error("{} is older than its last good copy (commit {} against {}): it has lost changes, so the copy is used",
+               (folder_ / kDatabaseName).string(), generation_, lastGoodGeneration_);
+    tookCopy_ = true;
+    std::vector<std::string> gone;
+    for (const auto& entry : entries_) {
+        if (!lastGood_.contains(entry.first)) gone.push_back(entry.first);
+    }
+    for (const std::string& key : gone) DeleteKey(key);
+    for (const auto& [key, value] : lastGood_) Set(key, value);
+    generation_ = lastGoodGeneration_;
+}
+
+std::optional<Preferences::Value> Preferences::LastGoodValue(std::string_view key) const {
+    const auto found = lastGood_.find(key);
+    return found == lastGood_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Preferences::HoldInLastGoodCopy(std::string_view key) {
+    heldKeys_.emplace(key);
+}
+
+Preferences::Entries Preferences::LastGoodImage() const {
+    Entries image = entries_;
+    for (const std::string& key : heldKeys_) {
+        if (const auto kept = LastGoodValue(key)) {
+            image.insert_or_assign(key, *kept);
+        } else {
+            image.erase(key);
+        }
+    }
+    return image;
 }
 
 bool Preferences::ReadWithoutWriting(const fs::path& file) {
@@ -117,9 +177,9 @@ bool Preferences::ReadWithoutWriting(const fs::path& file) {
     try {
         entries_.clear();
         if (journalHoldsChanges) {
-            PreferenceDatabase::ReadCopyInto(file, entries_);
+            generation_ = PreferenceDatabase::ReadCopyInto(file, entries_);
         } else {
-            PreferenceDatabase::ForReading(file)->ReadInto(entries_);
+            generation_ = PreferenceDatabase::ForReading(file)->ReadInto(entries_);
         }
     } catch (const PreferenceDatabase::Failure& failure) {
         if (!failure.isDamage) return false;
@@ -154,17 +214,13 @@ void Preferences::TakeUnsavedChanges() {
 }
 
 void Preferences::Recover(const std::string& reason) {
+    // Rebuilt without it, the save would lose whatever only the copy still holds.
+    if (!lastGoodFault_.empty()) throw StartupError(lastGoodFault_);
     repaired_ = true;
     const std::size_t salvaged = entries_.size();
-    const fs::path copy = folder_ / kLastGoodName;
-    Entries lastGood;
-    try {
-        if (!IsAbsent(copy)) PreferenceDatabase(copy).ReadInto(lastGood);
-    } catch (const PreferenceDatabase::Failure& failure) {
-        if (!failure.isDamage) throw StartupError(fmt::format("can't read {}: {}", copy.string(), failure.what()));
-        SetAside(copy);
-    }
+    Entries lastGood = lastGood_;
     entries_.merge(lastGood);
+    generation_ = std::max(generation_, lastGoodGeneration_);
     Log::Error(
         "{} is damaged ({}) and has been set aside: {} entries were still readable, {} come from the last good copy",
         (folder_ / kDatabaseName).string(), reason, salvaged, entries_.size() - salvaged);
@@ -182,7 +238,7 @@ bool Preferences::Rebuild() {
     disk_.Wait();
     database_.reset();
     copyIsStale_ = true;
-    return SetAside(file) && PreferenceDatabase::WriteWhole(file, entries_);
+    return SetAside(file) && PreferenceDatabase::WriteWhole(file, entries_, ++generation_);
 }
 
 /// Of the save as it is now, written while play goes on.
@@ -191,9 +247,19 @@ void Preferences::WriteLastGoodCopy() {
     copyIsStale_ = !MayWrite();
     if (copyIsStale_) return;
     copying_ = true;
-    disk_.Post([this, entries = entries_] {
-        if (!PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries)) copyFailed_ = true;
+    disk_.Post([this, entries = LastGoodImage(), generation = CopyGeneration()] {
+        if (!PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries, generation)) copyFailed_ = true;
         copying_ = false;
+    });
+    Fold();
+}
+
+void Preferences::Fold() {
+    if (!database_ || !MayWrite() || checkpointing_.exchange(true)) return;
+    foldIsDue_ = false;
+    disk_.Post([this, file = folder_ / kDatabaseName] {
+        PreferenceDatabase::Checkpoint(file);
+        checkpointing_ = false;
     });
 }
 
@@ -212,13 +278,11 @@ void Preferences::Commit() {
         // SQLite would open it for reading only, and leave a journal beside it that only reading could use.
         if (!database_ && !IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
         if (!database_) database_ = std::make_unique<PreferenceDatabase>(file);
-        database_->Write(entries_, pendingKeys_);
-        if (database_->JournalPages() >= kCheckpointPages && !checkpointing_.exchange(true)) {
-            disk_.Post([this, file] {
-                PreferenceDatabase::Checkpoint(file);
-                checkpointing_ = false;
-            });
-        }
+        database_->Write(entries_, pendingKeys_, generation_ + 1);
+        ++generation_;
+        if (!foldIsDue_) ticksUntilFold_ = kFoldTicks;
+        foldIsDue_ = true;
+        if (database_->JournalPages() >= kCheckpointPages) Fold();
     } catch (const PreferenceDatabase::Failure& failure) {
         // Memory holds the whole save, so a file that is new, gone or damaged is simply written afresh.
         const bool wasThere = !IsAbsent(file);
@@ -253,6 +317,7 @@ bool Preferences::Save() {
 void Preferences::EndTick() {
     if (!failing_ || --ticksUntilRetry_ <= 0) Save();
     if (copyFailed_.exchange(false)) copyIsStale_ = true;
+    if (foldIsDue_ && --ticksUntilFold_ <= 0) Fold();
     if (ticksUntilCopy_ > 0) --ticksUntilCopy_;
     if (ticksUntilCopy_ == 0 && copyIsStale_ && !copying_) WriteLastGoodCopy();
 }

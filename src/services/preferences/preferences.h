@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,7 +25,13 @@ class PreferenceDatabase;
 /// on a full disk, is played from all the same.
 ///
 /// A commit only hands its pages to the system; what waits for the disk (renewing the last good copy, folding the
-/// journal into the file) is done on a thread of its own.
+/// journal into the file) is done on a thread of its own. The journal is folded every few seconds of play, with each
+/// renewal of the copy, when asked (as at a change of scene) and at the end, so that a journal lost after a kill takes
+/// little with it. Every commit raises the save's generation, which the copy bears too: a launch that finds the copy
+/// newer than the file, as a lost journal leaves it, plays from the copy.
+///
+/// A value that the game finds damaged can be taken from the last good copy as the launch found it. One that the copy
+/// can't mend either is held there as it was, so that renewing the copy never spreads a value that started afresh.
 ///
 /// Nothing is written while `mayWrite` answers false, as it does while another game might be using the folder.
 class Preferences {
@@ -56,6 +63,16 @@ public:
     bool IsFailing() const { return failing_; }
     /// Whether this run found the save damaged or gone and rebuilt it from what was left and the last good copy.
     bool WasRepaired() const { return repaired_; }
+    /// Whether this run found the last good copy newer than the save, and so played from the copy.
+    bool TookLastGoodCopy() const { return tookCopy_; }
+    /// The entry as the last good copy held it at launch: nothing if it held none.
+    std::optional<Value> LastGoodValue(std::string_view key) const;
+    /// Keeps the last good copy's entry for this key as it is, or absent, through every renewal of this run.
+    void HoldInLastGoodCopy(std::string_view key);
+    /// Counts up with every commit.
+    std::int64_t Generation() const { return generation_; }
+    /// Folds the journal into the file, on the disk's thread.
+    void Fold();
     /// The commit at each tick's end, which after a failure tries again only now and then.
     void EndTick();
     /// Returns once the writes that wait for the disk, made while play goes on, are done.
@@ -77,6 +94,12 @@ private:
     void Recover(const std::string& reason);
     void Commit();
     bool Rebuild();
+    void ReadLastGoodCopy();
+    void TakeLastGoodCopy();
+    /// The entries as the last good copy should have them: the save's, but for the held ones.
+    Entries LastGoodImage() const;
+    /// A copy that holds changes which the file has yet to take is newer than the file.
+    std::int64_t CopyGeneration() const { return generation_ + (pendingKeys_.empty() ? 0 : 1); }
     void WriteLastGoodCopy();
 
     std::filesystem::path folder_;
@@ -84,6 +107,16 @@ private:
     std::unique_ptr<PreferenceDatabase> database_;
     Entries entries_;
     std::set<std::string, std::less<>> pendingKeys_;
+    std::int64_t generation_ = 0;
+    /// The last good copy as read at launch; held entries keep their values from here.
+    Entries lastGood_;
+    std::int64_t lastGoodGeneration_ = 0;
+    /// Why the last good copy could not be read, when the disk rather than its content was at fault.
+    std::string lastGoodFault_;
+    std::set<std::string, std::less<>> heldKeys_;
+    bool tookCopy_ = false;
+    bool foldIsDue_ = false;
+    int ticksUntilFold_ = 0;
     bool failing_ = false;
     bool repaired_ = false;
     bool copyIsStale_ = false;
