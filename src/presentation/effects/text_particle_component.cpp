@@ -1,9 +1,9 @@
 #include "presentation/effects/text_particle_component.h"
 
 #include "engine/core/clock.h"
-#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
+#include "presentation/effects/camera_shake_component.h"
 #include "presentation/effects/parking.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/effects/stage_links.h"
@@ -41,10 +41,7 @@ void ShakeCamera() {
     constexpr float kSeconds = 0.5f;
     constexpr float kStrength = 2;  // world units
     constexpr int kJoltsPerSecond = 20;
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return;
-    Tween::CompleteOf(camera->GetObject());
-    Tween::Shake(camera, kSeconds, kStrength, kJoltsPerSecond);
+    CameraShakeComponent::Shake(kSeconds, kStrength, kJoltsPerSecond);
 }
 
 }  // namespace

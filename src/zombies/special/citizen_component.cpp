@@ -100,6 +100,8 @@ void CitizenComponent::Fall() {
 
 void CitizenComponent::DeathEvent(bool targetHead, float damage, const Hit& hit) {
     if (destroy) return;
+    // Nobody calls for help once knocked out.
+    balloonHelp->SetActive(false);
     Tween::Between(this, 0.0f, 1.0f, kDyingSeconds / kDeathFlashes, [this](float share) {
         PaintTowards(kDeathColor, share);
     }).Yoyo(kDeathFlashes);
