@@ -70,6 +70,12 @@ void HealthBar::OnFrame() {
     Body().CatchUp();
     Head().CatchUp();
     if (eliteSprite && bodyDelayTime <= 0 && bodyCurrentHealth <= 0) eliteSprite->SetEnabled(false);
+    // An empty bar over what was just destroyed says nothing more once it has drained.
+    const bool gone = zombieController ? bodyCurrentHealth <= 0 : headCurrentHealth <= 0;
+    if (gone && bodyDelayTime <= 0 && headDelayTime <= 0) {
+        delayTime = 0;
+        healthBarObject->SetActive(false);
+    }
 }
 
 void HealthBar::Gauge::Reset(float health) const {

@@ -43,14 +43,16 @@ TEST_F(HealthBars, TheFrontDropsAtOnceTheBackCatchesUpAndThenItHides) {
     EXPECT_NEAR(Shown("BodyBack"), 0.4f, 0.01f);
     EXPECT_TRUE(bar->eliteSprite->IsEnabled());
 
+    // A kill drains the bar and then takes it away at once, rather than leaving it empty for the rest of its time.
     zombie->zombieHealth = -25;
-    Wait(1.9f);
+    Wait(1.4f);
     EXPECT_TRUE(bar->healthBarObject->IsActive());
     EXPECT_EQ(Shown("BodyFront"), 0);
     EXPECT_EQ(Shown("HeadFront"), 0);
-    EXPECT_FALSE(bar->eliteSprite->IsEnabled());
+    EXPECT_GT(Shown("BodyBack"), 0);
     Wait(0.2f);
     EXPECT_FALSE(bar->healthBarObject->IsActive());
+    EXPECT_FALSE(bar->eliteSprite->IsEnabled());
 }
 
 TEST_F(HealthBars, TheWidgetBarSwellsDrainsHidesAndGoesWithItsZombie) {

@@ -1,10 +1,12 @@
 #include "presentation/effects/object_particle_manager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/brain_particle_component.h"
@@ -24,6 +26,8 @@ constexpr float kItemLifeSeconds = 3.5f;
 constexpr float kTextLifeSeconds = 2.7f;
 constexpr float kBrainZ = -35;
 constexpr float kTextZ = -100;
+/// How far in from the picture's sides a number is kept, in units: half of the widest score with room to grow.
+constexpr float kTextInset = 5;
 constexpr float kDebrisDamping = 1;
 constexpr float kSpinPerSpeed = -0.6f;  // radians for each unit flown to the right
 
@@ -200,6 +204,12 @@ void ObjectParticleManager::SpawnItemObjectParticle(Vec3 position, int type) {
 }
 
 void ObjectParticleManager::SpawnTextObjectParticle(Vec3 position, int value, TextType type, bool isObject) {
+    // A zombie still coming in, or a block at the side, is hit half out of the picture: its number stays in it.
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const Rect view = camera->WorldRect();
+        if (view.width > 2 * kTextInset)
+            position.x = std::clamp(position.x, view.x + kTextInset, view.x + view.width - kTextInset);
+    }
     if (const auto text = Take<TextParticleComponent>(Kind::Text, kTextLifeSeconds)) {
         text->SetParticle({position.x, position.y, kTextZ}, value, type, isObject);
     }

@@ -27,7 +27,8 @@ constexpr float kOpenSeconds = 0.2f, kCloseSeconds = 0.3f, kSlotSeconds = 0.15f,
 constexpr float kSmallScale = 0.5f;
 // In UI units.
 constexpr float kDrawerShut = 100, kDrawerHalfOpen = 500, kDrawerOpen = 927;
-constexpr float kFirstButtonX = -350, kButtonSpacing = 128;
+// Seven whole buttons fill the drawer, so none stands cut at its edge until it is scrolled.
+constexpr float kFirstButtonX = -384, kButtonSpacing = 128;
 
 bool IsOpenSlot(int slot) {
     return slot <= ClientDataSettings::instance->PlayerSlotCount;
