@@ -39,9 +39,6 @@ constexpr int kBlinks = 4;
 constexpr float kSoonestDeathSeconds = 0.6f;
 constexpr float kLatestDeathSeconds = 1.8f;
 constexpr float kForemostZ = -100;
-/// Copies of a street kind walk a little faster or slower than one another, up to this share of their pace, so that
-/// a crowd of them strings out instead of marching as one shape.
-constexpr float kPaceSpread = 0.06f;
 
 }  // namespace
 
@@ -70,15 +67,17 @@ void ZombieController::Start() {
 
 void ZombieController::OnSetUp() {
     zombieAnimator = GetComponentInChildren<Animator>(Search::All);
-    if (zombieAnimator) {
-        const MonsterType type = CurrentMonsterData.Type;
-        if (type == MonsterType::NORMAL || type == MonsterType::ELITE)
-            zombieAnimator->SetSpeed(zombieAnimator->Speed() * (1 + Random::Range(-kPaceSpread, kPaceSpread)));
-        currentZombieSpeed = defaultZombieSpeed = zombieAnimator->Speed();
-    }
+    if (zombieAnimator) currentZombieSpeed = defaultZombieSpeed = zombieAnimator->Speed();
     defaultAttackDelaySec = CurrentMonsterData.DefaultAttackDelaySec;
     CollectBonesAndMaterials();
     PaintDefault();
+}
+
+void ZombieController::VaryPace(float share) {
+    if (!zombieAnimator) zombieAnimator = GetComponentInChildren<Animator>(Search::All);
+    if (!zombieAnimator) return;
+    zombieAnimator->SetSpeed(zombieAnimator->Speed() * (1 + share));
+    currentZombieSpeed = defaultZombieSpeed = zombieAnimator->Speed();
 }
 
 void ZombieController::CollectBonesAndMaterials() {

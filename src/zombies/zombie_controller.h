@@ -92,6 +92,8 @@ public:
     void SetAttackStart(bool standing) { attackStart = standing; }
     float StopPosition() const { return stopPosition; }
     void SetStopPosition(float x) { stopPosition = x; }
+    /// Walks that share faster (or, negative, slower) than its kind, whatever slows or stops it later.
+    void VaryPace(float share);
     /// The kill has been counted and the blinking has begun.
     bool Die() const { return die; }
     bool ZombieBox() const { return zombieBox; }

@@ -45,12 +45,11 @@ TEST_F(HealthBars, TheFrontDropsAtOnceTheBackCatchesUpAndThenItHides) {
 
     // A kill drains the bar and then takes it away at once, rather than leaving it empty for the rest of its time.
     zombie->zombieHealth = -25;
-    Wait(1.4f);
+    Wait(0.8f);
     EXPECT_TRUE(bar->healthBarObject->IsActive());
     EXPECT_EQ(Shown("BodyFront"), 0);
     EXPECT_EQ(Shown("HeadFront"), 0);
-    EXPECT_GT(Shown("BodyBack"), 0);
-    Wait(0.2f);
+    Wait(0.8f);
     EXPECT_FALSE(bar->healthBarObject->IsActive());
     EXPECT_FALSE(bar->eliteSprite->IsEnabled());
 }

@@ -26,6 +26,8 @@ struct BaseballData {
     std::string TypeName;
     std::string SpriteName;
     std::string Tooltip;
+    /// One line on what it does, shown when the player gets it.
+    std::string Blurb;
     /// Clearing `UnlockStage` doesn't give it.
     bool ZombieBall = false;
     /// Its place in the shop, from 1; 0 if it isn't listed.

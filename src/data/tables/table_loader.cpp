@@ -125,6 +125,7 @@ void LoadBall(const TableRow& element) {
         .Read("Type", ball.TypeName)
         .Read("SpriteName", ball.SpriteName)
         .Read("Tooltip", ball.Tooltip)
+        .Read("Blurb", ball.Blurb)
         .Read("ZombieBall", ball.ZombieBall)
         .Read("ShopIndex", ball.ShopIndex)
         .Read("Price", ball.Price)

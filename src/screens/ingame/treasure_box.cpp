@@ -154,12 +154,14 @@ Routine TreasureBox::DropIn() {
     co_await CountDown(&appearDelay);
     appearDelay = 0;
     SetTouchable("TapArea", true);
+    GetPart("TapHint")->SetActive(true);
     PlaySound("box_appear");
 }
 
 void TreasureBox::OnOpenClick() {
     boxParticle->SetActive(false);
     SetTouchable("TapArea", false);
+    GetPart("TapHint")->SetActive(false);
     timeOpen = kTapSeconds;
     StartRoutine(Open());
 }

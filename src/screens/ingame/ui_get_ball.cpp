@@ -44,6 +44,7 @@ void UIGetBall::Initialize() {
     ballObject = Template("GUI/Baseball/" + ball->BallName).Instantiate(BaseballObject);
     if (ballObject) ballObject->SetLocalScale(kPreviewScale);
     GetLabel("NameLabel")->SetText(ball->BallName);
+    GetLabel("DescLabel")->SetText(ball->Blurb);
 
     BaseballObject->SetLocalScale(0);
     // The reveal is also shown over a paused game, so it must not wait for the game.
