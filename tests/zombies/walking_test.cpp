@@ -696,8 +696,10 @@ TEST_F(WalkingZombies, AFatalBlastLaunchesOnceWithItsOwnLiftOrAFatZombieWithTheW
         Blast(*zombie, 1000, -3);
         ASSERT_TRUE(WaitUntil([&] { return body->Velocity().y > 1; }, 0.2f));
         const Vec2 impulse = body->Velocity() * body->Mass();
-        // One step of double gravity is in it too.
-        EXPECT_GE(impulse.y, c.leastLift - 2);
+        // One step of double gravity is in it too, more of it on a heavier body.
+        constexpr float kGravity = 28;  // the street's, in units a second squared
+        const float oneStep = body->Mass() * 2 * kGravity * Clock::kTickSeconds;
+        EXPECT_GE(impulse.y, c.leastLift - oneStep - 0.1f);
         EXPECT_LE(impulse.y, c.mostLift + 2);
         EXPECT_GT(impulse.x, 0) << "away from the blast";
         EXPECT_LE(impulse.x, c.mostPush + 0.1f);
