@@ -224,6 +224,8 @@ TEST(TableFaults, NameTheFileRowAndAttribute) {
         {"<PlayerTable/>", "PlayerTable has no row with ID=\"CHA_1_1\""},
         {"<BatTable><Defaults>\n<Bat Price='x'/></Defaults>\n<Bat ID='B'/></BatTable>", "t.xml:2: Bat B: Price=\"x\""},
         {"<BatTable><Defaults><Bat/></Defaults><Defaults><Bat/></Defaults></BatTable>", "Bat has its defaults twice"},
+        {"<LevelDesignTable><Map ID='1'><Defaults><Stage Rain='True'/></Defaults></Map></LevelDesignTable>",
+         "Map 1: Defaults stand at the top"},
     };
     const TempFolder folder;
     for (const auto& c : cases) {

@@ -46,6 +46,11 @@ TableRow::TableRow(const Node& node, std::string label, std::shared_ptr<Shared> 
 std::vector<TableRow> TableRow::Children(std::string_view tag) const {
     std::vector<TableRow> children;
     for (const Node& child : node_->children) {
+        // Only the root holds defaults; one further down would be passed over unseen.
+        if (child.tag == kDefaultsTag && !label_.empty()) {
+            throw TableError(fmt::format("{}:{}: {}: Defaults stand at the top of a document, and hold for all of it",
+                                         child.where.file, child.where.line, label_));
+        }
         if (child.tag == kDefaultsTag || (!tag.empty() && child.tag != tag)) continue;
         // By convention a row's first attribute is its key.
         std::string label = child.attributes.empty() ? child.tag : child.tag + " " + child.attributes.front().value;
