@@ -11,6 +11,7 @@
 
 #include "bake/files.h"
 #include "bake/sound/midi.h"
+#include "bake/sound/tone.h"
 #include "bake/sound/voice.h"
 
 namespace {
@@ -163,6 +164,7 @@ Samples RecipeBook::Source(const Words& words, const Recipe& recipe, const Studi
     if (is("synth", 3)) {
         // Without a length, SoX would fill the disk.
         Duration(words[1]);
+        if (auto tone = Tone(words)) return std::move(*tone);
         return studio.Synthesise(words);
     }
     if (is("notes", 4))
