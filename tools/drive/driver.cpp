@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "drive/command.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
@@ -15,6 +16,7 @@ namespace {
 
 /// The year that `std::tm` counts from.
 constexpr int kTmFirstYear = 1900;
+constexpr int kTicksPerSecond = 60;
 
 }  // namespace
 
@@ -41,6 +43,12 @@ Driver::~Driver() {
     if (temporaryFolder_) std::filesystem::remove_all(options_.dataFolder, ignored);
 }
 
+void Driver::Quit() {
+    listener_ = nullptr;
+    loopback_ = nullptr;
+    game_.reset();
+}
+
 void Driver::Launch() {
     game_ =
         std::make_unique<Game>(GameOptions{{.seed = options_.seed, .date = options_.date, .headless = !options_.sound},
@@ -50,8 +58,25 @@ void Driver::Launch() {
     Tick();
 }
 
+void Driver::Listen(Loopback loopback, Listener listener) {
+    if (!loopback_) {
+        if (options_.sound) Fail("the sound is heard on the speakers: start the driver without --sound to listen");
+        loopback_ = &AudioSystem::Get().OpenLoopback(loopback);
+        loopbackKind_ = loopback;
+        AudioSystem::Get().SetWaitForSamples(true);
+    } else if (loopback.channels != loopbackKind_.channels || loopback.limiter != loopbackKind_.limiter) {
+        Fail("the loopback device is already open with {} channels, its limiter {}", loopbackKind_.channels,
+             loopbackKind_.limiter ? "on" : "off");
+    }
+    listener_ = std::move(listener);
+}
+
 void Driver::Relaunch(float secondsLater) {
-    options_.date = Clock::Now() + std::chrono::seconds(RoundToInt(secondsLater));
+    RelaunchAt(Clock::Now() + std::chrono::seconds(RoundToInt(secondsLater)));
+}
+
+void Driver::RelaunchAt(Clock::WallTime date) {
+    options_.date = date;
     Quit();
     Launch();
 }
@@ -66,6 +91,7 @@ void Driver::Tick() {
     const auto start = lastTick_ = std::chrono::steady_clock::now();
     game_->GetEngine().Tick();
     tickTimes_.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (listener_) listener_(loopback_->Render(AudioDevice::kLoopbackRate / kTicksPerSecond));
 }
 
 void Driver::Wait(float seconds) {

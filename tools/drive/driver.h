@@ -5,12 +5,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/game.h"
+#include "engine/audio/loopback.h"
 #include "engine/core/math.h"
+
+class AudioDevice;
 
 struct DriverOptions {
     /// The first and last years of a date that the clock holds: its nanoseconds since 1970 run out in 1677 and 2262.
@@ -56,12 +60,22 @@ public:
 
     /// The orderly quit, and a new start on the same data folder as many seconds later.
     void Relaunch(float secondsLater = 0);
-    void Quit() { game_.reset(); }
+    /// The orderly quit, and a new start on the same data folder at that date.
+    void RelaunchAt(Clock::WallTime date);
+    void Quit();
     bool IsRunning() const { return game_ && !game_->GetEngine().QuitRequested(); }
 
     const DriverOptions& Options() const { return options_; }
     /// The real time of each tick since the last call, in milliseconds.
     std::vector<float> TakeTickTimes() { return std::exchange(tickTimes_, {}); }
+
+    /// Called after each tick with that tick's sound, its channels interleaved.
+    using Listener = std::function<void(std::span<const float> samples)>;
+    /// Opens the loopback device, unless it is open already with the same channels and limiter, and hands every
+    /// following tick's mix to `listener`, every clip sounding on the tick it was asked for, so that one seed and
+    /// one script give the same sound every time. The device stays with the game until it quits.
+    void Listen(Loopback loopback, Listener listener);
+    void StopListening() { listener_ = nullptr; }
 
 private:
     void Launch();
@@ -71,4 +85,7 @@ private:
     std::unique_ptr<Game> game_;
     std::vector<float> tickTimes_;
     std::chrono::steady_clock::time_point lastTick_;
+    AudioDevice* loopback_ = nullptr;
+    Loopback loopbackKind_;
+    Listener listener_;
 };

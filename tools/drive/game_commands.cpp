@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "presentation/audio/sound_manager.h"
 #include "presentation/ui/gui_manager.h"
 #include "stagerun/baseball_controller.h"
 #include "stagerun/baseball_manager.h"
@@ -125,6 +126,18 @@ const Command kExpect("expect", [](Driver&, Words& words, Json&) {
 
 const Command kSet("set", [](Driver&, Words& words, Json&) {
     const std::string key = words.Next();
+    // The two volumes are set as the options' sliders set them, which the sounds that play hear at once.
+    if (key == "AudioVolume" || key == "AudioBGMVolume") {
+        if (!SoundManager::instance) Fail("there is no sound manager yet");
+        const auto volume = words.Next<float>();
+        if (!(volume >= 0 && volume <= 1)) Fail("a volume runs from 0 to 1");
+        if (key == "AudioVolume") {
+            SoundManager::instance->SetAudioVolume(volume);
+        } else {
+            SoundManager::instance->SetAudioBGMVolume(volume);
+        }
+        return;
+    }
     if (!ClientDataSettings::SetSavedValue(key, words.Next())) Fail("no saved value takes that");
 });
 

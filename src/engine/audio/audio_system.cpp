@@ -20,9 +20,9 @@ AudioSystem::AudioSystem(bool openSpeakers) {
 
 AudioSystem::~AudioSystem() = default;
 
-AudioDevice& AudioSystem::OpenLoopback() {
+AudioDevice& AudioSystem::OpenLoopback(Loopback loopback) {
     if (device_) throw std::logic_error("a sound device is already open");
-    device_ = AudioDevice::OpenLoopback();
+    device_ = AudioDevice::OpenLoopback(loopback);
     if (!device_) throw std::runtime_error("OpenAL has no loopback device");
     decoder_ = std::make_unique<ClipDecoder>();
     return *device_;
@@ -33,7 +33,9 @@ AudioDevice& AudioSystem::OpenLoopback() {
 // start.
 bool AudioSystem::SamplesReady(Playback& playback) {
     const ClipData& clip = *playback.clip.data_;
-    if (clip.buffer || playback.clipAsked || playback.clip.Length() > AudioChannel::kStreamAboveSeconds) return true;
+    if (clip.buffer || playback.clipAsked || waitForSamples_ ||
+        playback.clip.Length() > AudioChannel::kStreamAboveSeconds)
+        return true;
     playback.clipAsked = true;
     return decoder_->Ask({clip.name, Content::Locate("audio/" + clip.name + ".ogg").value_or("")});
 }

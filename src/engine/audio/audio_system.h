@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/loopback.h"
 #include "engine/core/current.h"
 
 class AudioDevice;
+
 class ClipDecoder;
 struct Playback;
 
@@ -26,7 +28,10 @@ public:
     int DecodingAhead() const;
 
     /// Sends the sound of a silent system to a device that the caller reads with `AudioDevice::Render`.
-    AudioDevice& OpenLoopback();
+    AudioDevice& OpenLoopback(Loopback loopback = {});
+    /// Has every clip sound on the very tick it was asked for, the tick waiting for its decoding if need be, rather
+    /// than a tick late when it isn't ready: a recording then comes out the same every time.
+    void SetWaitForSamples(bool wait) { waitForSamples_ = wait; }
 
 private:
     friend class AudioClip;
@@ -44,4 +49,5 @@ private:
     std::unique_ptr<ClipDecoder> decoder_;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::vector<std::weak_ptr<Playback>> playbacks_;
+    bool waitForSamples_ = false;
 };

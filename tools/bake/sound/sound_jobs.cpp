@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bake/files.h"
@@ -32,6 +33,9 @@ Samples PerformTune(const fs::path& abc, const Studio& studio) {
 
 void AddSoundJobs(const Folders& folders, std::vector<Job>& jobs) {
     std::map<std::string, std::string> places;
+    // What kind each sound is: its file's name, "loops" or "music". Only the driver's report reads it, to hold each
+    // sound against the others of its kind.
+    std::string kinds;
     const auto add = [&](const std::string& name, const std::string& place, Job job, auto make) {
         if (name.empty() || name.find('/') != name.npos) {
             throw std::runtime_error(fmt::format("{}: expected a [name] without slashes", place));
@@ -50,10 +54,14 @@ void AddSoundJobs(const Folders& folders, std::vector<Job>& jobs) {
 
     for (const fs::path& abc : FilesUnder(folders.source / "music", ".abc")) {
         add(abc.stem(), abc, {.inputs = {abc}}, [abc](const Studio& studio) { return PerformTune(abc, studio); });
+        kinds += fmt::format("{} music\n", abc.stem().string());
     }
     for (const fs::path& file : FilesUnder(folders.source / "sound", ".sound")) {
         const auto book = std::make_shared<const RecipeBook>(file);
         for (const Recipe& recipe : book->Recipes()) {
+            const bool loops =
+                std::ranges::any_of(recipe.options.words, [](const auto& w) { return w.starts_with("loop"); });
+            kinds += fmt::format("{} {}\n", recipe.name, loops ? "loops" : file.stem().string());
             // The file is not an input, or one edit would bake all of its sounds again.
             add(recipe.name, fmt::format("{}:{}", file.string(), recipe.options.number),
                 {.recipe = book->Ingredients(recipe)}, [book, &recipe, file](const Studio& studio) {
@@ -65,4 +73,7 @@ void AddSoundJobs(const Folders& folders, std::vector<Job>& jobs) {
                 });
         }
     }
+    jobs.push_back({.outputs = {folders.output / "audio" / "kinds.txt"},
+                    .run = [kinds, file = folders.output / "audio" / "kinds.txt"] { WriteFile(file, kinds); },
+                    .recipe = kinds});
 }
