@@ -21,6 +21,8 @@ constexpr double kLoudnessDecibels = -17;
 constexpr double kMomentSeconds = 0.15;
 /// A loop is heard for long, so it sits below the rest.
 constexpr double kLoopDecibels = -5;
+/// Below this, in dBFS, a finished sound's tail is cut.
+constexpr double kTailDecibels = -60;
 /// SoX clips between effects, so it is handed quiet samples.
 constexpr float kEffectInputPeak = 0.25f;
 constexpr double kReverbTailSeconds = 2;
@@ -254,6 +256,7 @@ Samples RecipeBook::Cook(const Recipe& recipe, const Studio& studio) const {
         sound.Level(kLoudnessDecibels + std::max(decibels, 0.0) + (loops ? kLoopDecibels : 0), kMomentSeconds);
         // Turned down afterwards, so that it also works on a click too short to reach the common loudness.
         sound.Scale(FromDecibels(std::min(decibels, 0.0)));
+        if (!loops) sound.TrimTail(kTailDecibels);
     });
     return sound;
 }

@@ -11,6 +11,8 @@ constexpr double kInaudibleDecibels = -54;
 constexpr double kFadeInSeconds = 0.0005;
 constexpr double kFadeOutSeconds = 0.012;
 constexpr double kCrossFadeSeconds = 0.25;
+constexpr double kTailWindowSeconds = 0.01;
+constexpr double kTailFadeSeconds = 0.03;
 /// Peaks above the knee bend towards the ceiling, which leaves the encoder room to overshoot.
 constexpr float kKnee = 0.5f;
 constexpr float kCeiling = 0.8f;
@@ -96,6 +98,25 @@ void Samples::TrimAndFade() {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const double time = static_cast<double>(i / channels) / kSampleRate;
         values[i] *= static_cast<float>(std::min({1.0, time / kFadeInSeconds, (seconds - time) / fadeOut}));
+    }
+}
+
+void Samples::TrimTail(double decibels) {
+    const std::size_t window = FramesIn(kTailWindowSeconds) * channels;
+    const double floor = std::pow(10, decibels / 10);
+    const std::size_t whole = values.size() / window * window;
+    std::size_t end = whole;
+    for (; end >= window; end -= window) {
+        double energy = 0;
+        for (std::size_t i = end - window; i < end; ++i) energy += values[i] * values[i];
+        if (energy / static_cast<double>(window) > floor) break;
+    }
+    if (end == 0 || end == whole) return;
+    values.resize(end);
+    const std::size_t fade = std::min(FramesIn(kTailFadeSeconds), Frames() / 2);
+    for (std::size_t frame = 0; frame < fade; ++frame) {
+        for (int c = 0; c < channels; ++c)
+            values[end - (frame + 1) * channels + c] *= static_cast<float>(frame) / static_cast<float>(fade);
     }
 }
 

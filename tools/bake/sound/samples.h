@@ -22,6 +22,9 @@ struct Samples {
     void RemoveRumble();
     /// Cuts the inaudible tail and fades both ends, so that neither clicks.
     void TrimAndFade();
+    /// Cuts a finished sound where it falls below `decibels` (dBFS, over a hundredth of a second) for good, and fades
+    /// out what comes before the cut: a tail that nobody hears would only hold a source of the game's pool.
+    void TrimTail(double decibels);
     /// Makes a loop of a steady sound by blending its end into its start.
     void CrossFadeEnds();
     /// Makes a loop of exactly this length by laying whatever rings on past it over the start.

@@ -11,8 +11,10 @@
 
 namespace {
 
-/// Music sits well below the sounds, which must cut through it.
-constexpr double kMusicDecibels = -23;
+/// Music sits well below the sounds, which must cut through it: in play, the effects lead by 6 to 10 LU.
+constexpr double kMusicDecibels = -31;
+/// Below this, in dBFS, a jingle's tail is cut.
+constexpr double kTailDecibels = -60;
 constexpr double kMusicWindowSeconds = 3;
 
 Samples PerformTune(const fs::path& abc, const Studio& studio) {
@@ -20,12 +22,14 @@ Samples PerformTune(const fs::path& abc, const Studio& studio) {
     const double seconds = Midi::AddRingOut(midi);
     if (seconds <= 0) throw std::runtime_error("it has no notes");
     Samples tune = studio.Perform(midi, true);
-    if (ReadFile(abc).find("\n% once") != std::string::npos) {
+    const bool once = ReadFile(abc).find("\n% once") != std::string::npos;
+    if (once) {
         tune.TrimAndFade();
     } else {
         tune.Fold(seconds);
     }
     tune.Level(kMusicDecibels, std::min(kMusicWindowSeconds, seconds));
+    if (once) tune.TrimTail(kTailDecibels);
     return tune;
 }
 
