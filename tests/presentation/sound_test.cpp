@@ -1,3 +1,6 @@
+#include <set>
+#include <span>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/template.h"
@@ -19,7 +22,11 @@ protected:
 TEST_F(Sounds, TheRingCutsOneShotsAndPassesOverLoopsUntilAllLoop) {
     const SoundContext loop = Manager().PlaySound("mushroom", true);
     const SoundContext first = Manager().PlaySound("item_gain");
-    for (int i = 2; i < Manager().maxAudioCount; ++i) Manager().PlaySound("button");
+    // Clips of their own, since copies of one clip keep to a few slots.
+    std::vector<AudioClip> others = AudioClip::LoadAll();
+    std::erase_if(others,
+                  [](const AudioClip& clip) { return clip.Name() == "item_gain" || clip.Name() == "mushroom"; });
+    for (int i = 2; i < Manager().maxAudioCount; ++i) Manager().PlaySound(others.at(i).Name());
     EXPECT_TRUE(first);
 
     const SoundContext usurper = Manager().PlaySound("popup_up", true);
@@ -34,6 +41,66 @@ TEST_F(Sounds, TheRingCutsOneShotsAndPassesOverLoopsUntilAllLoop) {
     EXPECT_TRUE(loop);
     EXPECT_TRUE(Manager().PlaySound("button"));
     EXPECT_FALSE(loop);
+}
+
+TEST_F(Sounds, ACrowdOfOneClipKeepsToAFewVariedCopiesAndLeavesTheOthersSounding) {
+    struct Heard {
+        SoundContext other;
+        std::vector<std::pair<float, float>> pitchAndVolume;
+    };
+    // A crowd's cries, each just after the last and all sounding together.
+    const auto crowd = [&] {
+        Wait(1);
+        Heard heard{Manager().PlaySound("item_gain")};
+        for (int i = 0; i < 12; ++i) {
+            Wait(Manager().crowdSeconds);
+            const Ref<AudioSource> source = Manager().PlaySound("JJ_die").Source();
+            heard.pitchAndVolume.emplace_back(source->Pitch(), source->Volume());
+        }
+        return heard;
+    };
+    Random::Seed(7);
+    const float drawn = Random::Value();
+    Random::Seed(7);
+    const Heard heard = crowd();
+    // The copies' variation leaves the game's own random numbers as they were.
+    EXPECT_EQ(Random::Value(), drawn);
+    EXPECT_TRUE(heard.other);
+    EXPECT_EQ(std::ranges::count(Manager().PlayingSounds(), "JJ_die"), Manager().maxCopies);
+
+    // The first copy plays as asked; the others are a little off, each differently, and none is louder.
+    const auto& [firstPitch, firstVolume] = heard.pitchAndVolume[0];
+    EXPECT_EQ(firstPitch, 1);
+    std::set<float> pitches;
+    for (const auto& [pitch, volume] : std::span(heard.pitchAndVolume).subspan(1)) {
+        EXPECT_NEAR(std::log2(pitch) * 1200, 0, Manager().copyPitchCents + 0.01f);
+        EXPECT_LE(volume, firstVolume);
+        pitches.insert(pitch);
+    }
+    EXPECT_GT(pitches.size(), heard.pitchAndVolume.size() / 2);
+
+    // The variation is the same on every launch.
+    Do("relaunch; until UIStartMenu");
+    Manager().StopSound();
+    EXPECT_EQ(crowd().pitchAndVolume, heard.pitchAndVolume);
+}
+
+TEST_F(Sounds, APileUpAtOneMomentIsHeardOnceForEachClipAndTheLaterOnesQuieter) {
+    Wait(1);
+    const SoundContext first = Manager().PlaySound("zombie_hit");
+    EXPECT_EQ(Manager().PlaySound("zombie_hit").Source(), first.Source());
+    // A delayed one is a moment of its own.
+    EXPECT_NE(Manager().PlaySound("zombie_hit", false, 0.5f).Source(), first.Source());
+
+    std::vector<AudioClip> others = AudioClip::LoadAll();
+    std::erase_if(others, [](const AudioClip& clip) { return clip.Name() == "zombie_hit"; });
+    std::vector<float> volumes;
+    for (int i = 0; i < 3 * Manager().crowdSize; ++i)
+        volumes.push_back(Manager().PlaySound(others.at(i).Name()).Source()->Volume());
+    EXPECT_EQ(std::ranges::count(Manager().PlayingSounds(), "zombie_hit"), 2);
+    EXPECT_EQ(volumes.front(), first.Source()->Volume());
+    EXPECT_LT(volumes.back(), volumes.front() * 0.75f);
+    EXPECT_TRUE(std::ranges::is_sorted(volumes, std::greater<>()));
 }
 
 TEST_F(Sounds, TheClipsAreDecodedAheadFromAStagesLoadAndNotInTheMenus) {

@@ -1,5 +1,7 @@
 #include "presentation/audio/sound_manager.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -15,11 +17,13 @@ namespace {
 
 constexpr std::string_view kEffectVolumeKey = "AudioVolume";
 constexpr std::string_view kMusicVolumeKey = "AudioBGMVolume";
+constexpr unsigned kCopyVariationSeed = 20261229;
+constexpr float kCentsAnOctave = 1200;
 
 }  // namespace
 
 void SoundManager::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(maxAudioCount, audioSourceArray);
+    DESCRIBE_FIELDS(maxAudioCount, maxCopies, copyPitchCents, copyQuieter, crowdSize, crowdSeconds, audioSourceArray);
 }
 
 void SoundManager::InitSoundSetting() {
@@ -27,6 +31,7 @@ void SoundManager::InitSoundSetting() {
     audioBGMSource = CreateSource("BGMSound");
     soundContextList.resize(std::max(maxAudioCount, 0));
     for (SoundSlot& slot : soundContextList) slot.source = CreateSource("Sound");
+    copyVariation_ = RandomStream(kCopyVariationSeed);
     for (const AudioClip& clip : AudioClip::LoadAll()) dicSoundList.emplace(clip.Name(), clip);
 }
 
@@ -41,14 +46,21 @@ void SoundManager::OnFrame() {
 SoundContext SoundManager::PlaySound(std::string_view SelectClipName, bool loop, float time, float pitch,
                                      bool ignorePause) {
     if (soundContextList.empty()) return {};
-    SoundSlot& slot = TakeSlot();
+    const Copies copies = loop ? Copies() : CopiesOf(SelectClipName, time);
+    if (copies.sameMoment) return SoundContext(*copies.sameMoment);
+    SoundSlot& slot = copies.count >= std::max(maxCopies, 1) ? *copies.oldest : TakeSlot();
     slot.Release();
     const AudioClip clip = FindClip(SelectClipName);
     if (!clip) return {};
 
+    slot.level = loop ? 1 : CrowdLevel(time);
+    if (copies.count > 0) {
+        pitch *= std::exp2(copyVariation_.Range(-copyPitchCents, copyPitchCents) / kCentsAnOctave);
+        slot.level *= 1 - copyQuieter * copyVariation_.Value();
+    }
     AudioSource& source = *slot.source;
     source.SetClip(clip);
-    source.SetVolume(AudioVolume());
+    source.SetVolume(AudioVolume() * slot.level);
     source.SetPitch(pitch);
     source.SetLoop(loop);
     source.PlayDelayed(time);
@@ -118,7 +130,7 @@ float SoundManager::AudioVolume() const {
 void SoundManager::SetAudioVolume(float volume) {
     Services::Prefs().SetFloat(kEffectVolumeKey, volume);
     for (const SoundSlot& slot : soundContextList) {
-        if (slot.source && !slot.isPause) slot.source->SetVolume(volume);
+        if (slot.source && !slot.isPause) slot.source->SetVolume(volume * slot.level);
     }
 }
 
@@ -163,6 +175,26 @@ AudioClip SoundManager::FindClip(std::string_view name) const {
     // Table rows leave a sound's name empty to mean silence.
     if (!name.empty()) Log::Error("사운드 없음 : {}", name);
     return {};
+}
+
+SoundManager::Copies SoundManager::CopiesOf(std::string_view clipName, float delaySeconds) {
+    Copies copies;
+    for (SoundSlot& slot : soundContextList) {
+        if (!slot.isPlay || slot.Loops() || slot.clipName != clipName) continue;
+        ++copies.count;
+        if (!copies.oldest || slot.elapsedTime > copies.oldest->elapsedTime) copies.oldest = &slot;
+        // A slot's time counts from its start, so one starting at the same moment stands near minus the delay.
+        if (std::abs(slot.elapsedTime + delaySeconds) < crowdSeconds) copies.sameMoment = &slot;
+    }
+    return copies;
+}
+
+float SoundManager::CrowdLevel(float delaySeconds) {
+    const double start = Clock::UnscaledTime() + std::max(delaySeconds, 0.0f);
+    std::erase_if(recentStarts_, [&](double other) { return std::abs(other - start) >= crowdSeconds; });
+    recentStarts_.push_back(start);
+    const auto starting = static_cast<float>(recentStarts_.size());
+    return starting <= static_cast<float>(crowdSize) ? 1 : std::sqrt(static_cast<float>(crowdSize) / starting);
 }
 
 SoundSlot& SoundManager::TakeSlot() {

@@ -18,6 +18,8 @@ struct SoundSlot : Tracked {
     /// Seconds since the sound began; below zero while its delay runs.
     float elapsedTime = 0;
     std::string clipName;
+    /// This copy's share of the effects' volume.
+    float level = 1;
     bool isPlay = false;
     bool isPause = false;
     bool ignorePause = false;
