@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -10,6 +11,7 @@
 #include "services/cloud/cloud_service.h"
 #include "services/device/headless_device.h"
 #include "services/movies/movie_player.h"
+#include "services/preferences/preferences.h"
 #include "services/services.h"
 #include "support/temp_folder.h"
 
@@ -68,6 +70,24 @@ TEST_F(OverlayTest, AMovieHoldsTheGameUntilItEndsOrIsSkipped) {
     engine.Tick();
     EXPECT_TRUE(log.Contains("Absent"));
     EXPECT_TRUE(GameRuns());
+}
+
+TEST_F(OverlayTest, AMoviesSoundsObeyTheStoredVolumeThatItNames) {
+    folder.Write("movies/Loud.xml",
+                 R"(<Object><Movie seconds="1" volume="AudioVolume"/><AudioSource volume="0.8"/></Object>)");
+    Content::Mount(folder.Path());
+    const struct {
+        std::optional<float> stored;
+        float heard;
+    } cases[] = {{{}, 0.8f}, {0.5f, 0.4f}, {0, 0}, {3, 0.8f}};
+    for (const auto& c : cases) {
+        if (c.stored) Services::Prefs().SetFloat("AudioVolume", *c.stored);
+        MoviePlayer::Play("Loud.mp4");
+        const auto sources = Scene::Get().FindComponents<AudioSource>();
+        ASSERT_EQ(sources.size(), 1u);
+        EXPECT_FLOAT_EQ(sources[0]->Volume(), c.heard) << c.stored.value_or(-1);
+        engine.Run(1.1f);
+    }
 }
 
 TEST_F(OverlayTest, AnAdvertNeedsAPictureAndShowsUntilTapped) {

@@ -5,5 +5,5 @@
 REGISTER_COMPONENT(Movie);
 
 void Movie::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(seconds);
+    DESCRIBE_FIELDS(seconds, volume);
 }
