@@ -6,5 +6,5 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/content/ DESTINATION share/plonkfield
 install(FILES packaging/plonkfield.desktop DESTINATION share/applications)
 install(FILES content/art/app/plonkfield.svg DESTINATION share/icons/hicolor/scalable/apps)
 # The tunes and some sounds are played on this sound font, whose licence asks to go with them.
-install(FILES /usr/share/doc/fluidr3mono-gm-soundfont/copyright DESTINATION share/doc/plonkfield
+install(FILES /usr/share/doc/fluid-soundfont-gm/copyright DESTINATION share/doc/plonkfield
     RENAME soundfont-LICENCE.txt OPTIONAL)

@@ -1,12 +1,17 @@
 #include "bake/sound/midi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace Midi {
 namespace {
 
-constexpr int kNoteOff = 0x80, kNoteOn = 0x90, kProgram = 0xC0, kPressure = 0xD0, kExclusive = 0xF0, kMeta = 0xFF;
+constexpr int kNoteOff = 0x80, kNoteOn = 0x90, kControl = 0xB0, kProgram = 0xC0, kPressure = 0xD0, kExclusive = 0xF0,
+              kMeta = 0xFF;
+constexpr int kPan = 10, kCentre = 64;
+/// How far from the middle the parts stand, in turn, from the lowest that is not the bass; 64 is hard left or right.
+constexpr int kSpread[] = {22, 30, 38, 44, 50};
 constexpr int kTempo = 0x51, kEndOfTrack = 0x2F;
 constexpr int kDrumChannel = 9;
 constexpr int kVelocity = 112;
@@ -60,8 +65,14 @@ struct Reader {
         return value;
     }
 
+    /// For each channel, the sum of its notes' keys and their number, and whether it sets its own pan.
+    struct Parts {
+        std::map<int, std::pair<long, long>> keys;
+        std::map<int, bool> panned;
+    };
+
     /// Notes the track's tempo changes by tick, and answers its length in ticks.
-    long ScanTrack(std::map<long, long>& tempos) {
+    long ScanTrack(std::map<long, long>& tempos, Parts* parts = nullptr) {
         at += 4;
         const long size = Fixed(4);
         long tick = 0;
@@ -75,7 +86,14 @@ struct Reader {
                 if (isTempo) tempos[tick] = Reader{file, at}.Fixed(3);
                 at += length;
             } else {
-                at += (status & 0xF0) == kProgram || (status & 0xF0) == kPressure ? 1 : 2;
+                const int kind = static_cast<int>(status & 0xF0), channel = static_cast<int>(status & 0x0F);
+                if (parts && kind == kNoteOn && static_cast<unsigned char>(file.at(at + 1)) > 0) {
+                    auto& [sum, count] = parts->keys[channel];
+                    sum += static_cast<unsigned char>(file.at(at));
+                    ++count;
+                }
+                if (parts && kind == kControl && file.at(at) == kPan) parts->panned[channel] = true;
+                at += kind == kProgram || kind == kPressure ? 1 : 2;
             }
         }
         return tick;
@@ -123,6 +141,31 @@ double AddRingOut(std::string& file) {
     file.replace(kTrackCountOffset - 2, 4, BigEndian(1, 2) + BigEndian(tracks + 1, 2));
     file += Track({{end + kRingOutQuarters * ticksPerQuarter, Bytes({kNoteOff, 0, 0})}});
     return seconds;
+}
+
+void SpreadAcross(std::string& file) {
+    Reader reader{file, kTrackCountOffset};
+    const long tracks = reader.Fixed(2);
+    reader.Fixed(2);
+    std::map<long, long> tempos;
+    Reader::Parts parts;
+    for (long track = 0; track < tracks; ++track) reader.ScanTrack(tempos, &parts);
+
+    std::vector<std::pair<double, int>> byPitch;
+    for (const auto& [channel, keys] : parts.keys) {
+        if (channel != kDrumChannel && !parts.panned[channel])
+            byPitch.emplace_back(static_cast<double>(keys.first) / static_cast<double>(keys.second), channel);
+    }
+    std::ranges::sort(byPitch);
+    std::multimap<long, std::string> events;
+    for (std::size_t i = 1; i < byPitch.size(); ++i) {
+        const int away = kSpread[std::min(i - 1, std::size(kSpread) - 1)];
+        const int side = i % 2 == 1 ? -1 : 1;
+        events.emplace(0, Bytes({kControl | byPitch[i].second, kPan, std::clamp(kCentre + side * away, 0, 127)}));
+    }
+    if (events.empty()) return;
+    file.replace(kTrackCountOffset, 2, BigEndian(tracks + 1, 2));
+    file += Track(events);
 }
 
 }  // namespace Midi

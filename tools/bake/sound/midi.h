@@ -21,4 +21,8 @@ std::string Phrase(int instrument, const std::vector<Note>& notes);
 /// Adds silence to the end of a tune, for its last notes to ring out in. Answers its length in seconds without it.
 double AddRingOut(std::string& file);
 
+/// Places a tune's instruments across the stereo field: the lowest part and the drums in the middle, the others in
+/// turn to the left and the right, the higher the further out. A part that sets its own place keeps it.
+void SpreadAcross(std::string& file);
+
 }  // namespace Midi

@@ -20,6 +20,7 @@ constexpr double kMusicWindowSeconds = 3;
 Samples PerformTune(const fs::path& abc, const Studio& studio) {
     std::string midi = studio.AbcToMidi(abc);
     const double seconds = Midi::AddRingOut(midi);
+    Midi::SpreadAcross(midi);
     if (seconds <= 0) throw std::runtime_error("it has no notes");
     Samples tune = studio.Perform(midi, true);
     const bool once = ReadFile(abc).find("\n% once") != std::string::npos;
