@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
+#include "presentation/audio/sound_manager.h"
 #include "presentation/effects/object_particle.h"
 #include "presentation/effects/rigid_particle_component.h"
 #include "stagerun/skill_manager.h"
@@ -546,7 +547,8 @@ TEST_F(WalkingZombies, AHardHeadKillIsSilentAndBeheadsButNotASkater) {
         EXPECT_EQ(Shows(*zombie, "Face"), !c.beheads);
         EXPECT_EQ(Pieces(Debris::Head) - heads, c.beheads);
         zombie->Remove();
-        Tick();
+        // Long enough that the next death is heard as a sound of its own, not as one more at the same moment.
+        Wait(SoundManager::instance->crowdSeconds + Clock::kTickSeconds);
     }
 }
 

@@ -194,7 +194,7 @@ float SoundManager::CrowdLevel(float delaySeconds) {
     std::erase_if(recentStarts_, [&](double other) { return std::abs(other - start) >= crowdSeconds; });
     recentStarts_.push_back(start);
     const auto starting = static_cast<float>(recentStarts_.size());
-    return starting <= static_cast<float>(crowdSize) ? 1 : std::sqrt(static_cast<float>(crowdSize) / starting);
+    return starting <= static_cast<float>(crowdSize) ? 1 : static_cast<float>(crowdSize) / starting;
 }
 
 SoundSlot& SoundManager::TakeSlot() {

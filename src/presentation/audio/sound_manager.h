@@ -28,7 +28,7 @@
 /// Template fields: `maxAudioCount`, `maxCopies`, `copyPitchCents` (the most a copy is detuned, either way, in cents),
 /// `copyQuieter` (the most a copy is turned down, as a share of its volume), and `crowdSize` and `crowdSeconds`: so
 /// many one-shots may start within so many seconds at full volume; the n-th beyond is turned down to
-/// sqrt(crowdSize / n) of it.
+/// crowdSize / n of it.
 class SoundManager : public Singleton<SoundManager> {
 public:
     void Describe(Schema& schema) override;

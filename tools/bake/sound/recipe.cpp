@@ -17,7 +17,7 @@
 namespace {
 
 /// The loudness of every sound's loudest moment, and the length of such a moment.
-constexpr double kLoudnessDecibels = -17;
+constexpr double kLoudnessDecibels = -19;
 constexpr double kMomentSeconds = 0.15;
 /// A loop is heard for long, so it sits below the rest.
 constexpr double kLoopDecibels = -5;

@@ -14,8 +14,8 @@ constexpr double kCrossFadeSeconds = 0.25;
 constexpr double kTailWindowSeconds = 0.01;
 constexpr double kTailFadeSeconds = 0.03;
 /// Peaks above the knee bend towards the ceiling, which leaves the encoder room to overshoot.
-constexpr float kKnee = 0.5f;
-constexpr float kCeiling = 0.8f;
+constexpr float kKnee = 0.38f;
+constexpr float kCeiling = 0.6f;
 /// How far a peak may be driven into the bend; a sound that would need more stays quieter instead.
 constexpr float kMaxDrivenPeak = 1.3f;
 /// Ears and small speakers make little of what lies below this, so it counts for less when levelling.

@@ -12,7 +12,7 @@
 namespace {
 
 /// Music sits well below the sounds, which must cut through it: in play, the effects lead by 6 to 10 LU.
-constexpr double kMusicDecibels = -31;
+constexpr double kMusicDecibels = -32;
 /// Below this, in dBFS, a jingle's tail is cut.
 constexpr double kTailDecibels = -60;
 constexpr double kMusicWindowSeconds = 3;
