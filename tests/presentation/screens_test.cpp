@@ -152,6 +152,21 @@ TEST_F(Screens, AStageStartsThroughTheIrisAndTheConnection) {
     ExpectTheStageASecondLater();
 }
 
+TEST_F(Screens, TheIrisAndTheConnectionTakeWholeSecondsToTheTick) {
+    StageManager::instance->StartStage(100);
+    const auto ticksUntil = [this](const std::function<bool()>& done) {
+        int ticks = 0;
+        for (; !done() && ticks < 200; ++ticks) Tick();
+        return ticks;
+    };
+    Gui().OpenGameUI(GUIPrefabName::UILoading);
+    EXPECT_EQ(ticksUntil([] { return Gui().IsOpen("UIConnect"); }), 60) << "the closing iris";
+    // The advert's request takes a tick of its own before the second's wait.
+    EXPECT_EQ(ticksUntil([] { return MainRoot::CurrentScene() == SceneReason::MainGameLoadingScene; }), 61)
+        << "the connection";
+    EXPECT_EQ(ticksUntil([] { return !Gui().IsOpen("UILoading"); }), 60) << "the opening iris";
+}
+
 TEST_F(Adverts, AStageStartsOnceItsAdvertIsClosed) {
     CloseTheIris();
     ASSERT_TRUE(Showing());

@@ -45,7 +45,7 @@ void UIHealthBar::OnFrame() {
     }
     if (test2 && fHealthDelaySec > 0) {
         fHealthDelaySec -= Clock::Delta();
-        if (fHealthDelaySec > 0) return;
+        if (fHealthDelaySec > Clock::kSlackSeconds) return;
         test2 = false;
         fHealthDelaySec = 0;
         ScaleTo(1);

@@ -49,7 +49,7 @@ Routine UILoading::ResizeIris(float fromSize, float toSize, Callback done) {
     const Ref<Panel> panel = GetPanel("LoadingPanel");
     for (float seconds = 0;; seconds += Clock::Delta()) {
         panel->SetClipRegion({Vec2(panel->ClipRegion()), Vec2(Lerp(fromSize, toSize, seconds / kIrisSeconds))});
-        if (seconds >= kIrisSeconds) break;
+        if (seconds >= kIrisSeconds - Clock::kSlackSeconds) break;
         co_await NextFrame();
     }
     done();
