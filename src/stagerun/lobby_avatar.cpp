@@ -30,7 +30,9 @@ void LobbyAvatar::StartIdling() {
 void LobbyAvatar::OnFrame() {
     if (!animator_) return;
     idleTimer_ += Clock::Delta();
-    if (idleTimer_ < kFidgetSeconds) return;
+    const bool due = onTheMark_ ? idleTimer_ >= kFidgetSeconds - Clock::kSlackSeconds
+                                : idleTimer_ > kFidgetSeconds + Clock::kSlackSeconds;
+    if (!due) return;
     idleTimer_ = 0;
     animator_->SetTrigger(fmt::format("{}{}", idleTrigger_, Random::Range(0, kFidgets)));
 }

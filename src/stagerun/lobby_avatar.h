@@ -16,13 +16,16 @@ public:
     void OnFrame() override;
 
     void SetRenderer(bool owned);
+    /// Seconds since the last fidget.
+    float IdleSeconds() const { return idleTimer_; }
 
     std::vector<Ref<Renderer>> renderList;
 
 protected:
     /// `idleTrigger` with 0, 1 or 2 appended plays a fidget; `idleTimer`, the kind's own field, counts the seconds
-    /// since the last one.
-    LobbyAvatar(std::string_view idleTrigger, float& idleTimer) : idleTrigger_(idleTrigger), idleTimer_(idleTimer) {}
+    /// since the last one. A pet fidgets once five seconds are up (`onTheMark`), a character only after them.
+    LobbyAvatar(std::string_view idleTrigger, float& idleTimer, bool onTheMark)
+        : idleTrigger_(idleTrigger), idleTimer_(idleTimer), onTheMark_(onTheMark) {}
 
     void StartIdling();
     void PlaySelection();
@@ -30,5 +33,6 @@ protected:
 private:
     std::string_view idleTrigger_;
     float& idleTimer_;
+    bool onTheMark_;
     Ref<Animator> animator_;
 };

@@ -5,7 +5,7 @@
 /// A pet's model in the lobby or the shop.
 class LobbyPetController : public LobbyAvatar {
 public:
-    LobbyPetController() : LobbyAvatar("LobbyIdleTrigger", idleDelayTime) {}
+    LobbyPetController() : LobbyAvatar("LobbyIdleTrigger", idleDelayTime, true) {}
 
     void OnEnable() override { StartIdling(); }
 

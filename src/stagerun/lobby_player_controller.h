@@ -6,7 +6,7 @@
 /// A character's model in the lobby or the shop, with the chosen bat in its hand.
 class LobbyPlayerController : public LobbyAvatar {
 public:
-    LobbyPlayerController() : LobbyAvatar("IdleTrigger", idleDelaySec) {}
+    LobbyPlayerController() : LobbyAvatar("IdleTrigger", idleDelaySec, false) {}
 
     void Describe(Schema& schema) override;
 

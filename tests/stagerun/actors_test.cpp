@@ -249,6 +249,24 @@ TEST_F(ActorsTest, ALobbyModelHoldsTheChosenBatAndFidgets) {
     EXPECT_FALSE(Plays(avatar, "Rest"));
 }
 
+TEST_F(ActorsTest, ALobbyPetFidgetsOnTheFifthSecondAndACharacterJustAfterIt) {
+    const auto character = PlayerDataSettings::CurrentPlayer().LobbyPlayerObject.Instantiate();
+    const auto pet = PetDataSettings::CurrentPet().LobbyPetObject.Instantiate();
+    character->GetComponent<LobbyPlayerController>()->Set(true);
+    const auto seconds = [&] {
+        return std::pair{character->GetComponent<LobbyPlayerController>()->IdleSeconds(),
+                         pet->GetComponent<LobbyPetController>()->IdleSeconds()};
+    };
+    for (int tick = 0; tick < 299; ++tick) Tick();
+    EXPECT_GT(seconds().first, 4.9f);
+    EXPECT_GT(seconds().second, 4.9f);
+    Tick();
+    EXPECT_GT(seconds().first, 4.9f);
+    EXPECT_EQ(seconds().second, 0) << "the pet, at five seconds";
+    Tick();
+    EXPECT_EQ(seconds().first, 0) << "the character, a tick after them";
+}
+
 TEST_F(ActorsTest, ExperienceIsARunningTotalAndTheLastLevelTakesNoTest) {
     SkillLevels levels;
     for (const auto& [level, need] : {std::pair{1, 100}, {2, 300}, {3, 600}})
