@@ -34,6 +34,7 @@ void BasicZombieComponent::Describe(Schema& schema) {
 void BasicZombieComponent::OnFrame() {
     if (!activateMonster) return;
     ZombieController::OnFrame();
+    AfterBaseFrame();
 
     if (explosionAnim) {
         UpdateFlight();

@@ -7,7 +7,8 @@
 class BasicZombieComponent : public ZombieController {
 public:
     void Describe(Schema& schema) override;
-    /// The base's work, then the flight or the stop at a lost stage, then the removal countdown or `UpdateWalk`.
+    /// The base's work and `AfterBaseFrame`, then the flight or the stop at a lost stage, then the removal countdown or
+    /// `UpdateWalk`.
     /// Only the base's part waits during a pause.
     void OnFrame() override;
 
@@ -31,6 +32,8 @@ public:
     Ref<Object> ZombieArmObject;
 
 protected:
+    /// A kind's own step, right after the base's work and before the rest of the frame, whatever its state.
+    virtual void AfterBaseFrame() {}
     /// A living zombie's frame: `AttackUpdate` unless the siren or a stun holds it.
     virtual void UpdateWalk();
     /// In place of the walker's loop: heeds no citizen, and attacks at the stop position at once and then at its pace.

@@ -14,7 +14,6 @@ void HooliganZombieComponent::SetActivate(bool active) {
     if (active) SetBool("RunBool", isRun = true);
 }
 
-void HooliganZombieComponent::OnFrame() {
-    if (activateMonster && isRun && Position().x <= stopPosition + WalkFalgValue) SetBool("RunBool", isRun = false);
-    HelmetZombieComponent::OnFrame();
+void HooliganZombieComponent::AfterBaseFrame() {
+    if (isRun && Position().x <= stopPosition + WalkFalgValue) SetBool("RunBool", isRun = false);
 }

@@ -7,12 +7,13 @@ class HooliganZombieComponent : public HelmetZombieComponent {
 public:
     void Describe(Schema& schema) override;
     void SetActivate(bool active) override;
-    void OnFrame() override;
 
     /// How far before its stop position it starts to walk.
     float WalkFalgValue = 25;
 
 protected:
+    /// Drops to a walk once within `WalkFalgValue` of its stop position.
+    void AfterBaseFrame() override;
     bool WearsHelmet() const override { return HelmetType > 0 && IsShown(helmet_); }
     bool CanLoseArm() const override { return false; }
     bool KnocksWhenDead() const override { return false; }
