@@ -48,8 +48,13 @@ TEST_F(SkillsTest, TheSirenHoldsTheZombiesAndBothClocks) {
 TEST_F(SkillsTest, TheMachineFiresUntilItHasDrained) {
     const auto zombie = Target(35);
     zombie->zombieHealth *= 10;
+    const int landings = Effects("pm_landing");
     Use("Pitching");
-    Wait(11.5f);
+    Wait(0.05f);
+    EXPECT_EQ(Effects("pm_landing"), landings) << "it lands 0.12 s into its setting up";
+    Wait(1);
+    EXPECT_EQ(Effects("pm_landing"), landings + 1) << "and only once";
+    Wait(10.45f);
     const float left = zombie->zombieHealth;
     EXPECT_LT(left, 10 * kToughHealth - 300);
     Wait(4);

@@ -1,5 +1,7 @@
 #include "waves/skills/pitching_machine.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/render/clipped_sprite.h"
@@ -14,6 +16,8 @@ namespace {
 /// Its setting up takes this long, and it lands with this much left.
 constexpr float kBuildSeconds = 0.62f, kLandingSeconds = 0.5f;
 constexpr float kDrainPerSecond = 10;
+/// After a drop the bar stays up this long; its back starts to ease down once this much is left, and takes this long.
+constexpr float kBarSeconds = 2, kEaseStartSeconds = 1.5f, kEaseSeconds = 1;
 
 }  // namespace
 
@@ -30,13 +34,15 @@ void PitchingMachine::SetActivate(bool bActive) {
     pitchingDelayTime = 0;
     buildDelay = kBuildSeconds;
     health = currentHealth = maxHealth;
+    spawn = false;
 }
 
 void PitchingMachine::OnFrame() {
     if (!activate || MainRoot::IsPaused()) return;
     if (buildDelay > 0) {
-        if (std::exchange(buildDelay, buildDelay - Clock::Delta()) <= kLandingSeconds || buildDelay > kLandingSeconds)
-            return;
+        buildDelay -= Clock::Delta();
+        if (spawn || buildDelay > kLandingSeconds) return;
+        spawn = true;
         SpawnEffect("pm_landing", {0, 2, 0});
         return PlaySound("pm_place");
     }
@@ -55,11 +61,23 @@ void PitchingMachine::OnFrame() {
 }
 
 void PitchingMachine::UpdateHealthBar() {
-    // The drain never lets up, so the bar is always on show and its back always one frame behind.
-    if (health == currentHealth) return;
-    hitDamage = currentHealth - health;
-    currentHealth = health;
-    healthBarObject->SetActive(true);
-    healthFrontSprite->SetClipTopRight({Clamp01(health / maxHealth), 1});
-    healthBackSprite->SetClipTopRight({Clamp01((health + hitDamage) / maxHealth), 1});
+    if (health != currentHealth) {
+        hitDamage = currentHealth - health;
+        currentHealth = health;
+        healthBarObject->SetActive(true);
+        healthFrontSprite->SetClipTopRight({Clamp01(health / maxHealth), 1});
+        healthBackSprite->SetClipTopRight({Clamp01((health + hitDamage) / maxHealth), 1});
+        delayTime = kBarSeconds;
+        hitDelayTime = kEaseSeconds;
+    }
+    if (delayTime > 0) {
+        delayTime -= Clock::Delta();
+        if (delayTime < kEaseStartSeconds && hitDelayTime > 0) {
+            hitDelayTime -= Clock::Delta();
+            const float eased = 1 - std::exp2(-10 * (1 - hitDelayTime));
+            healthBackSprite->SetClipTopRight(
+                {Clamp01((currentHealth + hitDamage - hitDamage * eased) / maxHealth), 1});
+        }
+    }
+    if (delayTime <= 0) healthBarObject->SetActive(false);
 }
