@@ -63,7 +63,9 @@ public:
     /// A pitch request for "Button" and a number, as a held button and the reserved ball make it. It never reserves.
     void OnPitchingEventTest(const std::string& slot);
     /// One pitch of the default ball, or of the supply ball that stands in for it, when the pet and the ball are ready.
-    void AutoPitchingEvent();
+    /// Pitching by itself, the pet also waits until its last throw has let go of its ball; a tap only waits until it is
+    /// out of its throw.
+    void AutoPitchingEvent(bool tapped = false);
     void OnSwingEvent();
     void OnSwingRelease();
     void OnAutoClick();
@@ -119,8 +121,9 @@ private:
     void PitchingUpdate();
     void UpdateBallButton(int button);
     void TapBallButton(int button);
-    /// Has the pet throw that button's ball if both are ready, and answers whether it did.
-    bool Pitch(int button);
+    /// Has the pet throw that button's ball if both are ready, and answers whether it did. `byItself` also waits for
+    /// the last throw's release.
+    bool Pitch(int button, bool byItself = false);
     void ReserveSlot(int slot);
     void OnButtonPress(Ref<Object> button);
     void OnButtonRelease(Ref<Object> button);

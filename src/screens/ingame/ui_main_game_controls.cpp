@@ -40,9 +40,10 @@ int SlotOf(int button) {
     return HasOwnBall(button) ? button : button + SkillSlot::kSupplyOffset;
 }
 
-bool IsPetBusy() {
+/// It is in its throw; pitching by itself, it also waits for the release of the ball that it was last asked for.
+bool IsPetBusy(bool byItself) {
     const PetController* pet = PetManager::instance->CurrentPetController();
-    return !pet || pet->throwDelay || pet->PetThrowEnabled();
+    return !pet || pet->PetThrowEnabled() || (byItself && pet->throwDelay);
 }
 
 bool IsBallButton(const Object& button) {
@@ -144,16 +145,16 @@ void UIMainGame::PitchingUpdate() {
 void UIMainGame::TapBallButton(int button) {
     if (MainRoot::CurrentGame() != GameReason::StartGame) return;
     buttonPressSlot = button;
-    if (button == SkillSlot::kDefaultBall) return AutoPitchingEvent();
+    if (button == SkillSlot::kDefaultBall) return AutoPitchingEvent(true);
     if (IsLocked(button)) return;
 
     const bool mayReserve = autoThrow() && HasOwnBall(button) && SkillManager::instance->IsSlotActive(button);
-    if (mayReserve && (button != 2 || IsPetBusy())) ReserveSlot(button);
+    if (mayReserve && (button != 2 || IsPetBusy(false))) ReserveSlot(button);
     Pitch(button);
 }
 
-bool UIMainGame::Pitch(int button) {
-    if (MainRoot::CurrentGame() != GameReason::StartGame || IsLocked(button) || IsPetBusy()) return false;
+bool UIMainGame::Pitch(int button, bool byItself) {
+    if (MainRoot::CurrentGame() != GameReason::StartGame || IsLocked(button) || IsPetBusy(byItself)) return false;
     if (!SkillManager::instance->IsSlotActive(SlotOf(button))) return false;
     PetManager::instance->OnThrowTrigger(SlotOf(button));
     return true;
@@ -164,8 +165,8 @@ void UIMainGame::OnPitchingEventTest(const std::string& slot) {
     if (slot.starts_with("Button") && Parse(slot.substr(std::string_view("Button").size()), button)) Pitch(button);
 }
 
-void UIMainGame::AutoPitchingEvent() {
-    if (!Pitch(SkillSlot::kDefaultBall) || !HasOwnBall(SkillSlot::kDefaultBall)) return;
+void UIMainGame::AutoPitchingEvent(bool tapped) {
+    if (!Pitch(SkillSlot::kDefaultBall, !tapped) || !HasOwnBall(SkillSlot::kDefaultBall)) return;
     const Ref<Object> button = GetPart("Button", SkillSlot::kDefaultBall);
     TweenScale::Begin(button, kPressSeconds, Vec3(kPressedScale)).SetEase(Ease::OutSine).OnFinished([button] {
         TweenScale::Begin(button, kPressSeconds, Vec3(1)).SetEase(Ease::InSine);

@@ -121,6 +121,19 @@ TEST_F(Hud, WithAutoPitchingATapWhileThePetThrowsOnlyReservesAndTheReservedBallG
     Do("tap UIMainGame/AutoButtonSprite");
 }
 
+TEST_F(Hud, OnlyPitchingByItselfWaitsForTheLastThrowsRelease) {
+    PetController& pet = *PetManager::instance->CurrentPetController();
+    const auto throws = [&] { return WaitUntil([&] { return pet.PetThrowEnabled(); }, 0.5f); };
+    ASSERT_TRUE(WaitUntil([] { return IsReady(1); }));
+    ASSERT_FALSE(pet.PetThrowEnabled());
+    // A throw that was asked for and has not yet let go of its ball.
+    pet.throwDelay = true;
+    Do("until UIMainGame/AutoButtonSprite 5; tap UIMainGame/AutoButtonSprite");
+    EXPECT_FALSE(throws()) << "by itself";
+    Do("tap UIMainGame/AutoButtonSprite; tap UIMainGame/Button1");
+    EXPECT_TRUE(throws()) << "at a tap";
+}
+
 TEST_F(Hud, TheCountersRunUpToTheirTotalsAndTheWarningStays) {
     UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
     const auto shown = [&](std::string_view label) { return std::stoi(hud.GetLabel(label)->Text()); };
