@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -42,6 +44,25 @@ TEST_F(SceneryTest, TheStreetShowsTheTilesInViewAndKeepsItsLayersWithTheCamera) 
         EXPECT_NEAR(street->Find("Far")->Position().x, x - x / 4, 0.001f);
         const float fog = street->Find("Fog")->Position().x - x;
         EXPECT_TRUE(fog >= -40 && fog <= 65) << fog;
+    }
+}
+
+TEST_F(SceneryTest, TheStripTakesItsOffsetBackByWholePiecesOnlyOnceItReachesOne) {
+    // London's skyline: pieces 80 wide, at a parallax of 2.5.
+    const Ref<Object> street = Template::FromText(R"(<Object>
+        <MapObjectComponent BlockTrans="@P0, @P1" BlockInterval="80" BlockSpeedRatio="2.5"/>
+        <Object name="P0"/><Object name="P1"/></Object>)")
+                                   .Instantiate(Vec3(0));
+    const struct {
+        float camera, first, second;
+    } views[] = {{0, 0, 80}, {100, 60, 140}, {250, 230, 310}, {-300, -180, -100}};
+    for (const auto& view : views) {
+        LookAt(view.camera);
+        Tick();
+        std::array<float, 2> xs{street->Find("P0")->Position().x, street->Find("P1")->Position().x};
+        std::ranges::sort(xs);
+        EXPECT_NEAR(xs[0], view.first, 0.01f) << view.camera;
+        EXPECT_NEAR(xs[1], view.second, 0.01f) << view.camera;
     }
 }
 

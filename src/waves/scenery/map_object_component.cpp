@@ -1,5 +1,7 @@
 #include "waves/scenery/map_object_component.h"
 
+#include <cmath>
+
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -85,15 +87,18 @@ void MapObjectComponent::ShowTiles(const std::vector<Ref<Object>>& tiles, const 
 
 void MapObjectComponent::ScrollStrip(float cameraX) {
     if (BlockTrans.size() != 2 || BlockSpeedRatio == 0 || BlockInterval <= 0) return;
-    const float left = cameraX - std::fmod(cameraX / BlockSpeedRatio, BlockInterval);
-    Object* lead = BlockTrans[blockRecycling ? 1 : 0];
+    // The offset is taken back by whole pieces once it has reached one; left of the street's start it runs on as it is.
+    float lead = cameraX / BlockSpeedRatio;
+    if (lead >= BlockInterval) lead -= BlockInterval * std::trunc(lead / BlockInterval);
+    const float left = cameraX - lead;
+    Object* first = BlockTrans[blockRecycling ? 1 : 0];
     Object* other = BlockTrans[blockRecycling ? 0 : 1];
-    SetX(lead, left);
+    SetX(first, left);
     SetX(other, left + BlockInterval);
     // The trailing piece has fallen behind the camera: it takes the lead, one width further on.
     if (other && other->Position().x < cameraX) {
         blockRecycling = !blockRecycling;
-        SetX(lead, other->Position().x + BlockInterval);
+        SetX(first, other->Position().x + BlockInterval);
     }
 }
 
