@@ -48,8 +48,10 @@ void UILoading::MoveIris(Vec3 centre, float fromSize, float toSize, Callback don
 Routine UILoading::ResizeIris(float fromSize, float toSize, Callback done) {
     const Ref<Panel> panel = GetPanel("LoadingPanel");
     for (float seconds = 0;; seconds += Clock::Delta()) {
-        panel->SetClipRegion({Vec2(panel->ClipRegion()), Vec2(Lerp(fromSize, toSize, seconds / kIrisSeconds))});
-        if (seconds >= kIrisSeconds - Clock::kSlackSeconds) break;
+        const bool done = seconds >= kIrisSeconds - Clock::kSlackSeconds;
+        panel->SetClipRegion(
+            {Vec2(panel->ClipRegion()), Vec2(Lerp(fromSize, toSize, done ? 1 : seconds / kIrisSeconds))});
+        if (done) break;
         co_await NextFrame();
     }
     done();
