@@ -64,9 +64,15 @@ protected:
     }
 
     void Win() {
-        // Softened, so that the outcome doesn't hang on the balance; the last blows are real.
+        // Softened, and the batter kept standing, so that the outcome doesn't hang on the balance; the last blows are
+        // real.
         Boss()->zombieHealth = 100;
-        Do("bot 20 120; expect game Success; until UIResult");
+        for (int second = 0; MainRoot::CurrentGame() != GameReason::Success; ++second) {
+            ASSERT_LT(second, 120);
+            PlayerManager::instance->SetAddPlayerHealth(1000);
+            Do("bot 20 1");
+        }
+        Do("until UIResult");
     }
 };
 
@@ -301,9 +307,16 @@ TEST_F(King, CallsHisWavesInTurnEachOnceTheLastIsDead) {
     Do("stage 125; until UIAirborneCinema/SkipButton; tap UIAirborneCinema/SkipButton; until MainGameScene");
     const auto king = Scene::Get().FindComponent<AirborneBossZombieComponent>();
     ASSERT_TRUE(king);
-    std::vector<std::pair<int, long>> calls;  // kind, and x from the camera
+    // The three waves as the template lists them, and the first again: kind, and x from the camera.
+    const std::vector<std::pair<int, long>> expected = {
+        {128, -14}, {128, 6},   {129, -10}, {128, 2},   {129, -16},                         //
+        {129, 4},   {128, -12}, {125, -16}, {129, -6},  {128, 10},  {128, -15},             //
+        {129, -14}, {128, 8},   {128, -10}, {125, -16}, {129, 0},   {128, -13}, {129, 12},  //
+        {128, -14}, {128, 6}};
+    const std::set<size_t> waveStarts = {5, 11, 18};
+    std::vector<std::pair<int, long>> calls;
     double lastDeath = 0, shortestGap = 1e6;
-    while (calls.size() < 11) {
+    while (calls.size() < expected.size()) {
         ASSERT_LT(Clock::UnscaledTime(), 600);
         PlayerManager::instance->SetAddPlayerHealth(1000);
         Tick();
@@ -311,7 +324,7 @@ TEST_F(King, CallsHisWavesInTurnEachOnceTheLastIsDead) {
         for (const auto& zombie : MonsterManager::instance->monsterList) {
             if (zombie == king || !zombie->activateMonster || zombie->destroy) continue;
             // The first of a wave comes at least 2 s after the last of the one before died.
-            if (calls.size() == 2 || calls.size() == 5 || calls.size() == 9)
+            if (waveStarts.contains(calls.size()))
                 shortestGap = std::min(shortestGap, Clock::UnscaledTime() - lastDeath);
             calls.emplace_back(zombie->CurrentMonsterData.MonsterID, std::lround(zombie->Position().x - CameraX()));
             EXPECT_NEAR(zombie->Position().y, 20, 1);
@@ -319,8 +332,6 @@ TEST_F(King, CallsHisWavesInTurnEachOnceTheLastIsDead) {
             lastDeath = Clock::UnscaledTime();
         }
     }
-    const std::vector<std::pair<int, long>> expected = {{128, 8},  {128, 14}, {129, 12}, {128, 5}, {128, 15}, {129, 6},
-                                                        {128, 13}, {128, 10}, {129, 3},  {128, 8}, {128, 14}};
     EXPECT_EQ(calls, expected);
     EXPECT_GE(shortestGap, 2);
 }
