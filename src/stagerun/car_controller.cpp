@@ -7,7 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
 #include "presentation/audio/sound_manager.h"
-#include "presentation/effects/stage_links.h"
+#include "screens/ingame/ui_main_game.h"
 #include "stagerun/camera_manager.h"
 #include "stagerun/game_play_system.h"
 #include "stagerun/guideline_component.h"
@@ -80,7 +80,7 @@ void CarController::SwitchSiren(bool on) {
     enabledSirenSkill = on;
     sirenSound.Release();
     if (on) sirenSound = SoundManager::instance->PlaySound("siren", true);
-    if (const auto hud = StageLinks::Hud()) hud->TimeSoundPause(on);
+    if (const auto hud = UIMainGame::Find()) hud->TimeSoundPause(on);
     sirenEffect->SetActive(on);
     sirenEffect2->SetActive(on);
     carAnimator->SetBool("SirenSkillBool", on);
@@ -109,7 +109,7 @@ void CarController::CreateGuideline() {
     const Ref<Object> guide = GuidelinePrefab.Instantiate(guidelinePos, 0, GetObject());
     if (!guide) return;
     game.SetGuide(*guide->GetComponent<GuidelineComponent>());
-    if (const auto hud = StageLinks::Hud()) hud->SetSpecialSkillEnable();
+    if (const auto hud = UIMainGame::Find()) hud->SetSpecialSkillEnable();
 }
 
 void CarController::ArriveEvent() {

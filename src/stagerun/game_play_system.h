@@ -4,6 +4,7 @@
 
 #include "data/main_root.h"
 #include "engine/scene/template.h"
+#include "presentation/effects/stage_links.h"
 
 class BaseballController;
 class GrayscaleEffect;
@@ -11,8 +12,9 @@ class GuidelineComponent;
 struct LevelDesignData;
 
 /// Runs one stage at a time: loads it, counts its timers from the start to the result screen, leads from wave to
-/// wave and keeps the buffs (game_play_buffs.cpp). It also puts balls into play and hits them (game_play_swing.cpp).
-class GamePlaySystem : public Singleton<GamePlaySystem> {
+/// wave and keeps the buffs (game_play_buffs.cpp). It also puts balls into play and hits them (game_play_swing.cpp),
+/// and tells the pick-ups where the batter and the pet are and grants what they bring (game_play_pick_ups.cpp).
+class GamePlaySystem : public Singleton<GamePlaySystem>, public PickUpStage {
 public:
     enum class BuffType { NONE, SIZEUP, MAGNET, NOCOOL, POWER };
     enum class WaveCameraState {
@@ -58,6 +60,11 @@ public:
     void SetBuffSkill(BuffType buffType);
     void AddBuffSkill(int slot, BuffType buffType);
     void RemoveBuffSkill(int slot);
+
+    std::optional<Vec3> BatterPosition() override;
+    std::optional<Vec3> PetPosition() override;
+    void GrantDrop(DropType drop) override;
+    void GrantSeconds(float seconds) override;
 
     /// The pet's pitch of a slot's ball, or of a ball from a supply drop.
     void OnCreateBaseball(int slot, float dropY);
@@ -119,6 +126,9 @@ public:
     bool advancedMode = false;
     /// No path is drawn.
     bool MouseTestMode = false;
+
+protected:
+    void OnAttach() override;
 
 private:
     void OnSceneEventChanged(SceneReason reason);

@@ -4,7 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
-#include "presentation/effects/stage_links.h"
+#include "screens/ingame/ui_main_game.h"
 #include "stagerun/active_skill_manager.h"
 #include "stagerun/baseball_manager.h"
 #include "stagerun/car_controller.h"
@@ -58,7 +58,7 @@ void PetController::StartStage() {
 
     const StageManager& stages = *StageManager::instance;
     const bool dungeon = StageID::IsDungeon(stages.selectedStage);
-    if (const auto hud = dungeon ? StageLinks::Hud() : nullptr) hud->SetStartCount();
+    if (const auto hud = dungeon ? UIMainGame::Find() : nullptr) hud->SetStartCount();
     if (dungeon || (stages.selectedStage < StageID::kFirstEmergency && stages.InfiniteDesignLevelID >= 1)) {
         MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartWave);
     } else {

@@ -13,8 +13,6 @@
 
 REGISTER_COMPONENT(StageManager);
 
-int StageManager::TryProgressStageID = -1;
-
 namespace {
 
 /// Clearing the stage of this index gives the player every ball of the shop.

@@ -57,8 +57,8 @@ public:
     int InfiniteDesignLevelID = 0;
     int selectedStage = 0;
     int selectedNation = 0;
-    /// The stage whose progress was last set to Try in this run; -1 until one is.
-    static int TryProgressStageID;
+    /// The stage whose progress was last set to Try in this run; -1 until one is. The record keeps it.
+    static inline int& TryProgressStageID = StageProgress::LastTriedStageID;
     /// The story's stages, by nation.
     std::array<std::vector<const StageInformation*>, static_cast<size_t>(NationType::TotalCount)> stageInfoList;
     OrderedMap<int, StageInformation> dicStageInfo;

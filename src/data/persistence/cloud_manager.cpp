@@ -1,11 +1,12 @@
 #include "data/persistence/cloud_manager.h"
 
+#include "data/main_root.h"
+#include "data/persistence/player_prompts.h"
 #include "data/platform/network_status.h"
 #include "data/state/saved_state.h"
 #include "data/tables/string_data_settings.h"
 #include "engine/engine.h"
 #include "engine/scene/schema.h"
-#include "presentation/ui/gui_manager.h"
 #include "services/cloud/cloud_service.h"
 #include "services/preferences/preferences.h"
 #include "services/services.h"
@@ -119,13 +120,11 @@ void Answer(Event<RESULT_CODE>& waiting, bool success) {
 }
 
 void Ask(std::string question, Callback onYes) {
-    GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_YESNO, std::move(question),
-                                          std::move(onYes));
+    PlayerPrompts::Ask(std::move(question), std::move(onYes));
 }
 
 void Tell(std::string message, Callback onOk = {}) {
-    GUIManager::instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_OK, std::move(message),
-                                          std::move(onOk));
+    PlayerPrompts::Tell(std::move(message), std::move(onOk));
 }
 
 void AskToSignIn() {
@@ -213,7 +212,7 @@ void CloudManager::OnStart() {
 
 // Told outside the stages, so as not to hide the game from a player in mid-swing.
 void CloudManager::OnFrame() {
-    const bool inLobby = GUIManager::instance && MainRoot::CurrentScene() == SceneReason::MainLobbyScene;
+    const bool inLobby = PlayerPrompts::Shown() && MainRoot::CurrentScene() == SceneReason::MainLobbyScene;
     // That nothing is being saved is the more pressing news, so it comes first.
     if (!Services::Prefs().IsFailing()) {
         toldOfRefusedSave = false;

@@ -3,7 +3,6 @@
 #include "data/state/client_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
 #include "foundation/serialization/serial_type.h"
-#include "stagerun/stage_manager.h"
 
 using Kestrix::FieldList;
 
@@ -28,7 +27,7 @@ void StageProgress::SetStar(int count) {
 
 void StageProgress::SetClearType(StageClearType clearType) {
     ClearType = clearType;
-    if (clearType == StageClearType::Try) StageManager::TryProgressStageID = ID;
+    if (clearType == StageClearType::Try) LastTriedStageID = ID;
     ClientDataSettings::SaveStageRecordData();
 }
 

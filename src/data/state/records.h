@@ -22,7 +22,7 @@ struct StageProgress {
 
     /// Keeps and saves the best count. A bonus stage keeps no stars.
     void SetStar(int count);
-    /// May lower it.
+    /// May lower it. Setting Try also makes it `LastTriedStageID`.
     void SetClearType(StageClearType clearType);
     void SetHighScore(int score);
 
@@ -30,6 +30,10 @@ struct StageProgress {
     StageClearType ClearType = StageClearType::NotClear;
     int StarCount = 0;
     int HighScore = 0;
+
+    /// The stage whose progress was last set to Try in this run; -1 until one is. The stage progression reads it as
+    /// `StageManager::TryProgressStageID`.
+    static inline int LastTriedStageID = -1;
 };
 
 struct CostumeProgress {

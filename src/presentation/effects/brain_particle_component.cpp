@@ -32,7 +32,7 @@ void BrainParticleComponent::OnFrame() {
         return;
     }
     currentDelayTime += Clock::Delta();
-    const Ref<UIMainGame> hud = StageLinks::Hud();
+    PickUpCounters* const hud = StageLinks::Hud();
     const Vec2 target = hud ? Vec2(hud->GetBrainTarget()) : vStartPos;
     BrainJellyMesh->Place({FlightPoint(vStartPos, target, currentDelayTime / kFlightSeconds), 0});
     if (currentDelayTime < kFlightSeconds) return;

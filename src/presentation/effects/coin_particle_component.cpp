@@ -33,7 +33,7 @@ void CoinParticleComponent::OnFrame() {
     // It is seen on its target for one frame.
     if (!start) return Release();
     currentDelayTime += Clock::Delta();
-    const Ref<UIMainGame> hud = StageLinks::Hud();
+    PickUpCounters* const hud = StageLinks::Hud();
     const Vec2 target = hud ? Vec2(hud->GetCoinTarget()) : vStartPos;
     GetObject()->SetXY(FlightPoint(vStartPos, target, currentDelayTime / kFlightSeconds));
     start = currentDelayTime < kFlightSeconds;
@@ -52,7 +52,7 @@ void CoinParticleComponent::Release() {
     enabled = start = false;
     SetActive(false);
     SetPosition(kParkingPlace);
-    if (const Ref<UIMainGame> hud = StageLinks::Hud()) hud->UpdateGold();
+    if (PickUpCounters* const hud = StageLinks::Hud()) hud->UpdateGold();
 }
 
 void CoinParticleComponent::SetParticle(Vec3 position) {

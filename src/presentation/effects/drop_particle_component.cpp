@@ -7,14 +7,10 @@
 #include "presentation/effects/flight.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/effects/stage_links.h"
-#include "stagerun/game_play_system.h"
-#include "stagerun/skill_manager.h"
 
 REGISTER_COMPONENT(DropParticleComponent);
 
 namespace {
-
-using BuffType = GamePlaySystem::BuffType;
 
 constexpr float kWaitSeconds = 2;
 constexpr float kRiseSeconds = 1.5f;
@@ -30,19 +26,18 @@ struct DropKind {
     std::string_view effect;
     /// The local y to which a buff rises.
     float riseToY;
-    BuffType buff;
 };
 
 /// In the order of `DropType`.
 constexpr DropKind kDropKinds[] = {
-    {"", "", 0, BuffType::NONE},
-    {"GOLD", "coin_trail", 0, BuffType::NONE},
-    {"BRAIN", "", 0, BuffType::NONE},
-    {"MUSHROOM", "mushroom_effect", 1.15f, BuffType::SIZEUP},
-    {"MAGNET", "magnet_effect", 1.5f, BuffType::MAGNET},
-    {"REFRESH", "magnet_effect", 1.5f, BuffType::NONE},
-    {"NOCOOL", "nocool_effect", 1.5f, BuffType::NOCOOL},
-    {"POWER", "pow_effect", 1.5f, BuffType::POWER},
+    {"", "", 0},
+    {"GOLD", "coin_trail", 0},
+    {"BRAIN", "", 0},
+    {"MUSHROOM", "mushroom_effect", 1.15f},
+    {"MAGNET", "magnet_effect", 1.5f},
+    {"REFRESH", "magnet_effect", 1.5f},
+    {"NOCOOL", "nocool_effect", 1.5f},
+    {"POWER", "pow_effect", 1.5f},
 };
 
 const DropKind& KindOf(DropType type) {
@@ -71,7 +66,7 @@ void DropParticleComponent::Set(const DropData& dropData) {
     look_->SetActive(true);
     if (dropType == DropType::GOLD || dropType == DropType::BRAIN) {
         look_->SetLocalPosition({0, kCurrencyY, 0});
-        if (const Ref<UIMainGame> hud = StageLinks::Hud()) {
+        if (PickUpCounters* const hud = StageLinks::Hud()) {
             vTargetPos = dropType == DropType::GOLD ? hud->GetCoinTarget() : hud->GetBrainTarget();
         }
     } else {
@@ -106,20 +101,16 @@ void DropParticleComponent::Release() {
     look_->SetActive(false);
 
     if (dropType == DropType::GOLD) {
-        if (const Ref<UIMainGame> hud = StageLinks::Hud()) hud->UpdateGold();
+        if (PickUpCounters* const hud = StageLinks::Hud()) hud->UpdateGold();
     } else if (dropType == DropType::BRAIN) {
-        if (const Ref<UIMainGame> hud = StageLinks::Hud()) hud->UpdateBrain();
+        if (PickUpCounters* const hud = StageLinks::Hud()) hud->UpdateBrain();
     } else {
         GrantBuff();
     }
 }
 
 void DropParticleComponent::GrantBuff() {
-    if (dropType == DropType::REFRESH) {
-        if (SkillManager::instance) SkillManager::instance->RewindEverySlot();
-    } else if (GamePlaySystem::instance) {
-        GamePlaySystem::instance->SetBuffSkill(KindOf(dropType).buff);
-    }
+    if (PickUpStage* const stage = StageLinks::Stage()) stage->GrantDrop(dropType);
     ParticleSystemManager::instance->SpawnParticleSystem(
         "item_pick", StageLinks::PetPosition().value_or(Position()) + kPickEffectOffset);
     SoundManager::instance->PlaySound("mystery_item_eat");

@@ -11,7 +11,6 @@
 #include "presentation/effects/parking.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/effects/stage_links.h"
-#include "stagerun/game_play_system.h"
 
 REGISTER_COMPONENT(ItemParticleComponent);
 
@@ -96,7 +95,7 @@ void ItemParticleComponent::Glide() {
     Vec3 vTargetPos = look_->Position();
     if (itemType != kTimeBonus) {
         vTargetPos = StageLinks::BatterPosition().value_or(vTargetPos);
-    } else if (const Ref<UIMainGame> hud = StageLinks::Hud()) {
+    } else if (PickUpCounters* const hud = StageLinks::Hud()) {
         vTargetPos = {Vec2(hud->GetTimeTarget()), vTargetPos.z};
     }
     Tween::Move(look_, vTargetPos, kGlideSeconds).Easing(Ease::OutExpo).OnComplete([this] { Collect(); });
@@ -104,8 +103,8 @@ void ItemParticleComponent::Glide() {
 
 void ItemParticleComponent::Collect() {
     if (itemType == kTimeBonus) {
-        if (GamePlaySystem::instance) GamePlaySystem::instance->playGameSec -= kBonusSeconds;
-        if (const Ref<UIMainGame> hud = StageLinks::Hud()) hud->UpdateTime();
+        if (PickUpStage* const stage = StageLinks::Stage()) stage->GrantSeconds(kBonusSeconds);
+        if (PickUpCounters* const hud = StageLinks::Hud()) hud->UpdateTime();
     } else {
         SoundManager::instance->PlaySound("item_gain");
         ParticleSystemManager::instance->SpawnParticleSystem("chest_hit",

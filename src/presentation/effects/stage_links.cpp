@@ -1,21 +1,32 @@
 #include "presentation/effects/stage_links.h"
 
 #include "presentation/ui/gui_manager.h"
-#include "stagerun/bat_player_controller.h"
-#include "stagerun/pet_controller.h"
-#include "stagerun/pet_manager.h"
-#include "stagerun/player_manager.h"
 
-Ref<UIMainGame> StageLinks::Hud() {
-    return GUIManager::instance ? GUIManager::instance->GetGameUI<UIMainGame>() : nullptr;
+namespace {
+
+Ref<Component> stage;
+
+}  // namespace
+
+PickUpCounters* StageLinks::Hud() {
+    if (!GUIManager::instance) return nullptr;
+    return dynamic_cast<PickUpCounters*>(GUIManager::instance->GetGameUI(GUIPrefabName::UIMainGame).Get());
+}
+
+PickUpStage* StageLinks::Stage() {
+    return dynamic_cast<PickUpStage*>(stage.Get());
+}
+
+void StageLinks::SetStage(Ref<Component> controller) {
+    stage = controller;
 }
 
 std::optional<Vec3> StageLinks::BatterPosition() {
-    if (!PlayerManager::instance || !PlayerManager::instance->CurrentPlayerController()) return {};
-    return PlayerManager::instance->CurrentPlayerController()->GetPlayerPos();
+    PickUpStage* const controller = Stage();
+    return controller ? controller->BatterPosition() : std::nullopt;
 }
 
 std::optional<Vec3> StageLinks::PetPosition() {
-    if (!PetManager::instance || !PetManager::instance->CurrentPetController()) return BatterPosition();
-    return PetManager::instance->CurrentPetController()->Position();
+    PickUpStage* const controller = Stage();
+    return controller ? controller->PetPosition() : std::nullopt;
 }

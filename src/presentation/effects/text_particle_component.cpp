@@ -65,7 +65,7 @@ void TextParticleComponent::DisableTrans() {
     ResetMesh();
     SetActive(false);
     SetPosition(kParkingPlace);
-    if (const Ref<UIMainGame> hud = StageLinks::Hud()) hud->UpdateScore();
+    if (PickUpCounters* const hud = StageLinks::Hud()) hud->UpdateScore();
 }
 
 void TextParticleComponent::SetParticle(Vec3 position, int value, TextType type, bool isObject) {

@@ -1,5 +1,6 @@
 #include "presentation/ui/gui_manager.h"
 
+#include "data/persistence/player_prompts.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
@@ -22,6 +23,23 @@ bool IsPage(std::string_view name) {
 
 void GUIManager::Describe(Schema& schema) {
     DESCRIBE_FIELDS(UICameraObject, UIBackCameraObject, UI3DCameraObject, UI3DRootObject, UIShopCameraObject);
+}
+
+void GUIManager::OnAttach() {
+    Singleton::OnAttach();
+    PlayerPrompts::Ask = [](std::string question, Callback onYes) {
+        instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_YESNO, std::move(question),
+                                  std::move(onYes));
+    };
+    PlayerPrompts::Tell = [](std::string message, Callback onOk) {
+        instance->AddMessagePopup(PopupType::DefaultPopup, PopupStyle::POPUP_OK, std::move(message), std::move(onOk));
+    };
+}
+
+void GUIManager::OnDestroy() {
+    if (instance.Get() != this) return;
+    PlayerPrompts::Ask = {};
+    PlayerPrompts::Tell = {};
 }
 
 void GUIManager::OnStart() {

@@ -22,6 +22,7 @@ public:
     void Describe(Schema& schema) override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     /// Makes every screen but the start-loading one, closed.
     void PreLoading();
@@ -73,6 +74,10 @@ public:
     /// The parent of models shown among the screens.
     Ref<Object> UI3DRootObject;
     Ref<Object> UIShopCameraObject;
+
+protected:
+    /// Also lets the saves put their questions and messages up as popups.
+    void OnAttach() override;
 
 private:
     template <class T>

@@ -241,6 +241,10 @@ Vec3 UIMainGame::WorldUnder(Vec3 uiPosition) {
     return Camera::Main()->ViewportToWorld({UIRoot::ToViewport(uiPosition), 0});
 }
 
+Ref<UIMainGame> UIMainGame::Find() {
+    return GUIManager::instance ? GUIManager::instance->GetGameUI<UIMainGame>() : nullptr;
+}
+
 Vec3 UIMainGame::GetCoinTarget() {
     return WorldUnder(GetPart("Gold")->Position());
 }

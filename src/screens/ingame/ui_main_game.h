@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/tween/tween.h"
+#include "presentation/effects/stage_links.h"
 #include "presentation/ui/game_ui_base.h"
 #include "screens/ingame/mission_board.h"
 #include "stagerun/game_play_system.h"
@@ -12,7 +13,7 @@ class Slider;
 
 /// The HUD of a stage, and the player's controller. ui_main_game.cpp has its life, counters and gauges,
 /// ui_main_game_controls.cpp the ball and swing buttons, and ui_main_game_skills.cpp the special and paid skills.
-class UIMainGame : public GameUIBase {
+class UIMainGame : public GameUIBase, public PickUpCounters {
 public:
     void Describe(Schema& schema) override;
     void OnCreate() override;
@@ -20,18 +21,21 @@ public:
     void Dispose() override;
     void OnFrame() override;
 
+    /// The HUD, open or not; empty until the screens are made.
+    static Ref<UIMainGame> Find();
+
     /// Where its counters lie in the main camera's world.
-    Vec3 GetCoinTarget();
-    Vec3 GetBrainTarget();
-    Vec3 GetTimeTarget();
+    Vec3 GetCoinTarget() override;
+    Vec3 GetBrainTarget() override;
+    Vec3 GetTimeTarget() override;
 
     /// These run a counter up to the stored value.
-    void UpdateGold();
+    void UpdateGold() override;
     void UpdateCash();
-    void UpdateBrain();
-    void UpdateScore();
+    void UpdateBrain() override;
+    void UpdateScore() override;
     /// Pulses the time mission's icon.
-    void UpdateTime() { missions_.PulseTimeIcon(); }
+    void UpdateTime() override { missions_.PulseTimeIcon(); }
     void TimeSoundPause(bool pause) { missions_.PauseHurrySound(pause); }
 
     /// Counts 3, 2, 1 along with the run's start timer.

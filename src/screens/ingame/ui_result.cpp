@@ -13,12 +13,12 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget_tween.h"
 #include "presentation/audio/sound_manager.h"
-#include "presentation/effects/stage_links.h"
 #include "presentation/ui/gui_manager.h"
 #include "presentation/ui/ui_motion.h"
 #include "screens/ingame/stage_exit.h"
 #include "screens/ingame/treasure_box.h"
 #include "screens/ingame/ui_get_ball.h"
+#include "screens/ingame/ui_main_game.h"
 #include "screens/startup/ui_select_stage.h"
 #include "screens/startup/ui_tutorial.h"
 #include "stagerun/bat_player_controller.h"
@@ -146,7 +146,7 @@ void UIResult::Initialize() {
     isSuccess = outcome == GameReason::Success;
     if (outcome == GameReason::Success || outcome == GameReason::Failed) {
         SoundManager::instance->StopSound();
-        StageLinks::Hud()->SetResultWindow();
+        UIMainGame::Find()->SetResultWindow();
         outcome == GameReason::Success ? BuildSuccess() : BuildFailure();
     }
     ClientDataSettings::SerializeJsonDataCommit();
@@ -223,10 +223,10 @@ Routine UIResult::Celebrate() {
     resultDelayTime = kBannerSeconds;
     co_await CountDown(&resultDelayTime);
     resultDelayTime = 0;
-    StageLinks::Hud()->ReleaseResultWindow();
+    UIMainGame::Find()->ReleaseResultWindow();
     CreateChests();
     if (claimBoxCount < treasureBox.size()) {
-        StageLinks::Hud()->ReleaseShine();
+        UIMainGame::Find()->ReleaseShine();
         GetPart("Treasure")->SetActive(true);
         const int count = static_cast<int>(treasureBox.size());
         // Three fit the screen at full size.
