@@ -24,6 +24,18 @@ constexpr double kTailDecibels = -60;
 /// An effect further than this from its kind's median is named.
 constexpr double kKindSpreadLu = 6;
 constexpr float kBotSlopMs = 60;
+/// How much of a clip counts as its onset, which is what has to stand out over the music.
+constexpr double kOnsetSeconds = 0.15;
+/// The sounds that must be heard over everything, and the footsteps for comparison; each is held against the music.
+const char* const kCues[] = {"hitting_baseball_mid",
+                             "hitting_baseball_high",
+                             "hitting_baseball_low",
+                             "throw_ball",
+                             "coin_drop",
+                             "coinup_ingame",
+                             "mission_time_02",
+                             "siren",
+                             "steps_concrete01"};
 constexpr float kBotSeconds = 240;
 
 /// To tenths, or to hundredths for a length.
@@ -48,12 +60,16 @@ Json MeasureClip(const std::string& name) {
     OggReader reader(name);
     std::vector<float> samples;
     for (const std::int16_t sample : reader.Read(reader.Frames())) samples.push_back(sample / 32768.0f);
-    LoudnessMeter meter(reader.Channels(), reader.Rate()), small(reader.Channels(), reader.Rate(), true);
+    LoudnessMeter meter(reader.Channels(), reader.Rate()), small(reader.Channels(), reader.Rate(), true),
+        onset(reader.Channels(), reader.Rate());
     meter.Add(samples);
     small.Add(samples);
+    const auto onsetValues = static_cast<std::size_t>(kOnsetSeconds * reader.Rate()) * reader.Channels();
+    onset.Add(std::span(samples).first(std::min(onsetValues, samples.size())));
     Json clip{{"seconds", Round(reader.Seconds(), 100)},
               {"peak_db", Round(meter.PeakDecibels())},
               {"lufs", Round(meter.Lufs())},
+              {"onset_lufs", Round(onset.Lufs())},
               {"small_speaker_loss_lu", Round(meter.Lufs() - small.Lufs())},
               {"tail_s", Round(TailSeconds(samples, reader.Channels(), reader.Rate()), 100)}};
     if (reader.Channels() == 2) clip["side_db"] = Round(meter.SideAgainstMid());
@@ -135,7 +151,7 @@ Json PlayAndMeasure(Driver& driver, const fs::path& saved, Clock::WallTime date,
             {"lufs", Round(meter->Lufs())}};
 }
 
-Json ReportStage(Driver& driver, int stage) {
+Json ReportStage(Driver& driver, int stage, const Json& clips) {
     const fs::path saved = driver.Options().dataFolder.string() + ".before-loudness";
     fs::remove_all(saved);
     fs::copy(driver.Options().dataFolder, saved, fs::copy_options::recursive);
@@ -152,6 +168,12 @@ Json ReportStage(Driver& driver, int stage) {
                 {"effects_lufs", effects["lufs"]},
                 {"effects_lead_lu", Round(effects["lufs"].get<double>() - music["lufs"].get<double>())},
                 {"effects_peak_db", effects["peak_db"]}};
+    for (const char* cue : kCues) {
+        if (clips.contains(cue)) {
+            report["cues_over_music_lu"][cue] =
+                Round(clips[cue]["onset_lufs"].get<double>() - music["lufs"].get<double>());
+        }
+    }
     // The three passes must have played alike for the figures to belong together.
     report["passes_alike"] = mix["seconds"] == music["seconds"] && mix["seconds"] == effects["seconds"];
     return report;
@@ -162,7 +184,7 @@ const Command kLoudness("loudness", [](Driver& driver, Words& words, Json& answe
     Json& stages = answer["stages"] = Json::object();
     while (words.Count() > 0) {
         const int stage = words.Next<int>();
-        stages[std::to_string(stage)] = ReportStage(driver, stage);
+        stages[std::to_string(stage)] = ReportStage(driver, stage, answer["clips"]);
     }
 });
 
