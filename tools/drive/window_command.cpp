@@ -22,7 +22,8 @@ const Command kWindow("window", [](Driver& driver, Words& words, Json& answer) {
     if (!driver.IsRunning()) Fail("the game has quit");
     // One window serves every run: opening another is not what the game does, and some servers refuse it.
     static bool windowOpen = false;
-    if (!std::exchange(windowOpen, true)) Graphics::Get().Open({.title = "Plonkfield", .vsync = true});
+    if (!std::exchange(windowOpen, true))
+        Graphics::Get().Open({.title = "Plonkfield", .size = driver.Options().size, .vsync = true});
     // 0 asks for vertical sync instead of a rate. The requests are held, and one that repeats the held one changes
     // nothing, so a run is measured best in a driver of its own.
     const Ref<Object> manager = Template::FromText(fmt::format(R"(<Object name="FrameRateProbe">

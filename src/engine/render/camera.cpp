@@ -47,13 +47,20 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
-    return {(viewport.Min() + Vec2(WorldToViewport(point)) * viewport.Size()) * kScreenSize, point.z};
+    return {(viewport.Min() + Vec2(WorldToViewport(point)) * viewport.Size()) * Graphics::Get().Shape().Size(),
+            point.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    return ViewportToWorld({(Vec2(point) / kScreenSize - viewport.Min()) / viewport.Size(), point.z});
+    const Vec2 screen = Graphics::Get().Shape().Size();
+    return ViewportToWorld({(Vec2(point) / screen - viewport.Min()) / viewport.Size(), point.z});
+}
+
+Vec2 Camera::HalfExtent() const {
+    return size * Graphics::Get().Shape().Size() * viewport.Size() / kScreenSize.y;
 }
 
 Affine Camera::Frame() const {
-    return {{size * Aspect(), 0}, {0, size}, Position()};
+    const Vec2 half = HalfExtent();
+    return {{half.x, 0}, {0, half.y}, Position()};
 }

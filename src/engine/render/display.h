@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/letterbox.h"
 #include "engine/render/picture_library.h"
+#include "engine/render/screen_shape.h"
 
 struct SDL_Window;
 

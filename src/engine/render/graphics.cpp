@@ -46,8 +46,8 @@ Display& Graphics::GetDisplay() {
     return device_->display;
 }
 
-Letterbox Graphics::WindowLetterbox() const {
-    return Letterbox(device_ ? device_->display.WindowSize() : offscreenSize_);
+ScreenShape Graphics::Shape() const {
+    return ScreenShape(device_ ? device_->display.WindowSize() : offscreenSize_);
 }
 
 void Graphics::Draw(float tickFraction) {
@@ -60,7 +60,7 @@ Bitmap Graphics::Capture(float tickFraction) {
 }
 
 void Graphics::Paint(float tickFraction, bool patient) {
-    const Letterbox letterbox(GetDisplay().PixelSize());
+    GetDisplay();
     device_->atlas.SetPatient(patient);
     interpolating_ |= tickFraction < 1;
     drawList_.Gather();
@@ -71,8 +71,8 @@ void Graphics::Paint(float tickFraction, bool patient) {
     batch.SetScissor(false);
     batch.Clear(Color::Grey(0));
     batch.SetScissor(true);
-    for (const Camera* camera : cameras_) DrawCamera(*camera, letterbox, Clamp01(tickFraction));
-    DrawOverlay(letterbox, Clamp01(tickFraction));
+    for (const Camera* camera : cameras_) DrawCamera(*camera, Clamp01(tickFraction));
+    DrawOverlay(Clamp01(tickFraction));
     batch.Submit();
     device_->atlas.EndFrame();
     drawCalls_ = device_->batch.TakeDrawCalls();
@@ -94,26 +94,25 @@ void Graphics::RememberPoses() {
     for (Camera* camera : cameras_) camera->history_.Remember(camera->Frame());
 }
 
-glm::ivec2 Graphics::SetViewport(const Rect& part, const Letterbox& letterbox) {
-    // The letterbox counts rows from the top of the window, GL from the bottom.
-    const Vec2 corner(letterbox.Corner().x, device_->display.PixelSize().y - letterbox.Corner().y - letterbox.Size().y);
-    const glm::ivec2 least = glm::round(corner + part.Min() * Vec2(letterbox.Size()));
-    const glm::ivec2 size = glm::max(glm::round(part.Size() * Vec2(letterbox.Size())), 0.0f);
+glm::ivec2 Graphics::SetViewport(const Rect& part) {
+    const Vec2 window = device_->display.PixelSize();
+    const glm::ivec2 least = glm::round(part.Min() * window);
+    const glm::ivec2 size = glm::max(glm::round(part.Size() * window), 0.0f);
     device_->batch.SetViewport(least, size);
     return size;
 }
 
-void Graphics::DrawOverlay(const Letterbox& letterbox, float tickFraction) {
-    const glm::ivec2 size = SetViewport({0, 0, 1, 1}, letterbox);
-    const Rect view = Rect::Around({0, 0}, 2.0f * kScreenSize / kScreenSize.y);
+void Graphics::DrawOverlay(float tickFraction) {
+    const glm::ivec2 size = SetViewport({0, 0, 1, 1});
+    const Rect view = Rect::Around({0, 0}, 2.0f * Shape().Size() / kScreenSize.y);
     device_->batch.SetView(view, 0);
     Painter painter(device_->batch, device_->atlas, view, size.y, tickFraction);
     overlay_(painter);
     device_->batch.Flush();
 }
 
-void Graphics::DrawCamera(const Camera& camera, const Letterbox& letterbox, float tickFraction) {
-    const glm::ivec2 size = SetViewport(camera.viewport, letterbox);
+void Graphics::DrawCamera(const Camera& camera, float tickFraction) {
+    const glm::ivec2 size = SetViewport(camera.viewport);
     if (size.x <= 0 || size.y <= 0 || camera.size <= 0) return;
 
     const float grey = GreyStrength(camera);

@@ -29,8 +29,9 @@ public:
 
     /// The size that an offscreen display will have, and that stands for the window's until one is open.
     void SetOffscreenSize(glm::ivec2 size) { offscreenSize_ = size; }
-    /// Maps mouse and touch positions to the screen and back, with or without a window.
-    Letterbox WindowLetterbox() const;
+    /// The window's shape in screen units; it maps mouse and touch positions to the screen and back, with or without
+    /// a window.
+    ScreenShape Shape() const;
 
     /// Draws the scene `tickFraction` of the way from the tick before last (0) to the last tick (1). A picture drawn
     /// small may show at full size for its first frame or two, while its smaller copy is made.
@@ -57,9 +58,9 @@ private:
 
     void Paint(float tickFraction, bool patient);
     /// Confines drawing to that part of the picture, and gives its size in pixels.
-    glm::ivec2 SetViewport(const Rect& part, const Letterbox& letterbox);
-    void DrawOverlay(const Letterbox& letterbox, float tickFraction);
-    void DrawCamera(const Camera& camera, const Letterbox& letterbox, float tickFraction);
+    glm::ivec2 SetViewport(const Rect& part);
+    void DrawOverlay(float tickFraction);
+    void DrawCamera(const Camera& camera, float tickFraction);
 
     std::optional<PictureLibrary> pictures_;
     FontSet fonts_;

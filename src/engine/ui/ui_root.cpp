@@ -8,7 +8,10 @@ REGISTER_COMPONENT(UIRoot);
 
 namespace {
 
-const Vec2 kWorldSize = Vec2(UIRoot::kWidth, UIRoot::kHeight) / UIRoot::kUnitsPerWorld;
+/// The whole window in UI world units.
+Vec2 WorldSize() {
+    return Graphics::Get().Shape().Size() / UIRoot::kUnitsPerWorld;
+}
 
 }  // namespace
 
@@ -28,18 +31,28 @@ void UIRoot::OnDisable() {
     UISystem::Get().Remove(*this);
 }
 
+Rect UIRoot::Screen() {
+    return Rect::Around({0, 0}, Graphics::Get().Shape().Size());
+}
+
+Rect UIRoot::Anchored() {
+    return Graphics::Get().Shape().Anchored();
+}
+
 Vec2 UIRoot::ToViewport(Vec2 world) {
-    return world / kWorldSize + 0.5f;
+    return world / WorldSize() + 0.5f;
 }
 
 Vec2 UIRoot::FromViewport(Vec2 viewport) {
-    return (viewport - 0.5f) * kWorldSize;
+    return (viewport - 0.5f) * WorldSize();
 }
 
 Vec2 UIRoot::ToWindow(Vec2 world) {
-    return Graphics::Get().WindowLetterbox().ScreenToWindow(ToViewport(world) * kScreenSize);
+    const ScreenShape shape = Graphics::Get().Shape();
+    return shape.ScreenToWindow(world * kUnitsPerWorld + shape.Size() / 2.0f);
 }
 
 Vec2 UIRoot::FromWindow(Vec2 pixels) {
-    return FromViewport(Graphics::Get().WindowLetterbox().WindowToScreen(pixels) / kScreenSize);
+    const ScreenShape shape = Graphics::Get().Shape();
+    return (shape.WindowToScreen(pixels) - shape.Size() / 2.0f) / kUnitsPerWorld;
 }

@@ -35,7 +35,8 @@ protected:
     }
 
     testing::AssertionResult Shows(Vec2 world, uint32_t expected) const {
-        const Vec2 at = Graphics::Get().WindowLetterbox().ScreenToWindow(kScreenSize / 2.0f + world * 20.0f);
+        const ScreenShape shape = Graphics::Get().Shape();
+        const Vec2 at = shape.ScreenToWindow(shape.Size() / 2.0f + world * 20.0f);
         const uint32_t seen = Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
         for (const int shift : {0, 8, 16}) {
             if (std::abs(static_cast<int>(seen >> shift & 255) - static_cast<int>(expected >> shift & 255)) > 2) {
@@ -167,18 +168,30 @@ TEST_F(Drawing, MovesAreInterpolatedButJumpsAreNot) {
     EXPECT_TRUE(Shows({-20, 0}, 0xffffff));
 }
 
-TEST_F(Drawing, ATallWindowGetsBarsAndPointsStillMap) {
-    Graphics::Get().SetOffscreenSize({640, 640});
+TEST_F(Drawing, AWindowOfAnyShapeIsFilledAndShowsTheSameMiddle) {
+    // At 18 units the camera sees 16:9 of the street; a wider window sees further along it, a taller one more above
+    // and below, and the street keeps its scale to the window's height or, when taller, its width.
     Camera::Main()->clear = Color::Hex(0x0000ff);
     camera_->SetXY({100, 0});
     Build("<Mesh name='Mark' position='116 9' image='shapes/square'/>");
-    Shoot();
-    EXPECT_EQ(Pixel(320, 139), 0u);
-    EXPECT_EQ(Pixel(320, 140), 0x0000ffu);
-    EXPECT_EQ(Pixel(480, 230), 0xffffffu);
-    const Vec3 world = Camera::Main()->ScreenToWorld({Graphics::Get().WindowLetterbox().WindowToScreen({480, 230}), 0});
-    EXPECT_NEAR(world.x, 116, 1e-3);
-    EXPECT_NEAR(world.y, 9, 1e-3);
+    const struct {
+        glm::ivec2 window;
+        Vec2 half;  // What the camera sees to each side and above, in world units.
+    } cases[] = {{{1280, 720}, {32, 18}}, {{2560, 1080}, {128 / 3.0f, 18}}, {{2400, 1080}, {40, 18}},
+                 {{1024, 768}, {32, 24}}, {{1280, 800}, {32, 20}},          {{640, 640}, {32, 32}}};
+    for (const auto& [window, half] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Graphics::Get().Open({.size = window, .vsync = false, .offscreen = true});
+        Shoot();
+        EXPECT_LT(glm::distance(Camera::Main()->HalfExtent(), half), 1e-3f);
+        for (const glm::ivec2 corner : {glm::ivec2(0), window - 1}) EXPECT_EQ(Pixel(corner.x, corner.y), 0x0000ffu);
+        const ScreenShape shape = Graphics::Get().Shape();
+        const Vec2 mark = shape.ScreenToWindow(Camera::Main()->WorldToScreen({116, 9, 0}));
+        EXPECT_EQ(Pixel(static_cast<int>(mark.x), static_cast<int>(mark.y)), 0xffffffu);
+        EXPECT_NEAR(mark.x, window.x / 2.0f + 16 * window.x / (2 * half.x), 0.01f);
+        const Vec3 world = Camera::Main()->ScreenToWorld({shape.WindowToScreen(mark), 0});
+        EXPECT_LT(glm::distance(Vec2(world), {116, 9}), 1e-3f);
+    }
 }
 
 TEST_F(Drawing, TextKeepsItsColoursWhenTheAtlasOverflowsInMidPicture) {

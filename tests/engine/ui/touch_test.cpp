@@ -149,7 +149,8 @@ TEST_F(Touching, ASliderFollowsTheFingerAndReportsOnlyChanges) {
     EXPECT_EQ(Heard(), "=0.25=1.00-Track");
 }
 
-TEST_F(Touching, ReportsAreInTheLetterboxedWindowsPixels) {
+TEST_F(Touching, ReportsAreInTheWindowsPixelsAtItsShape) {
+    // A 4:3 window is 1280 units wide and 960 high: no bars, and the middle keeps its place and scale.
     Graphics::Get().SetOffscreenSize({640, 480});
     Build("<Panel name='Screen'>" + Key("Covered") + Key("A") + Key("Away", "position='900 0'") +
           Key("Half", "position='-640 0'") + "</Panel>");
@@ -161,6 +162,28 @@ TEST_F(Touching, ReportsAreInTheLetterboxedWindowsPixels) {
     EXPECT_LT(glm::distance(reports[1].rect.Min(), {295, 215}), 0.01f);
     EXPECT_NEAR(reports[2].rect.width, 25, 0.01f);
     EXPECT_EQ(UISystem::Get().TouchAreaAt(reports[2].tapPoint), Find("Half"));
+}
+
+TEST_F(Touching, AKeyInACornerTakesTheTouchesOfThatCornerAfterEveryResize) {
+    // Beyond 2560 × 1080 the corners keep to a middle of that shape.
+    Build("<Widget name='Keeper'><Anchor side='topRight'/>" + Key("Corner", "pivot='topRight'") + "</Widget>");
+    const struct {
+        glm::ivec2 window;
+        Vec2 corner;  // The top right of the picture, in its pixels.
+    } cases[] = {{{1280, 720}, {1280, 0}},
+                 {{2560, 1080}, {2560, 0}},
+                 {{1024, 768}, {1024, 0}},
+                 {{3840, 1080}, {3200, 0}},
+                 {{1280, 720}, {1280, 0}}};
+    for (const auto& [window, corner] : cases) {
+        Graphics::Get().SetOffscreenSize(window);
+        engine_.Tick();
+        const float pixelsPerUnit = window.y / std::max(720.0f, 1280.0f * window.y / window.x);
+        const Vec2 inside = corner + Vec2(-50, 50) * pixelsPerUnit;
+        EXPECT_EQ(UISystem::Get().TouchAreaAt(inside), Find("Corner")) << window.x << "x" << window.y;
+        EXPECT_EQ(UISystem::Get().TouchAreaAt(inside + Vec2(-100, 0) * pixelsPerUnit), nullptr);
+        EXPECT_LT(glm::distance(UIRoot::FromWindow(UIRoot::ToWindow({0.3f, -0.2f})), {0.3f, -0.2f}), 1e-4f);
+    }
 }
 
 }  // namespace

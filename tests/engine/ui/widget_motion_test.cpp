@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/render/graphics.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -91,6 +94,28 @@ TEST_F(WidgetMotion, AnAnchorFollowsAnEdgeAndAPivotChangesInPlace) {
     TweenWidth::Begin(balloon, 0.1f, 500);
     engine_.Run(0.1f);
     EXPECT_LT(glm::distance(Vec2(Find("Arrow")->Position()) * UIRoot::kUnitsPerWorld, {390, -45}), 0.01f);
+}
+
+TEST_F(WidgetMotion, ScreenAnchorsReachTheEdgesOfEveryShapeAndBackdropsCoverIt) {
+    // A group laid out for 16:9 keeps its place there; a backdrop grows evenly until no edge of the window is bare.
+    Build(R"(<Widget name='TopLeft'><Anchor side='topLeft' offset='640 -360'/></Widget>
+             <Widget name='Bottom'><Anchor side='bottom' offset='0 40'/></Widget>
+             <Sprite name='Backdrop' size='1280 720'><Anchor cover='true'/></Sprite>)");
+    const struct {
+        glm::ivec2 window;
+        Vec2 topLeft, bottom;
+        float cover;
+    } cases[] = {{{1920, 1080}, {0, 0}, {0, -320}, 1},           {{2560, 1080}, {-640 / 3.0f, 0}, {0, -320}, 4 / 3.0f},
+                 {{1024, 768}, {0, 120}, {0, -440}, 4 / 3.0f},   {{1280, 800}, {0, 40}, {0, -360}, 10 / 9.0f},
+                 {{3840, 1080}, {-640 / 3.0f, 0}, {0, -320}, 2}, {{720, 720}, {0, 120}, {0, -440}, 16 / 9.0f}};
+    for (const auto& [window, topLeft, bottom, cover] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Graphics::Get().SetOffscreenSize(window);
+        engine_.Tick();
+        EXPECT_LT(glm::distance(Vec2(Find("TopLeft")->LocalPosition()), topLeft), 0.01f);
+        EXPECT_LT(glm::distance(Vec2(Find("Bottom")->LocalPosition()), bottom), 0.01f);
+        EXPECT_NEAR(Find("Backdrop")->LocalScale().x, cover, 1e-4f);
+    }
 }
 
 }  // namespace
