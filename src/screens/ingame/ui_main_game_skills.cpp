@@ -225,7 +225,8 @@ void UIMainGame::StartCutIn() {
             .SetEase(Ease::OutExpo)
             .SetDelay(kCutInDelaySeconds);
     };
-    slide("ActiveBG", {-UIRoot::kWidth, 0, 0}, Vec3(0));
+    // The band covers the screen, so it starts its own width to the left, wherever the screen's edge lies.
+    slide("ActiveBG", {-UIRoot::kWidth * GetPart("ActiveBG")->LocalScale().x, 0, 0}, Vec3(0));
     slide("ActiveLumo", {-1000, kDebtorY, 0}, {-140, kDebtorY, 0}).OnFinished({this, &UIMainGame::ActiveLumoStart});
     for (const char* part : {"ActiveLumoBalloon", "ActiveLumoMessage"}) GetPart(part)->SetLocalScale(0);
     SoundManager::instance->PlaySound("lumo_dir", false, 0.1f);

@@ -144,9 +144,12 @@ void UISelectStage::CreateStages() {
         stageDataList.push_back(node->GetComponent<StageLevelData>());
         vecPathList.push_back(place + Vec3(0, kRoadAboveNode, 0));
     }
-    const float length = std::max(UIRoot::kWidth, kNodeSpacing * Stages().size());
-    GetScrollView("DragPanel")
-        ->SetContentBounds(Rect::Around({(length - UIRoot::kWidth) / 2, 0}, {length, UIRoot::kHeight}));
+    // The road fills the screen, whatever its shape, and ends at its edges.
+    const Vec2 screen = UIRoot::Screen().Size();
+    const float length = std::max(screen.x, kNodeSpacing * Stages().size());
+    const Ref<ScrollView> road = GetScrollView("DragPanel");
+    road->SetClipRegion({0, 0, screen});
+    road->SetContentBounds(Rect::Around({(length - screen.x) / 2, 0}, {length, screen.y}));
 }
 
 void UISelectStage::DestroyStage() {
