@@ -184,7 +184,7 @@ TEST_F(Drawing, AWindowOfAnyShapeIsFilledAndShowsTheSameMiddle) {
         Graphics::Get().Open({.size = window, .vsync = false, .offscreen = true});
         Shoot();
         EXPECT_LT(glm::distance(Camera::Main()->HalfExtent(), half), 1e-3f);
-        for (const glm::ivec2 corner : {glm::ivec2(0), window - 1}) EXPECT_EQ(Pixel(corner.x, corner.y), 0x0000ffu);
+        for (const glm::ivec2& corner : {glm::ivec2(0), window - 1}) EXPECT_EQ(Pixel(corner.x, corner.y), 0x0000ffu);
         const ScreenShape shape = Graphics::Get().Shape();
         const Vec2 mark = shape.ScreenToWindow(Camera::Main()->WorldToScreen({116, 9, 0}));
         EXPECT_EQ(Pixel(static_cast<int>(mark.x), static_cast<int>(mark.y)), 0xffffffu);
