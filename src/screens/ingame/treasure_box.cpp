@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/schema.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget_tween.h"
 #include "presentation/ui/gui_manager.h"
@@ -40,10 +41,14 @@ constexpr float kOpeningSeconds = 1;
 constexpr float kPopOutSeconds = 0.3f;
 constexpr float kClosedScale = 0.05f;
 constexpr float kFadeSeconds = 0.2f;
-constexpr float kCoinSettleSeconds = 1.7f, kCoinRockSeconds = 1, kCoinRockDegrees = 6;
+constexpr float kCoinSettleSeconds = 1.7f, kCoinRockSeconds = 1;
+/// Where the coins rock to and back, in degrees about x, y and z.
+constexpr Vec3 kCoinRock{-90, -20, 0};
 constexpr float kLevelUpWaitSeconds = 0.5f;
 constexpr float kPreviewScale = 48;
 constexpr float kPreviewExtraTurn = 30;
+/// The bat's place in its holder, in UI units.
+constexpr Vec3 kPreviewOffset{-60, 0, 0};
 
 /// The bats of that grade, or of the nearest one that has any, the lower first.
 std::vector<BatData*> BatsNear(ItemGrade grade) {
@@ -129,6 +134,7 @@ void TreasureBox::GrantBat(ItemGrade grade) {
     GetLabel("LevelLabel")->SetText(std::to_string(bat.CurrentSkillLevel()));
     BatObject = bat.lobbyBatObject.Instantiate(BatRoot);
     if (!BatObject) return;
+    BatObject->SetLocalPosition(kPreviewOffset);
     BatObject->SetLocalScale(kPreviewScale);
     // Turned further than in the shop, so that it rocks about the upright.
     BatObject->SetLocalEuler(bat.UIRot + Vec3(0, 0, kPreviewExtraTurn));
@@ -196,10 +202,9 @@ Routine TreasureBox::RockCoins() {
     goldAppearDelay = kCoinSettleSeconds;
     co_await CountDown(&goldAppearDelay);
     goldAppearDelay = 0;
-    TweenRotation::Begin(GoldObject, kCoinRockSeconds, kCoinRockDegrees)
-        .From(-kCoinRockDegrees)
-        .SetEase(Ease::InOutSine)
-        .PingPong();
+    // The coins stop their settling and rock on their own.
+    for (Animator* animator : GoldRoot->GetComponentsInChildren<Animator>(Search::All)) animator->SetEnabled(false);
+    Tween::Rotate(GoldObject, kCoinRock, kCoinRockSeconds).Easing(Ease::InOutSine).Yoyo();
 }
 
 void TreasureBox::ResultTreasure() {
