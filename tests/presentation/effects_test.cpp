@@ -1,5 +1,7 @@
 #include "data/state/client_data_settings.h"
+#include "engine/core/clock.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -186,6 +188,40 @@ TEST_F(Debris, ABoxIsEarnedAtOnceAndOneTakenBackIsNotCollectedEarly) {
     EXPECT_EQ(ParticleSystemManager::instance->PlayingEffects(), std::vector<std::string>{"chest_effect"});
     EXPECT_FALSE(WaitUntil(collected, 2.9f));
     EXPECT_TRUE(WaitUntil(collected, 0.3f));
+}
+
+TEST_F(Debris, ABlastInThePictureJoltsTheCameraAndOneOutOfSightDoesNot) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 rest = camera->GetObject()->Position();
+    const auto farthestJolt = [&](float seconds) {
+        float most = 0;
+        for (float t = 0; t < seconds; t += Clock::kTickSeconds) {
+            Tick();
+            most = std::max(most, glm::distance(camera->GetObject()->Position(), rest));
+        }
+        return most;
+    };
+    ParticleSystemManager::instance->SpawnParticleSystem("bomb_explosion", {Vec2(rest) + Vec2(40, -300), 0});
+    EXPECT_EQ(farthestJolt(0.3f), 0) << "out of sight";
+    ParticleSystemManager::instance->SpawnParticleSystem("bomb_explosion", {Vec2(rest) + Vec2(6, -4), 0});
+    EXPECT_GT(farthestJolt(0.3f), 0.2f);
+    farthestJolt(0.5f);
+    EXPECT_EQ(camera->GetObject()->Position(), rest) << "it settles where it was";
+}
+
+TEST_F(Debris, ANumberStaysInsideThePictureWhateverWasHit) {
+    const Rect view = Camera::Main()->WorldRect();
+    const float middle = view.Center().x, inset = 5;
+    const struct {
+        float x, shownX;
+    } cases[] = {{middle, middle},
+                 {view.Max().x + 3, view.Max().x - inset},
+                 {view.Max().x - 1, view.Max().x - inset},
+                 {view.Min().x - 8, view.Min().x + inset}};
+    for (const auto& c : cases) {
+        Pieces().SpawnTextObjectParticle({c.x, 2, 0}, 14, TextType::Damage, false);
+        EXPECT_FLOAT_EQ(Pieces().ActivePieces(Kind::Text).back()->Position().x, c.shownX) << c.x;
+    }
 }
 
 TEST_F(Debris, ANumberTakenBackStartsAfresh) {

@@ -420,9 +420,12 @@ TEST_F(Lobby, ChestsArePaidForOnceAndClaimedAfterTheLastIsOpen) {
 
     const auto chests = popup->boxObject->GetComponentsInChildren<TreasureBox>();
     ASSERT_EQ(chests.size(), 3u);
-    for (const int x : {290, 640, 990}) {
+    const int xs[] = {290, 640, 990};
+    for (size_t i = 0; i < chests.size(); ++i) {
         EXPECT_FALSE(popup->GetPart("ClaimButton")->IsActive());
-        Do("tap {} 400; wait 1.5", x);
+        EXPECT_TRUE(chests[i]->GetPart("TapHint")->IsActive()) << "a closed chest asks for its tap";
+        Do("tap {} 400; wait 1.5", xs[i]);
+        EXPECT_FALSE(chests[i]->GetPart("TapHint")->IsActive()) << i;
     }
     Do("tap UITreasurePopup/ClaimButton; wait 0.5; expect UIMainScene/Cash 0; tap UITreasurePopup/CloseButton");
     EXPECT_EQ(popup->boxObject->ChildCount(), 0);
