@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/ball_kind.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/physics/body.h"
 #include "presentation/effects/particle_system_data.h"
@@ -56,7 +57,7 @@ struct BaseballState {
     bool isBigBall = false, isPitching = false, isSplit = false, isMagnet = false;
     bool isPowerShot = false, isEephusBall = false, isStunShot = false;
     float stunDealySec = 0;
-    std::string BaseballTypeName = "BaseballDefault";
+    std::string BaseballTypeName{BallKind::kDefault};
     /// The portal that it last came out of.
     Ref<Body> LastWormHoleBody;
 

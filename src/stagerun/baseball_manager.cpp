@@ -53,9 +53,9 @@ void BaseballManager::OnSceneEventChanged(SceneReason reason) {
         }
         SkillManager::instance->RefreshEquipBaseballSkill();
     } else {
-        OnEquipBaseball(SkillSlot::kBossBall, "BaseballNunu");
-        OnEquipBaseball(SkillSlot::kZombieBall, "BaseballPropeller");
-        OnEquipBaseball(SkillSlot::kMachineBall, "BaseballMachine");
+        OnEquipBaseball(SkillSlot::kBossBall, std::string(BallKind::kNunu));
+        OnEquipBaseball(SkillSlot::kZombieBall, std::string(BallKind::kPropeller));
+        OnEquipBaseball(SkillSlot::kMachineBall, std::string(BallKind::kMachine));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "waves/block_object_component.h"
 
 #include "data/state/client_data_settings.h"
+#include "data/tables/ball_kind.h"
 #include "data/tables/block_data_settings.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -136,7 +137,7 @@ bool BlockObjectComponent::OnBlockHit(SKillParameters& skillParam, const Hit& hi
     SkillManager::instance->GetBaseballLinearDamage(skillParam, nullptr, this);
     const float damage =
         SkillManager::instance->CalculateBallDamage(skillParam, std::floor(HitSpeed(hit)) * 0.01f, 0, false);
-    if (skillParam.MainType == "BaseballFire") IgniteBarrel();
+    if (skillParam.MainType == BallKind::kFire) IgniteBarrel();
     if (Health < kUnbreakableHealth) {
         ObjectParticleManager::instance->SpawnTextObjectParticle({hit.fA.GetBody()->Position(), 0},
                                                                  static_cast<int>(damage), TextType::Damage, true);

@@ -1,3 +1,4 @@
+#include "data/tables/ball_kind.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
@@ -127,7 +128,7 @@ void ZombieController::OnBatHit() {
 }
 
 void ZombieController::SetMineSkill(SKillParameters& skillParam) {
-    if (skillParam.MainType != "BaseballMine" || !skillParam.PickMine) return;
+    if (skillParam.MainType != BallKind::kMine || !skillParam.PickMine) return;
     SkillManager::instance->GetBaseballLinearDamage(skillParam, this, nullptr);
     const float damage = RoundToInt(skillParam.Damage);
     zombieHealth -= damage;

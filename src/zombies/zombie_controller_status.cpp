@@ -1,3 +1,4 @@
+#include "data/tables/ball_kind.h"
 #include "data/tables/player_data_settings.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/core/clock.h"
@@ -90,7 +91,7 @@ void ZombieController::UpdateColors() {
 }
 
 void ZombieController::SetSlowSkill(const SKillParameters& skillParam) {
-    const SKillParameters& source = SourceOf(skillParam, "BaseballIce", slow);
+    const SKillParameters& source = SourceOf(skillParam, BallKind::kIce, slow);
     if (&source != &skillParam && source.SlowDelaySec <= 0) return;
     slow = true;
     slowDelaySec = source.SlowDelaySec;
@@ -111,7 +112,7 @@ void ZombieController::UpdateSlow() {
 }
 
 void ZombieController::SetFireDealSkill(const SKillParameters& skillParam) {
-    const SKillParameters& source = SourceOf(skillParam, "BaseballFire", fire);
+    const SKillParameters& source = SourceOf(skillParam, BallKind::kFire, fire);
     if (source.FireDelaySec <= 0) return;
     fire = true;
     MaxFireDelaySec = source.FireDelaySec;
@@ -167,7 +168,7 @@ void ZombieController::ReleaseBurnEffects() {
 }
 
 void ZombieController::SetPoisonDealSkill(const SKillParameters& skillParam) {
-    const SKillParameters& source = SourceOf(skillParam, "BaseballPoison", poison);
+    const SKillParameters& source = SourceOf(skillParam, BallKind::kPoison, poison);
     if (source.PoisonDelaySec <= 0) return;
     poison = true;
     poisonDeath = false;
@@ -226,7 +227,7 @@ void ZombieController::EndEffectsOfTheLiving() {
 }
 
 void ZombieController::SetCureSkill(const SKillParameters& skillParam, float& damage) {
-    if (skillParam.MainType != "Cure") return;
+    if (skillParam.MainType != BallKind::kCure) return;
     damage = 0;
     cure = true;
 }

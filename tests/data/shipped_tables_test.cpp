@@ -2,6 +2,7 @@
 
 #include "app/data_manager.h"
 #include "data/tables/active_skill_data_settings.h"
+#include "data/tables/ball_kind.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/block_data_settings.h"
 #include "data/tables/car_data_settings.h"
@@ -97,6 +98,8 @@ TEST_F(ShippedTables, KeepToWhatTheGameAssumes) {
     int shopIndex = 0;
     for (const auto& [type, ball] : BaseballDataSettings::instance->DicBaseballData) {
         ExpectLevelsInOrder(ball.DicSkillParameters, type);
+        // The rules give an unknown kind no cooldown and no record of the zombies that it has hit.
+        EXPECT_TRUE(BallKind::IsKnown(type)) << type << " is no kind of ball that the rules know";
         EXPECT_LT(ball.AchievementIndex, achievements) << type;
         EXPECT_TRUE(ball.ShopIndex == 0 || ball.ShopIndex == ++shopIndex) << type;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/state/records.h"
+#include "data/tables/ball_kind.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/scene/component.h"
 
@@ -48,7 +49,7 @@ struct BaseballData {
 /// The kinds of ball, by type name.
 class BaseballDataSettings : public Singleton<BaseballDataSettings> {
 public:
-    static constexpr const char* kStartingBall = "BaseballDefault";
+    static constexpr const char* kStartingBall = BallKind::kDefault.data();
 
     static BallRecord& BallRecordData();
     static void SaveBallRecord();

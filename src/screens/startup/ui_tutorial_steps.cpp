@@ -1,4 +1,5 @@
 #include "data/state/client_data_settings.h"
+#include "data/tables/ball_kind.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/string_data_settings.h"
 #include "engine/core/clock.h"
@@ -87,7 +88,7 @@ void Pulse(Ref<Widget> widget) {
 }
 
 BaseballData& GiveIceBall() {
-    BaseballData& ice = BaseballDataSettings::instance->DicBaseballData["BaseballIce"];
+    BaseballData& ice = BaseballDataSettings::instance->DicBaseballData[std::string(BallKind::kIce)];
     ice.SetOwned();
     ice.Newball = true;
     return ice;

@@ -1,5 +1,6 @@
 #include "waves/skills/parachute_item_component.h"
 
+#include "data/tables/ball_kind.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/particle_system_manager.h"
@@ -13,8 +14,8 @@ REGISTER_COMPONENT(ParachuteItemComponent);
 
 namespace {
 
-constexpr const char* kBallOfKind[] = {"BaseballIce",         "BaseballFire", "BaseballSplit",
-                                       "BaseballPenetration", "BaseballMine", "BaseballBomb"};
+constexpr std::string_view kBallOfKind[] = {BallKind::kIce,         BallKind::kFire, BallKind::kSplit,
+                                            BallKind::kPenetration, BallKind::kMine, BallKind::kBomb};
 constexpr float kHoverSeconds = 2, kFlightSeconds = 1;
 constexpr Vec3 kGlowPlace{0, -0.8f, 3};
 

@@ -1,5 +1,6 @@
 #include "zombies/bosses/mike_zombie_component.h"
 
+#include "data/tables/ball_kind.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/core/clock.h"
@@ -143,11 +144,11 @@ float MikeZombieComponent::HeadDamage(SKillParameters& skillParam, const Hit& hi
                    std::max(PlayerDataSettings::CurrentPlayer().CurrentParameters().AddHitAllBaseballDamage, 0.0f);
 
     float ratio = std::max(bat.AddDamageRatio, 0.0f);
-    if (skillParam.MainType == "BaseballDefault") {
+    if (skillParam.MainType == BallKind::kDefault) {
         ratio += std::max(PetDataSettings::CurrentPet().CurrentParameters().AddDefaultBallDamageRatio, 0.0f);
     }
     damage += damage * ratio;
-    if (skillParam.MainType == "BaseballPenetration" && skillParam.PenetrationCount++ > 0) {
+    if (skillParam.MainType == BallKind::kPenetration && skillParam.PenetrationCount++ > 0) {
         damage -= damage * skillParam.PenetrationDamageReduction / 100;
     }
     if (bat.LifeStealRatio > 0) PlayerManager::instance->SetAddPlayerHealth(damage * bat.LifeStealRatio);

@@ -1,5 +1,6 @@
 #include "zombies/special/barrel_zombie_component.h"
 
+#include "data/tables/ball_kind.h"
 #include "data/tables/skill_parameters.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
@@ -132,7 +133,7 @@ void BarrelZombieComponent::OnHitHead(float damage, const Hit& hit) {
 }
 
 void BarrelZombieComponent::SetFireDealSkill(const SKillParameters& skillParam) {
-    if (skillParam.MainType != "BaseballFire") return;
+    if (skillParam.MainType != BallKind::kFire) return;
     BoomEvent();
     rage = true;
     SetTrigger("RageTrigger");

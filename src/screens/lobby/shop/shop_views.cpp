@@ -1,3 +1,4 @@
+#include "data/tables/ball_kind.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
@@ -41,8 +42,8 @@ std::string GetBaseballTooltip(const BaseballData& ball) {
     const auto fill = [&](float first, float second) {
         return fmt::format(fmt::runtime(ball.Tooltip), Plain(first), Plain(second));
     };
-    if (ball.TypeName == "BaseballIce") return fill(level.SpeedReductionRatio * 100, level.SlowDelaySec);
-    if (ball.TypeName == "BaseballFire") return fill(level.FireDeal, level.FireDelaySec);
+    if (ball.TypeName == BallKind::kIce) return fill(level.SpeedReductionRatio * 100, level.SlowDelaySec);
+    if (ball.TypeName == BallKind::kFire) return fill(level.FireDeal, level.FireDelaySec);
     return "";
 }
 
