@@ -108,5 +108,5 @@ double LoudnessMeter::PeakDecibels() const {
 }
 
 double LoudnessMeter::SideAgainstMid() const {
-    return channels_ == 2 && mid_ > 0 ? 10 * std::log10(std::max(side_, 1e-30) / mid_) : kSilence;
+    return channels_ == 2 && mid_ > 0 ? std::max(kSilence, 10 * std::log10(side_ / mid_)) : kSilence;
 }
