@@ -26,6 +26,16 @@ float Rms(std::span<const std::int16_t> samples) {
     return static_cast<float>(std::sqrt(energy / static_cast<double>(std::max<std::size_t>(samples.size(), 1))));
 }
 
+/// What comes after the last hundredth of a second louder than -60 dBFS.
+float QuietTailSeconds(const fs::path& file) {
+    OggReader reader(file.stem(), file);
+    const std::vector<std::int16_t> samples = reader.Read(reader.Frames());
+    const auto window = static_cast<std::size_t>(reader.Rate() / 100 * reader.Channels());
+    std::size_t end = samples.size();
+    while (end >= window && Rms(std::span(samples).subspan(end - window, window)) < 0.001f) end -= window;
+    return static_cast<float>(samples.size() - end) / static_cast<float>(reader.Rate() * reader.Channels());
+}
+
 Heard Listen(const fs::path& file) {
     OggReader reader(file.stem(), file);
     std::vector<std::int16_t> samples = reader.Read(reader.Frames());
@@ -63,4 +73,36 @@ TEST(SoundBake, EveryWaveSweepsTheWholeLengthBothWays) {
             EXPECT_GT(heard.secondHalf, heard.firstHalf * 0.7f) << name;
         }
     }
+}
+
+TEST(SoundBake, AFinishedSoundEndsWhereItFallsBelowSixtyDecibelsAndALoopKeepsItsLength) {
+    TempFolder folder;
+    ASSERT_TRUE(Bake(folder,
+                     "[bell]\nhit synth 0.3 sine 880\nfx reverb 80\n"
+                     "[chime] -12dB\nhit synth 0.5 triangle 1320\nfx reverb 50\n"
+                     "[beat] loop=1\nhit synth 0.1 sine 440/220\n"));
+    for (const char* name : {"bell", "chime"}) {
+        const fs::path file = folder / "baked/audio" / (std::string(name) + ".ogg");
+        // A reverb's tail runs on for two seconds below that; what is left is the fade-out and the encoder's slack.
+        EXPECT_LT(QuietTailSeconds(file), 0.1) << name;
+        EXPECT_GT(Listen(file).seconds, 0.3) << name;
+    }
+    EXPECT_NEAR(Listen(folder / "baked/audio/beat.ogg").seconds, 1, 0.001);
+}
+
+TEST(SoundBake, ATunesPartsStandApartInStereo) {
+    TempFolder folder;
+    folder.Write("source/music/duet.abc",
+                 "X:1\nT:Duet\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 73\n"
+                 "|: c2 e2 g2 e2 | d2 f2 a2 f2 :|\nV:2\n%%MIDI program 32\n|: C,4 G,,4 | D,4 A,,4 :|\n");
+    ASSERT_TRUE(Bake(folder, "[tick]\nhit synth 0.05 sine 2000\n"));
+    OggReader reader("duet", folder / "baked/audio/duet.ogg");
+    ASSERT_EQ(reader.Channels(), 2);
+    const std::vector<std::int16_t> samples = reader.Read(reader.Frames());
+    double mid = 0, side = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        mid += std::pow((samples[i] + samples[i + 1]) / 2.0, 2);
+        side += std::pow((samples[i] - samples[i + 1]) / 2.0, 2);
+    }
+    EXPECT_GT(10 * std::log10(side / mid), -20);
 }
