@@ -92,6 +92,8 @@ TEST_P(RecordedRuns, AnswerAsRecorded) {
         ASSERT_TRUE(out.flush()) << "can't write " << recording;
         return;
     }
+    ASSERT_TRUE(std::filesystem::exists(recording))
+        << script.string() << " has no recording; make one with\n  " << kRecordAgain;
     const std::vector<std::string> recorded = ReadLines(recording);
     std::vector<std::string> report;
     for (size_t i = 0; i < std::max(exchanges.size(), recorded.size()); ++i) {
