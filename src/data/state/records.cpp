@@ -2,9 +2,6 @@
 
 #include "data/state/client_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
-#include "foundation/serialization/serial_type.h"
-
-using Kestrix::FieldList;
 
 namespace {
 
@@ -14,10 +11,6 @@ Entry& EntryOf(std::map<Key, Entry>& entries, const Key& id) {
 }
 
 }  // namespace
-
-void StageProgress::ListFields(FieldList& fields) {
-    fields.Add("ID", ID).Add("ClearType", ClearType).Add("StarCount", StarCount).Add("HighScore", HighScore);
-}
 
 void StageProgress::SetStar(int count) {
     if (StarCount >= count) return;
@@ -37,50 +30,12 @@ void StageProgress::SetHighScore(int score) {
     ClientDataSettings::SaveStageRecordData();
 }
 
-void CostumeProgress::ListFields(FieldList& fields) {
-    fields.Add("costumeID", costumeID).Add("Owned", Owned).Add("CurrentSkillLevel", CurrentSkillLevel);
-}
-
-void TeamMemberProgress::ListFields(FieldList& fields) {
-    fields.Add("ID", ID)
-        .Add("Owned", Owned)
-        .Add("CurrentLevel", CurrentLevel)
-        .Add("CurrentExp", CurrentExp)
-        .Add("CurrentCostumeID", CurrentCostumeID);
-}
-
-void PlayerProgress::ListFields(FieldList& fields) {
-    TeamMemberProgress::ListFields(fields);
-    fields.Add("DicCostumeData", DicCostumeData);
-}
-
 PlayerCostumeProgress& PlayerProgress::GetCostumeProgress(int costumeId) {
     return EntryOf(DicCostumeData, costumeId);
 }
 
-void PetProgress::ListFields(FieldList& fields) {
-    TeamMemberProgress::ListFields(fields);
-    fields.Add("DicCostumeData", DicCostumeData);
-}
-
 PetCostumeProgress& PetProgress::GetCostumeProgress(int costumeId) {
     return EntryOf(DicCostumeData, costumeId);
-}
-
-void BatProgress::ListFields(FieldList& fields) {
-    fields.Add("ID", ID).Add("Owned", Owned).Add("CurrentSkillLevel", CurrentSkillLevel);
-}
-
-void BallProgress::ListFields(FieldList& fields) {
-    fields.Add("TypeName", TypeName).Add("Owned", Owned).Add("CurrentSkillLevel", CurrentSkillLevel);
-}
-
-void MonsterProgress::ListFields(FieldList& fields) {
-    fields.Add("ID", ID).Add("WantedType", WantedType);
-}
-
-void AchieveProgress::ListFields(FieldList& fields) {
-    fields.Add("AchieveID", AchieveID).Add("AchieveReward", AchieveReward);
 }
 
 void AchieveProgress::SetAchieveReward(int reward) {
@@ -88,56 +43,28 @@ void AchieveProgress::SetAchieveReward(int reward) {
     LevelDesignDataSettings::SaveAchieveRecordData();
 }
 
-void StageRecord::ListFields(FieldList& fields) {
-    fields.Add("DicStageProcess", DicStageProcess);
-}
-
 StageProgress& StageRecord::GetProgress(int id) {
     return EntryOf(DicStageProcess, id);
-}
-
-void PlayerRecord::ListFields(FieldList& fields) {
-    fields.Add("DicPlayerProcess", DicPlayerProcess);
 }
 
 PlayerProgress& PlayerRecord::GetProgress(const std::string& id) {
     return EntryOf(DicPlayerProcess, id);
 }
 
-void PetRecord::ListFields(FieldList& fields) {
-    fields.Add("DicPetProcess", DicPetProcess);
-}
-
 PetProgress& PetRecord::GetProgress(const std::string& id) {
     return EntryOf(DicPetProcess, id);
-}
-
-void BatRecord::ListFields(FieldList& fields) {
-    fields.Add("DicBatProcess", DicBatProcess);
 }
 
 BatProgress& BatRecord::GetProgress(const std::string& id) {
     return EntryOf(DicBatProcess, id);
 }
 
-void BallRecord::ListFields(FieldList& fields) {
-    fields.Add("DicBallProcess", DicBallProcess);
-}
-
 BallProgress& BallRecord::GetProgress(const std::string& id) {
     return EntryOf(DicBallProcess, id);
 }
 
-void MonsterRecord::ListFields(FieldList& fields) {
-    fields.Add("DicMonsterProcess", DicMonsterProcess);
-}
-
 MonsterProgress& MonsterRecord::GetProgress(int id) {
     return EntryOf(DicMonsterProcess, id);
-}
-
-void AchieveRecord::ListFields(FieldList& fields) {
-    fields.Add("DicAchieveProcess", DicAchieveProcess);
 }
 
 AchieveProgress& AchieveRecord::GetProgress(int id) {
