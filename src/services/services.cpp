@@ -50,7 +50,8 @@ struct Services::Parts : Tracked, Current<Parts> {
         : settings(ReadSettings(options)),
           folder(FolderOf(options)),
           preferences(folder.Path(), [this] { return folder.TryToHold(); }),
-          cloud(folder.Path() / settings.Text("CloudFolder"), settings, preferences, results, options.headless),
+          cloud(folder.Path() / settings.Text("CloudFolder"), settings, preferences, results,
+                options.headless && !options.threadedDisk),
           device(MakeDevice(options.headless)) {}
 
     void EndTick() {

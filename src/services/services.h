@@ -16,10 +16,13 @@ class Settings;
 struct ServiceOptions {
     /// Empty for the player's own: `$XDG_DATA_HOME/plonkfield`.
     std::filesystem::path dataFolder;
-    /// For tests and the driver: a HeadlessDevice stands in for the machine.
+    /// For tests and the driver: a HeadlessDevice stands in for the machine, and the writes that wait for the disk are
+    /// made at once, so that runs repeat.
     bool headless = false;
     /// Settings that hold over both settings files.
     std::map<std::string, std::string> settings;
+    /// Headless, but with those writes on a thread of their own as in the real game.
+    bool threadedDisk = false;
 };
 
 /// Everything the game needs from the world outside it. Make one after the Engine; it does its work at the end of

@@ -9,6 +9,10 @@
 #include "data/state/client_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
+#include "services/cloud/cloud_backup.h"
+#include "services/preferences/preferences.h"
+#include "services/services.h"
+#include "services/storage/files.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
 
@@ -53,22 +57,28 @@ void GoShopping(Player& player) {
     }
 }
 
-/// Plays in a process of its own, which is killed that long after it has reached the shop.
-void PlayAndKill(const TempFolder& folder, uint64_t seed, bool shopping, int microseconds) {
+enum class Errand { Shopping, Stage, Restore };
+
+/// Plays in a process of its own, which is killed that long after it has reached the shop. With `threadedDisk` the
+/// backups are written on a thread of their own, as in the real game.
+void PlayAndKill(const TempFolder& folder, uint64_t seed, Errand errand, int microseconds, bool threadedDisk = false) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         try {
-            Player player({.dataFolder = folder.Path(), .seed = seed});
+            Player player({.dataFolder = folder.Path(), .seed = seed, .threadedDisk = threadedDisk});
             player.Do("set TutorialNumber -1; set TotalGold {}", kPurse);
             player.Do("tap UIStartMenu/StoryMode; wait 1; tap UIMainLobby/ShopButton; wait 1");
             if (write(ready[1], "!", 1) != 1) _exit(1);
-            if (shopping) {
-                GoShopping(player);
-            } else {
-                player.Do("stage 100; bot 60 200; wait 20");
+            if (errand == Errand::Stage) player.Do("stage 100; bot 60 200; wait 20");
+            if (errand != Errand::Stage) GoShopping(player);
+            if (errand == Errand::Restore) {
+                // Back to what the last purchase's backup held, and then, as asked, out of the game.
+                CloudManager::LoadCloudSync();
+                player.Do("until UIMessagePopup/MessageOkSprite 5; tap UIMessagePopup/MessageOkSprite; wait 0.5");
+                player.Do("until UIMessagePopup/MessageOkSprite 5; tap UIMessagePopup/MessageOkSprite");
             }
             for (;;) pause();
         } catch (const std::exception& fault) {
@@ -94,7 +104,8 @@ TEST(Robustness, AKillAtAnyMomentLeavesAWholeSave) {
         SCOPED_TRACE(round);
         const bool shopping = round % 3 != 2;
         const TempFolder folder;
-        ASSERT_NO_FATAL_FAILURE(PlayAndKill(folder, round + 1, shopping, random() % (shopping ? 60000 : 400000)));
+        ASSERT_NO_FATAL_FAILURE(PlayAndKill(folder, round + 1, shopping ? Errand::Shopping : Errand::Stage,
+                                            random() % (shopping ? 60000 : 400000)));
 
         const Player player({.dataFolder = folder.Path()});
         EXPECT_EQ(ClientDataSettings::TutorialNumber(), -1);
@@ -105,6 +116,34 @@ TEST(Robustness, AKillAtAnyMomentLeavesAWholeSave) {
         worths.insert(WorthOfPurchases());
     }
     fmt::print("The kills fell at {} different points of the shopping.\n", worths.size());
+}
+
+TEST(Robustness, AKillDuringTheRealGamesThreadedWritesLeavesAWholeSaveAndBackup) {
+    std::mt19937 random(2);
+    std::set<int> worths;
+    int restored = 0;
+    for (int round = 0; round < Setting("PLONKFIELD_THREADED_KILLS", 6); ++round) {
+        SCOPED_TRACE(round);
+        const Errand errand = round % 2 == 0 ? Errand::Shopping : Errand::Restore;
+        const TempFolder folder;
+        ASSERT_NO_FATAL_FAILURE(
+            // The shopping takes some 25 ms, and the restore that follows some 15 ms more.
+            PlayAndKill(folder, round + 1, errand,
+                        errand == Errand::Shopping ? random() % 40000 : 15000 + random() % 35000, true));
+
+        const std::optional<std::string> backup = Files::Read(folder / "cloud/backup.save");
+        EXPECT_TRUE(!backup || CloudBackup::Decode(*backup)) << "a backup is whole or not there";
+        const Player player({.dataFolder = folder.Path()});
+        EXPECT_EQ(ClientDataSettings::TutorialNumber(), -1);
+        EXPECT_FALSE(std::filesystem::exists(folder / "unreadable.txt"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged"));
+        EXPECT_EQ(ClientDataSettings::TotalGold() + WorthOfPurchases(), kPurse)
+            << "every item paid, every payment owned";
+        worths.insert(WorthOfPurchases());
+        restored += Services::Prefs().HasKey("Cloud.RestoredRevision");
+    }
+    fmt::print("The kills fell at {} different points of the shopping; {} after a restore had begun.\n", worths.size(),
+               restored);
 }
 
 TEST(Robustness, OneSeedAndScriptGiveOneRun) {

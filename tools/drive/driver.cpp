@@ -52,7 +52,7 @@ void Driver::Quit() {
 void Driver::Launch() {
     game_ =
         std::make_unique<Game>(GameOptions{{.seed = options_.seed, .date = options_.date, .headless = !options_.sound},
-                                           {options_.dataFolder, true, options_.settings},
+                                           {options_.dataFolder, true, options_.settings, options_.threadedDisk},
                                            options_.scene});
     Graphics::Get().SetOffscreenSize(options_.size);
     Tick();

@@ -34,6 +34,8 @@ struct DriverOptions {
     /// Opens the sound device, so that what sound costs the tick is measured too; nothing the game does depends on it.
     /// While clips are being decoded ahead, ticks keep the pace of frames.
     bool sound = false;
+    /// Writes the backups on a thread of their own, as the real game does, rather than at once.
+    bool threadedDisk = false;
 };
 
 /// The real game on a virtual clock, with no window and, unless asked for, no sound, worked by commands of one line
