@@ -139,6 +139,47 @@ TEST(DailyValues, ResetAtMidnightButNotAtALaunch) {
     }
 }
 
+TEST(ClockSetBack, NeitherRefillsADailyAllowanceNorGrowsPointsNorStretchesACooldown) {
+    const struct {
+        const char* name;
+        Clock::WallTime back;
+    } cases[] = {
+        {"a day", kNoon - 24h},
+        {"three years", kNoon - 3 * 8766h},
+        {"to 1970", Clock::WallTime{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const auto launch = [&](Clock::WallTime date, auto&& play) {
+            BareRun run(folder, {}, date);
+            CloudSave::CloudDailyObEncInt keys("Keys", PersistenceType::Latest, 0, 3, &DateTime::Now, 60);
+            CloudSave::CloudGenPoint lives("Lives", 5, 60, false);
+            run.AddDataManagers();
+            run.engine.Tick();
+            keys.Update();
+            lives.Update();
+            play(keys, lives);
+        };
+        launch(kNoon, [](auto& keys, auto& lives) {
+            keys.SetValue(keys.value() - 1);
+            EXPECT_TRUE(lives.UsePoint(3));
+        });
+        launch(c.back, [](auto& keys, auto& lives) {
+            EXPECT_EQ(keys.value(), 2) << "no other day's allowance";
+            EXPECT_LE(keys.remainCoolSec(), 60);
+            EXPECT_EQ(lives.point(), 2);
+            EXPECT_EQ(lives.remainSeconds().Value(), 60);
+        });
+        // Put right again, 150 s after the points were spent.
+        launch(kNoon + 150s, [](auto& keys, auto& lives) {
+            EXPECT_EQ(keys.value(), 2);
+            EXPECT_EQ(lives.point(), 4);
+            EXPECT_EQ(lives.remainSeconds().Value(), 30);
+        });
+    }
+}
+
 TEST_F(Time, PointsGrowBackOneACooldown) {
     CloudSave::CloudGenPoint lives("Lives", 5, 60, false);
     lives.Update();
