@@ -33,6 +33,8 @@ constexpr double kThroatFollowsPitch = 0.18;
 /// From this much rasp on, every other pulse of the buzz is weaker: the growl of something dead.
 constexpr double kGrowlFromRasp = 0.45;
 constexpr double kTau = 2 * std::numbers::pi;
+/// A throat gives little above this; what the buzz and the breath have higher up would only hiss.
+constexpr double kHissHertz = 6000;
 
 double Glide(const std::vector<double>& points, double share) {
     const double position = share * static_cast<double>(points.size() - 1);
@@ -57,6 +59,27 @@ struct Resonance {
     std::array<double, 2> outputs{};
 };
 
+/// A Butterworth low-pass, 12 dB an octave.
+struct LowPass {
+    explicit LowPass(double hertz) {
+        const double w = kTau * hertz / kSampleRate, alpha = std::sin(w) / std::sqrt(2.0), c = std::cos(w);
+        const double a0 = 1 + alpha;
+        b0 = b2 = (1 - c) / 2 / a0;
+        b1 = (1 - c) / a0;
+        a1 = -2 * c / a0;
+        a2 = (1 - alpha) / a0;
+    }
+    double Filter(double x) {
+        const double y = b0 * x + state[0];
+        state[0] = b1 * x - a1 * y + state[1];
+        state[1] = b2 * x - a2 * y;
+        return y;
+    }
+
+    double b0, b1, b2, a1, a2;
+    std::array<double, 2> state{};
+};
+
 }  // namespace
 
 Samples Voice(double seconds, const std::vector<double>& hertz, std::string_view vowels, double rasp) {
@@ -73,6 +96,7 @@ Samples Voice(double seconds, const std::vector<double>& hertz, std::string_view
     const auto noise = [&] { return 2.0 * static_cast<double>(generator()) / std::minstd_rand::max() - 1; };
     std::array<Resonance, kFormants> mouth;
     std::array<Resonance, kFormants> breathMouth;
+    std::array<LowPass, 2> lips{LowPass(kHissHertz), LowPass(kHissHertz)};
     double phase = 0;
     // A rough voice differs from one pulse to the next in both length and strength.
     double jitter = 1;
@@ -106,6 +130,7 @@ Samples Voice(double seconds, const std::vector<double>& hertz, std::string_view
             // Breath is heard through the upper resonances mostly.
             if (f > 0) value += kFormantLevels[f] * breathMouth[f].Filter(puff, centre, 2 * kBandwidthHertz[f]);
         }
+        for (LowPass& filter : lips) value = filter.Filter(value);
         samples.values[i] =
             static_cast<float>(value * std::min({1.0, time / kOnsetSeconds, (1 - share) / kReleaseShare}));
     }
