@@ -20,7 +20,7 @@ const std::map<char, std::array<double, kFormants>> kVowels = {
 };
 constexpr std::array<double, kFormants> kBandwidthHertz = {90, 110, 170, 250, 320};
 /// Each resonance's share of the voice, the higher ones quieter, as a real throat gives them.
-constexpr std::array<double, kFormants> kFormantLevels = {1, 0.6, 0.32, 0.2, 0.12};
+constexpr std::array<double, kFormants> kFormantLevels = {0.75, 0.65, 0.4, 0.25, 0.14};
 constexpr double kVibratoHertz = 5.5;
 constexpr double kVibratoDepth = 0.015;
 constexpr double kOnsetSeconds = 0.025;
