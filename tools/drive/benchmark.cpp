@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kFrames = 120, kRepeatedRuns = 50;
+/// An opaque picture the size of the screen.
+constexpr std::string_view kFloorPicture = "bgbg";
 
 Json Run(Driver& driver, const std::string& line) {
     const Driver::Answer answer = driver.Execute(line);
@@ -61,6 +63,17 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
         glFinish();
     });
     answer["frame_read_back_ms"] = frames([] { Graphics::Get().Capture(); });
+    // What the frame would cost if it were only one full-screen backdrop, in the same run and at the same size: on a
+    // shared machine, frame_ms / floor_ms holds where either alone drifts. The first one loads the picture.
+    const Picture& backdrop = *Picture::Find(kFloorPicture);
+    Graphics::Get().Fill(backdrop);
+    answer["floor_ms"] = Milliseconds([&] {
+                             for (int frame = 0; frame < kFrames; ++frame) {
+                                 Graphics::Get().Fill(backdrop);
+                                 glFinish();
+                             }
+                         }) /
+                         kFrames;
 
     driver.Relaunch();
     Run(driver, "until UIStartMenu");

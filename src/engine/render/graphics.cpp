@@ -78,6 +78,19 @@ void Graphics::Paint(float tickFraction, bool patient) {
     drawCalls_ = device_->batch.TakeDrawCalls();
 }
 
+void Graphics::Fill(const Picture& picture) {
+    const Letterbox letterbox(GetDisplay().PixelSize());
+    const glm::ivec2 size = SetViewport({0, 0, 1, 1}, letterbox);
+    const Rect view = Rect::Around({0, 0}, 2.0f * kScreenSize / kScreenSize.y);
+    device_->batch.SetView(view, 0);
+    Painter painter(device_->batch, device_->atlas, view, size.y, 1);
+    painter.Begin({}, {});
+    painter.DrawRect(picture, view, Color::Grey(1));
+    device_->batch.Submit();
+    device_->atlas.EndFrame();
+    drawCalls_ = device_->batch.TakeDrawCalls();
+}
+
 bool Graphics::SavePng(const std::filesystem::path& file) {
     const Bitmap picture = Capture();
     return stbi_write_png(file.c_str(), picture.columns, picture.rows, 4, picture.bytes.data(), 0) != 0;

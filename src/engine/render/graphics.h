@@ -38,6 +38,9 @@ public:
     void Draw(float tickFraction = 1);
     /// Draws the scene as it is meant to look, every picture at its settled size, and reads it back.
     Bitmap Capture(float tickFraction = 1);
+    /// Covers the whole picture with that one picture, stretched and opaque, and nothing else: the least that a frame
+    /// can cost, which a frame's cost is measured against.
+    void Fill(const Picture& picture);
     /// False if the file can't be written.
     bool SavePng(const std::filesystem::path& file);
     /// Of the last picture that was drawn.
