@@ -58,10 +58,13 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
                }) /
                kFrames;
     };
-    answer["frame_ms"] = frames([] {
+    double repainted = 0;
+    answer["frame_ms"] = frames([&] {
         Graphics::Get().Draw();
         glFinish();
+        repainted += Graphics::Get().SceneryRepainted();
     });
+    answer["scenery_repainted"] = repainted / kFrames;
     answer["frame_read_back_ms"] = frames([] { Graphics::Get().Capture(); });
     // What the frame would cost if it were only one full-screen backdrop, in the same run and at the same size: on a
     // shared machine, frame_ms / floor_ms holds where either alone drifts. The first one loads the picture.

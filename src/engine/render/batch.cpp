@@ -70,6 +70,9 @@ GLuint MakeProgram(const char* defines) {
 }  // namespace
 
 Batch::Batch() : plainProgram_(MakeProgram("")), greyProgram_(MakeProgram("#define GREY\n")) {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    windowFramebuffer_ = static_cast<unsigned>(framebuffer);
     for (const GLuint attribute : {kPosition, kTexel, kTint}) glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -78,6 +81,11 @@ Batch::Batch() : plainProgram_(MakeProgram("")), greyProgram_(MakeProgram("#defi
 Batch::~Batch() {
     glDeleteProgram(plainProgram_);
     glDeleteProgram(greyProgram_);
+}
+
+void Batch::SetTarget(unsigned framebuffer) {
+    Flush();
+    commands_.emplace_back(Target{framebuffer ? framebuffer : windowFramebuffer_});
 }
 
 void Batch::SetViewport(glm::ivec2 least, glm::ivec2 size) {
@@ -90,16 +98,22 @@ void Batch::SetScissor(bool on) {
     commands_.emplace_back(Scissor{on});
 }
 
+void Batch::SetScissorRect(glm::ivec2 least, glm::ivec2 size) {
+    Flush();
+    commands_.emplace_back(ScissorRect{least, size});
+}
+
 void Batch::Clear(Color color) {
     Flush();
     commands_.emplace_back(Fill{color});
 }
 
-void Batch::SetView(const Rect& world, float grey) {
+void Batch::SetView(const Rect& world, float grey, bool upsideDown) {
     Flush();
+    const float up = upsideDown ? -2 : 2;
     commands_.emplace_back(
         View{grey > 0 ? greyProgram_ : plainProgram_,
-             Vec4(world.x + world.width / 2, world.y + world.height / 2, 2 / world.width, 2 / world.height), grey});
+             Vec4(world.x + world.width / 2, world.y + world.height / 2, 2 / world.width, up / world.height), grey});
 }
 
 void Batch::AddConvex(unsigned texture, bool opaque, std::span<const Vertex> corners) {
@@ -113,36 +127,81 @@ void Batch::AddConvex(unsigned texture, bool opaque, std::span<const Vertex> cor
     }
 }
 
+void Batch::Add(const Stretch& stretch, size_t first, size_t end) {
+    for (size_t run = first; run < end; ++run) {
+        const Run& triangles = stretch.runs[run];
+        if (triangles.texture != texture_ || triangles.opaque != opaque_) Flush();
+        texture_ = triangles.texture;
+        opaque_ = triangles.opaque;
+        const auto from = stretch.vertices.begin() + static_cast<ptrdiff_t>(triangles.first);
+        triangles_.insert(triangles_.end(), from, from + static_cast<ptrdiff_t>(triangles.count));
+    }
+}
+
 void Batch::Flush() {
     if (triangles_.size() == pending_) return;
-    commands_.emplace_back(Draw{texture_, opaque_, pending_, triangles_.size() - pending_});
+    commands_.emplace_back(Run{texture_, opaque_, pending_, triangles_.size() - pending_});
     pending_ = triangles_.size();
+}
+
+Batch::Mark Batch::Here() {
+    Flush();
+    return {commands_.size(), triangles_.size()};
+}
+
+Batch::Stretch Batch::Take(Mark since) {
+    Flush();
+    Stretch stretch;
+    for (auto command = commands_.begin() + static_cast<ptrdiff_t>(since.commands); command != commands_.end();
+         ++command) {
+        Run run = std::get<Run>(*command);
+        run.first -= since.vertices;
+        stretch.runs.push_back(run);
+    }
+    stretch.vertices.assign(triangles_.begin() + static_cast<ptrdiff_t>(since.vertices), triangles_.end());
+    commands_.resize(since.commands);
+    triangles_.resize(since.vertices);
+    pending_ = since.vertices;
+    return stretch;
 }
 
 void Batch::Submit() {
     Flush();
-    for (const Command& command : commands_) {
-        if (const auto* viewport = std::get_if<Viewport>(&command)) {
+    ++submissions_;
+    for (auto command = commands_.begin(); command != commands_.end(); ++command) {
+        if (const auto* target = std::get_if<Target>(&*command)) {
+            glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        } else if (const auto* viewport = std::get_if<Viewport>(&*command)) {
             glViewport(viewport->least.x, viewport->least.y, viewport->size.x, viewport->size.y);
             glScissor(viewport->least.x, viewport->least.y, viewport->size.x, viewport->size.y);
-        } else if (const auto* scissor = std::get_if<Scissor>(&command)) {
+        } else if (const auto* rect = std::get_if<ScissorRect>(&*command)) {
+            glScissor(rect->least.x, rect->least.y, rect->size.x, rect->size.y);
+        } else if (const auto* scissor = std::get_if<Scissor>(&*command)) {
             (scissor->on ? glEnable : glDisable)(GL_SCISSOR_TEST);
-        } else if (const auto* fill = std::get_if<Fill>(&command)) {
+        } else if (const auto* fill = std::get_if<Fill>(&*command)) {
             glClearColor(fill->color.r, fill->color.g, fill->color.b, 1);
             glClear(GL_COLOR_BUFFER_BIT);
-        } else if (const auto* view = std::get_if<View>(&command)) {
+        } else if (const auto* view = std::get_if<View>(&*command)) {
             glUseProgram(view->program);
             glUniform4f(glGetUniformLocation(view->program, "view"), view->view.x, view->view.y, view->view.z,
                         view->view.w);
             glUniform1f(glGetUniformLocation(view->program, "grey"), view->grey);
-        } else if (const auto* draw = std::get_if<Draw>(&command)) {
-            (draw->opaque ? glDisable : glEnable)(GL_BLEND);
-            glBindTexture(GL_TEXTURE_2D, draw->texture);
-            const Vertex& first = triangles_[draw->first];
+        } else if (const auto* run = std::get_if<Run>(&*command)) {
+            // Runs that were only ended to be told apart are drawn as one.
+            size_t count = run->count;
+            for (const Run* next;
+                 command + 1 != commands_.end() && (next = std::get_if<Run>(&command[1])) &&
+                 next->texture == run->texture && next->opaque == run->opaque && next->first == run->first + count;
+                 ++command) {
+                count += next->count;
+            }
+            (run->opaque ? glDisable : glEnable)(GL_BLEND);
+            glBindTexture(GL_TEXTURE_2D, run->texture);
+            const Vertex& first = triangles_[run->first];
             glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
             glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
             glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.r);
-            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(draw->count));
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
             ++drawCalls_;
         }
     }

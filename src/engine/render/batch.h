@@ -20,28 +20,63 @@ public:
         float r, g, b, a;
     };
 
+    /// Triangles that share a texture.
+    struct Run {
+        unsigned texture;
+        bool opaque;
+        size_t first, count;  ///< Of the vertices.
+    };
+    /// Triangles taken out of the batch, to be looked at and perhaps gathered again.
+    struct Stretch {
+        std::vector<Run> runs;
+        std::vector<Vertex> vertices;
+    };
+    /// Where the gathering stands.
+    struct Mark {
+        size_t commands, vertices;
+    };
+
     Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
     ~Batch();
 
+    /// A picture of the window's size to draw into in place of the window; 0 for the window.
+    void SetTarget(unsigned framebuffer);
     /// In window pixels from the bottom left; the scissor follows it.
     void SetViewport(glm::ivec2 least, glm::ivec2 size);
     void SetScissor(bool on);
+    /// Narrows the scissor to part of the viewport, until the next viewport.
+    void SetScissorRect(glm::ivec2 least, glm::ivec2 size);
     void Clear(Color color);
-    /// Sets the part of the world that fills the viewport, and how far colours fade to grey (0 to 1).
-    void SetView(const Rect& world, float grey);
+    /// Sets the part of the world that fills the viewport, and how far colours fade to grey (0 to 1). Upside down, it
+    /// draws into a target as the window shows: rows count from the top in the window, from the bottom in a texture.
+    void SetView(const Rect& world, float grey, bool upsideDown = false);
     /// `opaque` spares the blending, which matters to a software rasteriser.
     void AddConvex(unsigned texture, bool opaque, std::span<const Vertex> corners);
+    /// Triangles as `Take` gave them, `first` to before `end` of its runs.
+    void Add(const Stretch& stretch, size_t first, size_t end);
     /// Ends the run of triangles that share a texture.
     void Flush();
+    /// Ends the current run too, so that what follows can be told apart.
+    Mark Here();
+    /// Takes out all that was gathered since the mark, which must be triangles only.
+    Stretch Take(Mark since);
     /// Hands everything gathered to GL, in order.
     void Submit();
     /// The draw calls since this was last asked.
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
+    /// Goes up with each `Submit`, which makes every mark void.
+    int Submissions() const { return submissions_; }
 
 private:
+    struct Target {
+        unsigned framebuffer;
+    };
     struct Viewport {
+        glm::ivec2 least, size;
+    };
+    struct ScissorRect {
         glm::ivec2 least, size;
     };
     struct Scissor {
@@ -55,13 +90,10 @@ private:
         Vec4 view;
         float grey;
     };
-    struct Draw {
-        unsigned texture;
-        bool opaque;
-        size_t first, count;
-    };
-    using Command = std::variant<Viewport, Scissor, Fill, View, Draw>;
+    using Command = std::variant<Target, Viewport, ScissorRect, Scissor, Fill, View, Run>;
 
+    /// The window's own, which need not be 0.
+    unsigned windowFramebuffer_ = 0;
     unsigned plainProgram_;
     unsigned greyProgram_;
     unsigned texture_ = 0;
@@ -71,4 +103,5 @@ private:
     size_t pending_ = 0;
     std::vector<Command> commands_;
     int drawCalls_ = 0;
+    int submissions_ = 0;
 };

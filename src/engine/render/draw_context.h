@@ -14,6 +14,7 @@ struct DrawContext {
     std::optional<Rect> clip;         ///< Only what is inside is drawn. In world space.
     std::optional<Rect> hole;         ///< Only what is outside its oval is drawn. In world space.
     std::optional<Color> actorColor;  ///< Stands in for the material colour of meshes.
+    bool backdrop = false;            ///< Scenery that stands still while the camera does: see `Backdrop`.
 
     /// Narrows `clip` to what it shares with this rectangle.
     void ClipTo(const Rect& rect) {

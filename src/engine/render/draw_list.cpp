@@ -23,9 +23,19 @@ void DrawList::RememberPoses() const {
 }
 
 void DrawList::Draw(Painter& painter, uint32_t layerMask, float jump) const {
+    for (const Item* item : OnLayers(layerMask)) Draw(painter, *item, jump);
+}
+
+std::vector<const DrawList::Item*> DrawList::OnLayers(uint32_t layerMask) const {
+    std::vector<const Item*> seen;
     for (const Item* item : sorted_) {
-        if (layerMask >> item->layer & 1) item->renderer->Paint(painter, item->plane, item->context, jump);
+        if (layerMask >> item->layer & 1) seen.push_back(item);
     }
+    return seen;
+}
+
+void DrawList::Draw(Painter& painter, const Item& item, float jump) {
+    item.renderer->Paint(painter, item.plane, item.context, jump);
 }
 
 void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawContext context) {

@@ -12,14 +12,6 @@ class Renderer;
 /// gathered afresh for each use.
 class DrawList {
 public:
-    void Gather();
-    /// Back to front.
-    void Sort();
-    void RememberPoses() const;
-    /// Draws those on the layers in the mask. A move longer than `jump` is not interpolated.
-    void Draw(Painter& painter, uint32_t layerMask, float jump) const;
-
-private:
     struct Item {
         Renderer* renderer;
         Affine plane;
@@ -28,6 +20,17 @@ private:
         DrawContext context;
     };
 
+    void Gather();
+    /// Back to front.
+    void Sort();
+    void RememberPoses() const;
+    /// Draws those on the layers in the mask. A move longer than `jump` is not interpolated.
+    void Draw(Painter& painter, uint32_t layerMask, float jump) const;
+    /// Those on the layers in the mask, in the order in which they are drawn.
+    std::vector<const Item*> OnLayers(uint32_t layerMask) const;
+    static void Draw(Painter& painter, const Item& item, float jump);
+
+private:
     void Visit(const Object& object, const FlatPose& parentPose, DrawContext context);
 
     std::vector<Item> items_;

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <stb_image_write.h>
 
+#include "engine/render/backdrop_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/grayscale_effect.h"
 #include "engine/render/painter.h"
@@ -30,6 +31,7 @@ struct Graphics::Device {
     Display display;
     Batch batch;
     Atlas atlas;
+    BackdropCache backdrop;
 };
 
 Graphics::Graphics() = default;
@@ -68,8 +70,12 @@ void Graphics::Paint(float tickFraction, bool patient) {
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     Batch& batch = device_->batch;
-    batch.SetScissor(false);
-    batch.Clear(Color::Grey(0));
+    // Where the first camera covers the whole window, it clears it itself.
+    const bool covered = !cameras_.empty() && cameras_.front()->clear && cameras_.front()->viewport == Rect{0, 0, 1, 1};
+    if (!covered) {
+        batch.SetScissor(false);
+        batch.Clear(Color::Grey(0));
+    }
     batch.SetScissor(true);
     for (const Camera* camera : cameras_) DrawCamera(*camera, Clamp01(tickFraction));
     DrawOverlay(Clamp01(tickFraction));
@@ -79,9 +85,9 @@ void Graphics::Paint(float tickFraction, bool patient) {
 }
 
 void Graphics::Fill(const Picture& picture) {
-    const Letterbox letterbox(GetDisplay().PixelSize());
-    const glm::ivec2 size = SetViewport({0, 0, 1, 1}, letterbox);
-    const Rect view = Rect::Around({0, 0}, 2.0f * kScreenSize / kScreenSize.y);
+    GetDisplay();
+    const glm::ivec2 size = SetViewport({0, 0, 1, 1}).size;
+    const Rect view = Rect::Around({0, 0}, 2.0f * Shape().Size() / kScreenSize.y);
     device_->batch.SetView(view, 0);
     Painter painter(device_->batch, device_->atlas, view, size.y, 1);
     painter.Begin({}, {});
@@ -89,6 +95,10 @@ void Graphics::Fill(const Picture& picture) {
     device_->batch.Submit();
     device_->atlas.EndFrame();
     drawCalls_ = device_->batch.TakeDrawCalls();
+}
+
+float Graphics::SceneryRepainted() const {
+    return device_ ? device_->backdrop.Repainted() : 1;
 }
 
 bool Graphics::SavePng(const std::filesystem::path& file) {
@@ -107,16 +117,16 @@ void Graphics::RememberPoses() {
     for (Camera* camera : cameras_) camera->history_.Remember(camera->Frame());
 }
 
-glm::ivec2 Graphics::SetViewport(const Rect& part) {
+Graphics::Pixels Graphics::SetViewport(const Rect& part) {
     const Vec2 window = device_->display.PixelSize();
     const glm::ivec2 least = glm::round(part.Min() * window);
     const glm::ivec2 size = glm::max(glm::round(part.Size() * window), 0.0f);
     device_->batch.SetViewport(least, size);
-    return size;
+    return {least, size};
 }
 
 void Graphics::DrawOverlay(float tickFraction) {
-    const glm::ivec2 size = SetViewport({0, 0, 1, 1});
+    const glm::ivec2 size = SetViewport({0, 0, 1, 1}).size;
     const Rect view = Rect::Around({0, 0}, 2.0f * Shape().Size() / kScreenSize.y);
     device_->batch.SetView(view, 0);
     Painter painter(device_->batch, device_->atlas, view, size.y, tickFraction);
@@ -125,17 +135,26 @@ void Graphics::DrawOverlay(float tickFraction) {
 }
 
 void Graphics::DrawCamera(const Camera& camera, float tickFraction) {
-    const glm::ivec2 size = SetViewport(camera.viewport);
+    const auto [least, size] = SetViewport(camera.viewport);
     if (size.x <= 0 || size.y <= 0 || camera.size <= 0) return;
 
     const float grey = GreyStrength(camera);
-    if (camera.clear) device_->batch.Clear(Greyed(*camera.clear, grey));
-
     const float jump = kJump * camera.size;
     const Affine frame = camera.history_.Towards(camera.Frame(), tickFraction, jump);
     const Rect view = Rect::Between(frame * Vec2(-1), frame * Vec2(1));
-    device_->batch.SetView(view, grey);
     Painter painter(device_->batch, device_->atlas, view, size.y, tickFraction);
-    drawList_.Draw(painter, camera.layerMask, jump);
+    if (camera.main && camera.clear) {
+        const BackdropCache::Setting setting{.view = view,
+                                             .grey = grey,
+                                             .clear = Greyed(*camera.clear, grey),
+                                             .least = least,
+                                             .size = size,
+                                             .window = device_->display.PixelSize()};
+        device_->backdrop.Draw(device_->batch, painter, setting, drawList_.OnLayers(camera.layerMask), jump);
+    } else {
+        if (camera.clear) device_->batch.Clear(Greyed(*camera.clear, grey));
+        device_->batch.SetView(view, grey);
+        drawList_.Draw(painter, camera.layerMask, jump);
+    }
     device_->batch.Flush();
 }

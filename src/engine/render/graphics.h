@@ -45,6 +45,9 @@ public:
     bool SavePng(const std::filesystem::path& file);
     /// Of the last picture that was drawn.
     int DrawCalls() const { return drawCalls_; }
+    /// Of the last picture: how much of the screen its still scenery was painted over, from 0 (all of it was as kept
+    /// from the picture before) to 1 (drawn afresh).
+    float SceneryRepainted() const;
 
     /// Draws the interface, after every camera. Its view is centred on the origin and 2 units high.
     void SetOverlay(Delegate<void(Painter&)> overlay) { overlay_ = std::move(overlay); }
@@ -60,8 +63,12 @@ private:
     struct Device;
 
     void Paint(float tickFraction, bool patient);
-    /// Confines drawing to that part of the picture, and gives its size in pixels.
-    glm::ivec2 SetViewport(const Rect& part);
+    struct Pixels {
+        glm::ivec2 least, size;  ///< From the bottom left of the window.
+    };
+
+    /// Confines drawing to that part of the picture, and gives where that is.
+    Pixels SetViewport(const Rect& part);
     void DrawOverlay(float tickFraction);
     void DrawCamera(const Camera& camera, float tickFraction);
 

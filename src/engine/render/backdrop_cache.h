@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/batch.h"
+#include "engine/render/draw_list.h"
+
+class Painter;
+
+/// Keeps the scenery at the back of the main camera's picture (the leading renderers marked `Backdrop`) as one opaque
+/// picture of its own, so that while the camera stands still a frame covers the screen with it once, where the scenery
+/// would cover it several times over. The scenery is painted every frame all the same, but only as far as gathering
+/// its triangles: those that changed since the last frame mark the parts of the kept picture that are painted again,
+/// and only there. Scenery at the front of the backdrop that keeps moving, such as drifting fog, is left out of the
+/// kept picture and drawn with the actors. Whatever it does, each pixel is what drawing everything afresh would give.
+/// Needs a current GL context.
+class BackdropCache {
+public:
+    /// What the kept picture was drawn for; any change means drawing afresh.
+    struct Setting {
+        Rect view;  ///< The world shown.
+        float grey = 0;
+        Color clear;
+        glm::ivec2 least{0}, size{0};  ///< The viewport, in window pixels.
+        glm::ivec2 window{0};
+        bool operator==(const Setting&) const = default;
+    };
+
+    BackdropCache();
+    BackdropCache(const BackdropCache&) = delete;
+    BackdropCache& operator=(const BackdropCache&) = delete;
+    ~BackdropCache();
+
+    /// Clears the viewport and draws the items, back to front, into the batch. The viewport must be set.
+    void Draw(Batch& batch, Painter& painter, const Setting& setting, std::span<const DrawList::Item* const> items,
+              float jump);
+    /// In the last frame, how much of the viewport the scenery was painted over: 1 when drawn afresh, 0 when it was
+    /// all as kept.
+    float Repainted() const { return repainted_; }
+
+private:
+    struct Target;
+    using PixelRect = Rect;  ///< In window pixels, with whole corners.
+
+    void Forget();
+    void DrawAfresh(Batch& batch, Painter& painter, std::span<const DrawList::Item* const> items, float jump);
+    /// Which items of the backdrop changed since the last frame; all of them if they can't be matched.
+    std::vector<bool> Compare(const Batch::Stretch& now, const std::vector<Batch::Mark>& marks) const;
+    /// Around what the item covered in the last frame and covers now, in window pixels.
+    PixelRect Covered(const Batch::Stretch& now, const std::vector<Batch::Mark>& marks, size_t item) const;
+    /// Paints those parts of the kept picture again, with the first `cut` items.
+    void Repaint(Batch& batch, const Batch::Stretch& stretch, const std::vector<Batch::Mark>& marks, size_t cut,
+                 std::vector<PixelRect> parts);
+    void DrawKept(Batch& batch) const;
+
+    std::unique_ptr<Target> target_;
+    Setting setting_;
+    bool kept_ = false;  ///< Whether the target holds the first `cut_` items as the last frame drew them.
+    size_t cut_ = 0;
+    /// The backdrop's triangles in the last frame, and where each item's begin.
+    Batch::Stretch last_;
+    std::vector<Batch::Mark> lastMarks_;
+    /// The frame in which each item of the backdrop last changed.
+    std::vector<int64_t> changed_;
+    int64_t frame_ = 0;
+    float repainted_ = 1;
+};

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <functional>
+
+#include "engine/engine.h"
+#include "engine/render/backdrop.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/grayscale_effect.h"
+#include "engine/scene/template.h"
+
+namespace {
+
+/// The sky, a wheel that turns behind the skyline and a cloud that drifts in front of it all, behind a walker.
+constexpr std::string_view kStreet = R"(
+    <Object name='Eye'><Camera clear='#203' main='true'/><GrayscaleEffect enabled='false'/></Object>
+    <Object name='Street'>
+      <Backdrop/>
+      <SpriteRenderer name='Sky' position='-40 -20 9' image='far/sky' size='80 40'/>
+      <SpriteRenderer name='Wheel' position='-8 4 8' rotation='7' scale='1.3' image='far/wheel'/>
+      <SpriteRenderer name='Skyline' position='-30 -6 7' image='far/skyline'/>
+      <SpriteRenderer name='Stand' position='10 -6 6' rotation='3' image='far/wheelstand' color='1 .8 .8 .7'/>
+      <SpriteRenderer name='Cloud' position='0 8 5' rotation='-4' image='far/cloud'/>
+    </Object>
+    <Mesh name='Walker' position='3 -2 0' rotation='20' scale='5' image='shapes/disc' color='.3 .6 .2 .8'/>)";
+
+struct Frame {
+    std::string what;
+    std::function<void(Object& test)> change;
+};
+
+class BackdropCacheTest : public testing::Test {
+protected:
+    /// Shoots the frames one after another, as the window draws them; with the backdrop unmarked, each is drawn afresh.
+    std::vector<Bitmap> Play(const std::vector<Frame>& frames, bool marked, std::vector<float>* repainted = nullptr) {
+        Engine engine;
+        Graphics::Get().SetOffscreenSize({640, 360});
+        const Ref<Object> test =
+            Template::FromText(fmt::format("<Object name='Test'>{}</Object>", kStreet)).Instantiate();
+        test->FindChild("Street")->GetComponent<Backdrop>()->SetEnabled(marked);
+        std::vector<Bitmap> shots;
+        for (const Frame& frame : frames) {
+            frame.change(*test);
+            shots.push_back(Graphics::Get().Capture());
+            if (repainted) repainted->push_back(Graphics::Get().SceneryRepainted());
+        }
+        return shots;
+    }
+
+    static int Differences(const Bitmap& a, const Bitmap& b) {
+        int pixels = 0;
+        for (size_t i = 0; i < a.bytes.size(); i += 4) pixels += std::memcmp(&a.bytes[i], &b.bytes[i], 3) != 0;
+        return pixels;
+    }
+};
+
+TEST_F(BackdropCacheTest, KeptScenerySeenThroughEveryChangeIsTheSameToThePixelAsDrawnAfresh) {
+    const auto still = [](Object&) {};
+    const auto turn = [](std::string name, float degrees) {
+        return [=](Object& test) { test.FindChild("Street/" + name)->SetLocalAngle(degrees); };
+    };
+    std::vector<Frame> frames = {{"first", still},
+                                 {"kept", still},
+                                 {"from what is kept", still},
+                                 {"the wheel turns behind the skyline", turn("Wheel", 9)},
+                                 {"and again", turn("Wheel", 11)},
+                                 {"the walker moves", [](Object& test) {
+                                      test.FindChild("Walker")->SetXY({-6, 1});
+                                  }}};
+    for (int frame = 0; frame < 40; ++frame) {
+        frames.push_back({fmt::format("the cloud drifts {}", frame), [=](Object& test) {
+                              test.FindChild("Street/Cloud")->SetXY({0.3f * frame, 8});
+                          }});
+    }
+    frames.push_back({"the wheel turns while the cloud drifts", turn("Wheel", 14)});
+    frames.push_back({"the grey fade", [](Object& test) {
+                          const Ref<GrayscaleEffect> grey = test.FindChild("Eye")->GetComponent<GrayscaleEffect>();
+                          grey->SetEnabled(true);
+                          grey->strength = 0.6f;
+                      }});
+    frames.push_back({"faded and still", still});
+    frames.push_back({"faded, the wheel turns", turn("Wheel", 20)});
+    frames.push_back({"the camera moves", [](Object& test) { test.FindChild("Eye")->SetXY({2, 1}); }});
+    frames.push_back({"and stops", still});
+    frames.push_back(
+        {"a part of the scenery goes", [](Object& test) { test.FindChild("Street/Stand")->SetActive(false); }});
+    frames.push_back({"and the rest stands still", still});
+
+    std::vector<float> repainted;
+    const std::vector<Bitmap> kept = Play(frames, true, &repainted), afresh = Play(frames, false);
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        EXPECT_EQ(Differences(kept[frame], afresh[frame]), 0) << frames[frame].what;
+    }
+    // And the kept picture did spare the work: none of it was painted again while nothing moved, and only a part of
+    // it where the wheel turned.
+    EXPECT_EQ(repainted[2], 0);
+    EXPECT_GT(repainted[3], 0);
+    EXPECT_LT(repainted[3], 0.5f);
+    EXPECT_EQ(repainted[frames.size() - 1], 0);
+}
+
+}  // namespace
