@@ -1,8 +1,6 @@
 #include "data/state/saved_state.h"
 
-#include "data/tables/baseball_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
-#include "data/tables/monster_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/core/current.h"
@@ -37,7 +35,8 @@ auto IsIdOf(Table Settings::*table) {
     return [table](const std::string& id) { return !id.empty() && Knows(table, id); };
 }
 
-/// Every entry is filed under its own id, and every number is one that play could have reached.
+/// Every entry is filed under its own id, and every number is one that play could have reached. An entry of a row that
+/// the tables no longer hold is let through: it does no harm, and refusing it would refuse every backup made before.
 template <class Progress, class Key>
 bool AllSound(const std::map<Key, Progress>& entries, bool (*sound)(const Key&, const Progress&)) {
     return std::ranges::all_of(entries, [sound](const auto& entry) { return sound(entry.first, entry.second); });
@@ -58,42 +57,39 @@ bool IsSoundMember(const Progress& member) {
 void RequireSoundRecords(SavedState& s) {
     s.s_StageRecordData.Require([](const StageRecord& record) {
         return AllSound<StageProgress, int>(record.DicStageProcess, [](const int& id, const StageProgress& stage) {
-            return stage.ID == id && IsStage(id) && stage.StarCount >= 0 && stage.StarCount <= kMostStars &&
+            return stage.ID == id && stage.StarCount >= 0 && stage.StarCount <= kMostStars &&
                    IsCount(stage.HighScore) && stage.ClearType >= StageClearType::NotClear &&
                    stage.ClearType <= StageClearType::Clear;
         });
     });
     s.s_PlayerRecordData.Require([](const PlayerRecord& record) {
-        return AllSound<PlayerProgress, std::string>(
-            record.DicPlayerProcess, [](const std::string& id, const PlayerProgress& player) {
-                return player.ID == id && IsIdOf(&PlayerDataSettings::DicPlayerData)(id) && IsSoundMember(player);
-            });
+        return AllSound<PlayerProgress, std::string>(record.DicPlayerProcess,
+                                                     [](const std::string& id, const PlayerProgress& player) {
+                                                         return player.ID == id && IsSoundMember(player);
+                                                     });
     });
     s.s_PetRecordData.Require([](const PetRecord& record) {
         return AllSound<PetProgress, std::string>(
-            record.DicPetProcess, [](const std::string& id, const PetProgress& pet) {
-                return pet.ID == id && IsIdOf(&PetDataSettings::DicPetData)(id) && IsSoundMember(pet);
-            });
+            record.DicPetProcess,
+            [](const std::string& id, const PetProgress& pet) { return pet.ID == id && IsSoundMember(pet); });
     });
     s.s_BatRecordData.Require([](const BatRecord& record) {
         return AllSound<BatProgress, std::string>(
             record.DicBatProcess, [](const std::string& id, const BatProgress& bat) {
-                return bat.ID == id && IsIdOf(&PlayerDataSettings::DicBatData)(id) && IsCount(bat.Owned) &&
-                       bat.CurrentSkillLevel >= 1;
+                return bat.ID == id && IsCount(bat.Owned) && bat.CurrentSkillLevel >= 1;
             });
     });
     s.s_BallRecordData.Require([](const BallRecord& record) {
         return AllSound<BallProgress, std::string>(
             record.DicBallProcess, [](const std::string& id, const BallProgress& ball) {
-                return ball.TypeName == id && IsIdOf(&BaseballDataSettings::DicBaseballData)(id) &&
-                       IsCount(ball.Owned) && ball.CurrentSkillLevel >= 1;
+                return ball.TypeName == id && IsCount(ball.Owned) && ball.CurrentSkillLevel >= 1;
             });
     });
     s.s_MonsterRecordData.Require([](const MonsterRecord& record) {
-        return AllSound<MonsterProgress, int>(record.DicMonsterProcess, [](const int& id,
-                                                                           const MonsterProgress& monster) {
-            return monster.ID == id && Knows(&MonsterDataSettings::DicMonsterData, id) && IsCount(monster.WantedType);
-        });
+        return AllSound<MonsterProgress, int>(record.DicMonsterProcess,
+                                              [](const int& id, const MonsterProgress& monster) {
+                                                  return monster.ID == id && IsCount(monster.WantedType);
+                                              });
     });
     s.s_AchieveRecordData.Require([](const AchieveRecord& record) {
         return AllSound<AchieveProgress, int>(record.DicAchieveProcess,
