@@ -3,10 +3,16 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "stagerun/game_play_system.h"
 #include "support/batting_test.h"
 #include "waves/block_object_component.h"
+#include "zombies/zombie_controller.h"
 
 namespace {
 
@@ -77,6 +83,36 @@ TEST_F(SceneryTest, AShadowLiesOnTheStreetUnderItsZombieOnlyWhileHeIsOut) {
     zombie->SetActivate(false);
     Tick();
     EXPECT_FALSE(shadow->IsEnabled());
+}
+
+TEST_F(SceneryTest, TheCornerAndCloudsThatHideWhatComesInShowOnlyAtOtherShapesThanSixteenByNine) {
+    // Zombies walk on 38 right of the stage's camera, and the nearest lane is 53 nearer than it.
+    const Ref<Object> corner = Scene::Get().Find("EdgeCorner");
+    const Ref<Object> clouds = Scene::Get().Find("EdgeClouds");
+    ASSERT_TRUE(corner && clouds);
+    const float entry = GamePlaySystem::instance->TargetCameraPosition() + 38;
+    const struct {
+        glm::ivec2 window;
+        bool corner, clouds;
+    } cases[] = {{{1920, 1080}, false, false}, {{2560, 1080}, true, false}, {{2400, 1080}, true, false},
+                 {{1024, 768}, false, true},   {{1280, 800}, false, true},  {{1280, 720}, false, false}};
+    for (const auto& [window, cornerShown, cloudsShown] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Graphics::Get().SetOffscreenSize(window);
+        Tick();
+        const Ref<Camera> camera = Camera::Main();
+        EXPECT_EQ(corner->IsActiveSelf(), cornerShown);
+        EXPECT_EQ(clouds->IsActiveSelf(), cloudsShown);
+        if (cornerShown) {
+            EXPECT_GT(camera->WorldRect().Max().x, entry);
+            EXPECT_NEAR(corner->Position().x, entry, 0.01f);
+            EXPECT_LT(corner->Position().z, 10 * ZombieController::kLaneDepth - 3);
+        }
+        if (cloudsShown) {
+            EXPECT_NEAR(clouds->Position().y, camera->Position().y + camera->size, 0.01f);
+            EXPECT_LT(clouds->Position().z, 10 * ZombieController::kLaneDepth - 3);
+        }
+    }
 }
 
 class UndergroundTest : public QuietStageTest {};
