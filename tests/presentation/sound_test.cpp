@@ -89,15 +89,16 @@ TEST_F(Sounds, APileUpAtOneMomentIsHeardOnceForEachClipAndTheLaterOnesQuieter) {
     Wait(1);
     const SoundContext first = Manager().PlaySound("zombie_hit");
     EXPECT_EQ(Manager().PlaySound("zombie_hit").Source(), first.Source());
-    // A delayed one is a moment of its own.
+    // A delayed one is a moment of its own, and so is one that plays through pauses.
     EXPECT_NE(Manager().PlaySound("zombie_hit", false, 0.5f).Source(), first.Source());
+    EXPECT_NE(Manager().PlaySound("zombie_hit", false, 0, 1, true).Source(), first.Source());
 
     std::vector<AudioClip> others = AudioClip::LoadAll();
     std::erase_if(others, [](const AudioClip& clip) { return clip.Name() == "zombie_hit"; });
     std::vector<float> volumes;
     for (int i = 0; i < 3 * Manager().crowdSize; ++i)
         volumes.push_back(Manager().PlaySound(others.at(i).Name()).Source()->Volume());
-    EXPECT_EQ(std::ranges::count(Manager().PlayingSounds(), "zombie_hit"), 2);
+    EXPECT_EQ(std::ranges::count(Manager().PlayingSounds(), "zombie_hit"), 3);
     EXPECT_EQ(volumes.front(), first.Source()->Volume());
     EXPECT_LT(volumes.back(), volumes.front() * 0.75f);
     EXPECT_TRUE(std::ranges::is_sorted(volumes, std::greater<>()));

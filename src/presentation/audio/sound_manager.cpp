@@ -47,7 +47,8 @@ SoundContext SoundManager::PlaySound(std::string_view SelectClipName, bool loop,
                                      bool ignorePause) {
     if (soundContextList.empty()) return {};
     const Copies copies = loop ? Copies() : CopiesOf(SelectClipName, time);
-    if (copies.sameMoment) return SoundContext(*copies.sameMoment);
+    // One that must play through pauses is not folded into one that stops with them.
+    if (copies.sameMoment && copies.sameMoment->ignorePause == ignorePause) return SoundContext(*copies.sameMoment);
     SoundSlot& slot = copies.count >= std::max(maxCopies, 1) ? *copies.oldest : TakeSlot();
     slot.Release();
     const AudioClip clip = FindClip(SelectClipName);
