@@ -19,8 +19,9 @@ constexpr int kBrainZombieID = 103, kPoliceID = 126;
 constexpr float kBrainZombieX = 38, kPoliceXs[] = {42, 47, 52};
 constexpr float kEarliestBrainSeconds = 3;
 /// Copies of a street kind in a stage's schedule walk a little faster or slower than one another, up to this share
-/// of their pace, so that a crowd of them strings out instead of marching as one shape.
-constexpr float kPaceSpread = 0.06f;
+/// of their pace, and stand a little taller or shorter, up to this share of their height, so that a crowd of them
+/// strings out and reads as so many zombies instead of one shape.
+constexpr float kPaceSpread = 0.06f, kSizeSpread = 0.04f;
 /// Sturdier blocks hide no brain.
 constexpr float kBrainBlockHealth = 500;
 constexpr int kMostTestBoxes = 3, kEpicBoxesInAThousand = 6, kMostBoxesInAWave = 3;
@@ -247,8 +248,12 @@ void MonsterManager::Schedule(const LevelDesignData& design, float startSec) {
         zombie->HelmetType = zombie->CurrentMonsterData.Helmet;
         zombie->SetStopPosition(CameraX() + pattern.StopPosition);
         const MonsterType type = zombie->CurrentMonsterData.Type;
-        if (type == MonsterType::NORMAL || type == MonsterType::ELITE)
-            zombie->VaryPace(Random::Range(-kPaceSpread, kPaceSpread));
+        if (type == MonsterType::NORMAL || type == MonsterType::ELITE) {
+            // A taller one has the longer stride.
+            const float pace = Random::Range(-kPaceSpread, kPaceSpread);
+            zombie->VaryPace(pace);
+            zombie->VarySize(pace / kPaceSpread * kSizeSpread);
+        }
         Park(*zombie);
         preCreateMonsterList.push_back(
             {false, {CameraX() + pattern.RespawnPosition.x, pattern.RespawnPosition.y, 0}, zombie, seconds});

@@ -80,6 +80,10 @@ void ZombieController::VaryPace(float share) {
     currentZombieSpeed = defaultZombieSpeed = zombieAnimator->Speed();
 }
 
+void ZombieController::VarySize(float share) {
+    if (const Ref<Object> model = GetObject()->Find("Model")) model->SetLocalScale(model->LocalScale() * (1 + share));
+}
+
 void ZombieController::CollectBonesAndMaterials() {
     for (const char* forearm : {"Bip01 L Forearm", "Bip01 R Forearm"}) {
         if (const Ref<Object> bone = GetObject()->Find(forearm)) burnTransList.push_back(bone);

@@ -94,6 +94,8 @@ public:
     void SetStopPosition(float x) { stopPosition = x; }
     /// Walks that share faster (or, negative, slower) than its kind, whatever slows or stops it later.
     void VaryPace(float share);
+    /// Looks that share larger (or, negative, smaller) than its kind; its bodies keep their size.
+    void VarySize(float share);
     /// The kill has been counted and the blinking has begun.
     bool Die() const { return die; }
     bool ZombieBox() const { return zombieBox; }
