@@ -86,10 +86,10 @@ void ZombieController::VarySize(float share) {
 
 void ZombieController::CollectBonesAndMaterials() {
     for (const char* forearm : {"Bip01 L Forearm", "Bip01 R Forearm"}) {
-        if (const Ref<Object> bone = GetObject()->Find(forearm)) burnTransList.push_back(bone);
+        if (const Ref<Object> bone = GetObject()->Find(forearm)) fireStatus.burnTransList.push_back(bone);
     }
-    iceballSmokeTrans = GetObject()->Find("Bip01 R Foot");
-    stunTrans = GetObject()->Find("Bip01 Head");
+    slowStatus.iceballSmokeTrans = GetObject()->Find("Bip01 R Foot");
+    stunStatus.stunTrans = GetObject()->Find("Bip01 Head");
 
     for (Mesh* mesh : GetComponentsInChildren<Mesh>(Search::All)) {
         const Ref<Material> material = mesh->GetMaterial();

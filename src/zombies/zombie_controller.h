@@ -10,6 +10,7 @@
 #include "presentation/audio/sound_context.h"
 #include "presentation/effects/particle_system_data.h"
 #include "zombies/hit.h"
+#include "zombies/zombie_status.h"
 
 class Animator;
 class Material;
@@ -205,13 +206,12 @@ public:
     float destroyDealySec = 0;
     /// The kill has been counted and the blinking has begun.
     bool die = false;
-    bool slow = false;
-    bool fire = false;
-    bool poison = false;
-    /// The poison has dealt all it had, or killed.
-    bool poisonDeath = false;
-    bool isStun = false;
-    bool enabledSirenSkill = false;
+    SlowStatus slowStatus;
+    FireStatus fireStatus;
+    PoisonStatus poisonStatus;
+    StunStatus stunStatus;
+    SirenStatus sirenStatus;
+    /// A cure ball has struck it; this never clears.
     bool cure = false;
 
     // The tints, with the row's `DefaultRGB` and `HitRGB`. Durations in seconds.
@@ -331,30 +331,6 @@ protected:
     bool firePingpongAni = false;
     float fireColorLifeTime = 0;
     Color lastColor = Color::Grey(0.51f);
-
-    float slowDelaySec = 0;
-    Ref<Object> iceballSmokeTrans;
-    ParticleSystemData iceballSmokeParticleSystem;
-
-    float MaxFireDelaySec = 0;
-    float fireDelaySec = 0;
-    float fireMaxDamage = 0;
-    float currentFireDamage = 0;
-    SoundContext fireSound;
-    std::vector<Ref<Object>> burnTransList;
-    std::vector<ParticleSystemData> burnParticleList;
-
-    float MaxPoisonDelaySec = 0;
-    float poisonDelaySec = 0;
-    float poisonMaxDamage = 0;
-    float currentPoisonDamage = 0;
-    ParticleSystemData poisonParticle;
-
-    float stunDelaySec = 0;
-    Ref<Object> stunTrans;
-    ParticleSystemData stunParticleSystem;
-    /// Seconds left of the siren's hold.
-    float pauseDealySec = 0;
 
 private:
     void CollectBonesAndMaterials();

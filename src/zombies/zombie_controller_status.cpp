@@ -91,46 +91,47 @@ void ZombieController::UpdateColors() {
 }
 
 void ZombieController::SetSlowSkill(const SKillParameters& skillParam) {
-    const SKillParameters& source = SourceOf(skillParam, BallKind::kIce, slow);
+    const SKillParameters& source = SourceOf(skillParam, BallKind::kIce, slowStatus.slow);
     if (&source != &skillParam && source.SlowDelaySec <= 0) return;
-    slow = true;
-    slowDelaySec = source.SlowDelaySec;
+    slowStatus.slow = true;
+    slowStatus.slowDelaySec = source.SlowDelaySec;
     SetZombieSpeed(currentZombieSpeed * (1 - source.SpeedReductionRatio));
-    iceballSmokeParticleSystem.Release();
-    if (iceballSmokeTrans) iceballSmokeParticleSystem = LoopUnder("iceball_smoke", iceballSmokeTrans);
+    slowStatus.iceballSmokeParticleSystem.Release();
+    if (slowStatus.iceballSmokeTrans)
+        slowStatus.iceballSmokeParticleSystem = LoopUnder("iceball_smoke", slowStatus.iceballSmokeTrans);
 }
 
 void ZombieController::UpdateSlow() {
-    if (!slow) return;
+    if (!slowStatus.slow) return;
     Paint(lastColor = iceStartColor);
-    if (!RunsOut(slowDelaySec)) return;
-    slow = false;
+    if (!RunsOut(slowStatus.slowDelaySec)) return;
+    slowStatus.slow = false;
     SetZombieSpeed(defaultZombieSpeed);
     defaultColorAni = true;
     defaultColorLifeTime = 0;
-    iceballSmokeParticleSystem.Release();
+    slowStatus.iceballSmokeParticleSystem.Release();
 }
 
 void ZombieController::SetFireDealSkill(const SKillParameters& skillParam) {
-    const SKillParameters& source = SourceOf(skillParam, BallKind::kFire, fire);
+    const SKillParameters& source = SourceOf(skillParam, BallKind::kFire, fireStatus.fire);
     if (source.FireDelaySec <= 0) return;
-    fire = true;
-    MaxFireDelaySec = source.FireDelaySec;
-    fireMaxDamage = source.FireDeal;
-    fireDelaySec = currentFireDamage = 0;
+    fireStatus.fire = true;
+    fireStatus.MaxFireDelaySec = source.FireDelaySec;
+    fireStatus.fireMaxDamage = source.FireDeal;
+    fireStatus.fireDelaySec = fireStatus.currentFireDamage = 0;
     if (&source == &skillParam) {
         fireColorLifeTime = 0;
         firePingpongAni = true;
     }
     ReleaseBurnEffects();
-    fireSound = SoundManager::instance->PlaySound("BaseballFire", true);
-    for (Object* bone : burnTransList) {
-        if (bone) burnParticleList.push_back(LoopUnder("firaball_burn", bone));
+    fireStatus.fireSound = SoundManager::instance->PlaySound("BaseballFire", true);
+    for (Object* bone : fireStatus.burnTransList) {
+        if (bone) fireStatus.burnParticleList.push_back(LoopUnder("firaball_burn", bone));
     }
 }
 
 void ZombieController::UpdateBurn() {
-    if (!fire) return;
+    if (!fireStatus.fire) return;
     const float flicker = fireColorLifeTime / fireColorDuration;
     if (flicker < 1) {
         Paint(lastColor = Lerp(fireStartColor, fireEndColor, firePingpongAni ? flicker : 1 - flicker));
@@ -139,7 +140,8 @@ void ZombieController::UpdateBurn() {
         firePingpongAni = !firePingpongAni;
         fireColorLifeTime = 0;
     }
-    const Share share = NextShare(fireDelaySec, MaxFireDelaySec, currentFireDamage, fireMaxDamage);
+    const Share share = NextShare(fireStatus.fireDelaySec, fireStatus.MaxFireDelaySec, fireStatus.currentFireDamage,
+                                  fireStatus.fireMaxDamage);
     if (share.IsLast()) EndBurn();
     FireDamageEvent(share.damage);
 }
@@ -154,27 +156,27 @@ void ZombieController::FireDamageEvent(float damage) {
 }
 
 void ZombieController::EndBurn() {
-    fire = false;
-    fireDelaySec = 0;
+    fireStatus.fire = false;
+    fireStatus.fireDelaySec = 0;
     defaultColorAni = true;
     defaultColorLifeTime = 0;
     ReleaseBurnEffects();
 }
 
 void ZombieController::ReleaseBurnEffects() {
-    fireSound.Release();
-    for (const ParticleSystemData& flame : burnParticleList) flame.Release();
-    burnParticleList.clear();
+    fireStatus.fireSound.Release();
+    for (const ParticleSystemData& flame : fireStatus.burnParticleList) flame.Release();
+    fireStatus.burnParticleList.clear();
 }
 
 void ZombieController::SetPoisonDealSkill(const SKillParameters& skillParam) {
-    const SKillParameters& source = SourceOf(skillParam, BallKind::kPoison, poison);
+    const SKillParameters& source = SourceOf(skillParam, BallKind::kPoison, poisonStatus.poison);
     if (source.PoisonDelaySec <= 0) return;
-    poison = true;
-    poisonDeath = false;
-    MaxPoisonDelaySec = source.PoisonDelaySec;
-    poisonMaxDamage = source.PoisonDeal;
-    poisonDelaySec = currentPoisonDamage = 0;
+    poisonStatus.poison = true;
+    poisonStatus.poisonDeath = false;
+    poisonStatus.MaxPoisonDelaySec = source.PoisonDelaySec;
+    poisonStatus.poisonMaxDamage = source.PoisonDeal;
+    poisonStatus.poisonDelaySec = poisonStatus.currentPoisonDamage = 0;
     SetZombieSpeed(defaultZombieSpeed * (1 - source.SpeedReductionRatio));
 
     poisonPulse_.Kill();
@@ -182,16 +184,17 @@ void ZombieController::SetPoisonDealSkill(const SKillParameters& skillParam) {
     poisonPulse_ = Tween::Between(this, 0.0f, 1.0f, kPoisonPulseSeconds, [this](float share) {
                        PaintTowards(poisonEndColor, share);
                    }).Yoyo();
-    if (!poisonParticle && ZombieHeadScript) {
-        poisonParticle =
+    if (!poisonStatus.poisonParticle && ZombieHeadScript) {
+        poisonStatus.poisonParticle =
             LoopUnder("poison", ZombieHeadScript->GetObject(), kOverhead + Vec3(0, ZombieHeadScript->Radius(), 0));
     }
 }
 
 void ZombieController::UpdatePoison() {
-    if (!poison) return;
-    const Share share = NextShare(poisonDelaySec, MaxPoisonDelaySec, currentPoisonDamage, poisonMaxDamage);
-    if (share.reachesTotal) poisonDeath = true;
+    if (!poisonStatus.poison) return;
+    const Share share = NextShare(poisonStatus.poisonDelaySec, poisonStatus.MaxPoisonDelaySec,
+                                  poisonStatus.currentPoisonDamage, poisonStatus.poisonMaxDamage);
+    if (share.reachesTotal) poisonStatus.poisonDeath = true;
     if (share.IsLast()) EndPoison();
     PoisonDamageEvent(share.damage);
 }
@@ -201,7 +204,7 @@ void ZombieController::PoisonDamageEvent(float damage) {
     if (zombieHealth > 0) return;
     PlaySound(CurrentMonsterData.DeathSoundName);
     EndPoison();
-    poisonDeath = true;
+    poisonStatus.poisonDeath = true;
     zombieHealth = 0;
     DeathEvent(false, damage, {});
 }
@@ -212,18 +215,18 @@ void ZombieController::EndPoison() {
 }
 
 void ZombieController::StopPoisoning() {
-    poison = false;
-    poisonDelaySec = 0;
+    poisonStatus.poison = false;
+    poisonStatus.poisonDelaySec = 0;
     poisonPulse_.Kill();
     PaintDefault();
-    poisonParticle.Release();
+    poisonStatus.poisonParticle.Release();
 }
 
 void ZombieController::EndEffectsOfTheLiving() {
     // The corpse keeps the pace that the poison left it, and the colour of the living.
-    if (poison || poisonDeath) StopPoisoning();
-    poisonDeath = false;
-    fireSound.Release();
+    if (poisonStatus.poison || poisonStatus.poisonDeath) StopPoisoning();
+    poisonStatus.poisonDeath = false;
+    fireStatus.fireSound.Release();
 }
 
 void ZombieController::SetCureSkill(const SKillParameters& skillParam, float& damage) {
@@ -234,43 +237,43 @@ void ZombieController::SetCureSkill(const SKillParameters& skillParam, float& da
 
 void ZombieController::SetStunSkill(float stunSec) {
     attack = false;
-    isStun = true;
-    stunDelaySec = stunSec;
-    stunParticleSystem.Release();
-    if (stunTrans) stunParticleSystem = LoopUnder("stun", stunTrans, kOverhead);
+    stunStatus.isStun = true;
+    stunStatus.stunDelaySec = stunSec;
+    stunStatus.stunParticleSystem.Release();
+    if (stunStatus.stunTrans) stunStatus.stunParticleSystem = LoopUnder("stun", stunStatus.stunTrans, kOverhead);
     SetBool("Stun", true);
 }
 
 void ZombieController::UpdateStun() {
-    if (!isStun || !RunsOut(stunDelaySec)) return;
-    isStun = false;
-    stunParticleSystem.Release();
+    if (!stunStatus.isStun || !RunsOut(stunStatus.stunDelaySec)) return;
+    stunStatus.isStun = false;
+    stunStatus.stunParticleSystem.Release();
     SetBool("Stun", false);
     ResumeAttacks();
 }
 
 void ZombieController::SetActiveSirenSkill(float dealySec) {
     attack = false;
-    enabledSirenSkill = true;
-    pauseDealySec = dealySec;
+    sirenStatus.enabledSirenSkill = true;
+    sirenStatus.pauseDealySec = dealySec;
     SetBool("Siren", true);
 }
 
 void ZombieController::UpdateSiren() {
-    if (!enabledSirenSkill || !RunsOut(pauseDealySec)) return;
-    enabledSirenSkill = false;
+    if (!sirenStatus.enabledSirenSkill || !RunsOut(sirenStatus.pauseDealySec)) return;
+    sirenStatus.enabledSirenSkill = false;
     SetBool("Siren", false);
     ResumeAttacks();
 }
 
 void ZombieController::ResumeAttacks() {
-    if (!isStun && !enabledSirenSkill && (setBatPlayerFocus || setHumanFocus)) attack = true;
+    if (!stunStatus.isStun && !sirenStatus.enabledSirenSkill && (setBatPlayerFocus || setHumanFocus)) attack = true;
 }
 
 void ZombieController::OnDestroy() {
     ReleaseBurnEffects();
-    iceballSmokeParticleSystem.Release();
-    poisonParticle.Release();
-    stunParticleSystem.Release();
+    slowStatus.iceballSmokeParticleSystem.Release();
+    poisonStatus.poisonParticle.Release();
+    stunStatus.stunParticleSystem.Release();
     poisonPulse_.Kill();
 }

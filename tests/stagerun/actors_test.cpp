@@ -311,10 +311,10 @@ TEST_F(ActorsTest, TheSirenSkillHoldsTheStreetForItsTimeAndTheBattersOwn) {
     ActiveSkillManager::instance->SetSirenActiveSkill();
     EXPECT_FALSE(SkillManager::instance->IsSlotActive(SkillSlot::kSpecial));
     Wait(seconds - 0.1f);
-    EXPECT_TRUE(zombie->enabledSirenSkill);
+    EXPECT_TRUE(zombie->sirenStatus.enabledSirenSkill);
     EXPECT_EQ(Sounds("siren"), 1);
     Wait(0.2f);
-    EXPECT_FALSE(zombie->enabledSirenSkill);
+    EXPECT_FALSE(zombie->sirenStatus.enabledSirenSkill);
     EXPECT_EQ(Sounds("siren"), 0);
 }
 

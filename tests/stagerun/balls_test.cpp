@@ -11,11 +11,11 @@ using BallsTest = BattingTest;
 TEST_F(BallsTest, IceFireAndPoisonLeaveTheirMark) {
     const struct {
         const char* kind;
-        bool ZombieController::*mark;
+        bool (*mark)(const ZombieController&);
         bool goesOnHurting;
-    } cases[] = {{"BaseballIce", &ZombieController::slow, false},
-                 {"BaseballFire", &ZombieController::fire, true},
-                 {"BaseballPoison", &ZombieController::poison, true}};
+    } cases[] = {{"BaseballIce", [](const ZombieController& z) { return z.slowStatus.slow; }, false},
+                 {"BaseballFire", [](const ZombieController& z) { return z.fireStatus.fire; }, true},
+                 {"BaseballPoison", [](const ZombieController& z) { return z.poisonStatus.poison; }, true}};
     const auto zombie = Target(20);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -23,9 +23,9 @@ TEST_F(BallsTest, IceFireAndPoisonLeaveTheirMark) {
         EXPECT_FALSE(Skills().IsSlotActive(kSlot));
         ASSERT_TRUE(WaitForHit(ball));
         ball->SetDestroy(true);
-        EXPECT_TRUE(*zombie.*c.mark);
+        EXPECT_TRUE(c.mark(*zombie));
         const float struck = Wounds(zombie);
-        EXPECT_TRUE(WaitUntil([&] { return !(*zombie.*c.mark); }, 8));
+        EXPECT_TRUE(WaitUntil([&] { return !c.mark(*zombie); }, 8));
         EXPECT_EQ(Wounds(zombie) > struck, c.goesOnHurting);
     }
 }

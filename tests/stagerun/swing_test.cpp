@@ -97,9 +97,9 @@ TEST_F(SwingTest, ALobThatComesDownOnAHeadStuns) {
 
     ASSERT_TRUE(WaitForHit(Bat("BaseballDefault", kLob)));
     Wait(7.5f);
-    EXPECT_TRUE(zombie->isStun);
+    EXPECT_TRUE(zombie->stunStatus.isStun);
     Wait(1);
-    EXPECT_FALSE(zombie->isStun);
+    EXPECT_FALSE(zombie->stunStatus.isStun);
 }
 
 TEST_F(SwingTest, SomePowerShotsOfAGiftedBatterStun) {
@@ -110,8 +110,8 @@ TEST_F(SwingTest, SomePowerShotsOfAGiftedBatterStun) {
     for (int shot = 0; shot < kShots; ++shot) {
         const Ball ball = Bat("BaseballDefault", kPower);
         ASSERT_TRUE(WaitForHit(ball));
-        EXPECT_EQ(zombie->isStun, ball->IsStunShot());
-        stuns += zombie->isStun;
+        EXPECT_EQ(zombie->stunStatus.isStun, ball->IsStunShot());
+        stuns += zombie->stunStatus.isStun;
         ball->SetDestroy(true);
         zombie->zombieHealth = kToughHealth;
     }

@@ -520,7 +520,7 @@ TEST_F(Rival, HisPitcherDropsABallOnItsBeatWhichAHitOnlyPutsOff) {
     ASSERT_GT(ball->Position().y, 2) << "the ball struck something other than the pitcher";
     EXPECT_TRUE(WaitUntil([&] { return pitcher->zombieAnimator->IsInState("Hit"); }, 0.1f));
     EXPECT_EQ(pitcher->zombieHealth, health);
-    EXPECT_FALSE(pitcher->fire);
+    EXPECT_FALSE(pitcher->fireStatus.fire);
     const auto third = nextPitch(6);
     ASSERT_TRUE(third);
     EXPECT_GE(*third - struck, 4.5 - 0.05);

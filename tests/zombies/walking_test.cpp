@@ -269,7 +269,7 @@ TEST_F(WalkingZombies, AKillEndsThePoisonButLeavesThePace) {
     Strike(*zombie, Part::Body);
     ASSERT_TRUE(zombie->destroy);
     EXPECT_EQ(Effects("poison"), 0);
-    EXPECT_FALSE(zombie->poison);
+    EXPECT_FALSE(zombie->poisonStatus.poison);
     EXPECT_TRUE(HasOwnColor(*zombie));
     Wait(1.1f);
     EXPECT_TRUE(HasOwnColor(*zombie)) << "the pulse is over";
@@ -485,7 +485,7 @@ TEST_F(WalkingZombies, APauseHoldsTheLivingAndTheirBurnsButNotACorpsesCountdown)
     Wait(2.6f);
     EXPECT_NEAR(walker->Position().x, x, 0.01f);
     EXPECT_EQ(walker->zombieHealth, health) << "no burn while paused";
-    EXPECT_TRUE(walker->fire);
+    EXPECT_TRUE(walker->fireStatus.fire);
     ASSERT_TRUE(corpse);
     EXPECT_TRUE(corpse->Destroy()) << "its removal fell due in the pause";
     MainRoot::instance->OnActiveMainGameEventChanged(GameReason::StartGame);

@@ -48,7 +48,7 @@ void AirborneBossZombieComponent::OnFrame() {
     BlinkUmbrellaOut();
     if (destroy) return CountDownRemoval();
     if (isAirborne && Position().y <= kStreetY) LandingZombie();
-    if (enabledSirenSkill) return;
+    if (sirenStatus.enabledSirenSkill) return;
     if (patternState == CinemaWaitState) WatchLaugh("Laugh");
     if (patternState == WaitState && !ZombieList.empty()) UpdateWaves();
 }

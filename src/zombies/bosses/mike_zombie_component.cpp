@@ -57,7 +57,7 @@ void MikeZombieComponent::OnDestroy() {
 
 void MikeZombieComponent::OnFrame() {
     if (explosionAnim) UpdateFlight();
-    if (destroy && fire) EndBurn();
+    if (destroy && fireStatus.fire) EndBurn();
     if (!activateMonster || zombieHealth <= 0 || victory) return;
     ZombieController::OnFrame();
 

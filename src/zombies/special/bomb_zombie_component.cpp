@@ -22,7 +22,7 @@ void BombZombieComponent::OnSetUp() {
 
 void BombZombieComponent::UpdateWalk() {
     bomb_.Pulse();
-    if (!enabledSirenSkill) ApproachAndAttack();
+    if (!sirenStatus.enabledSirenSkill) ApproachAndAttack();
 }
 
 void BombZombieComponent::Boom() {

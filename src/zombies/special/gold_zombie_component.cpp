@@ -158,9 +158,9 @@ void GoldZombieComponent::OnFrame() {
     UpdateCorpse();
     UpdateSlow();
     UpdateBurn();
-    if (enabledSirenSkill) {
+    if (sirenStatus.enabledSirenSkill) {
         UpdateSiren();
-        if (!enabledSirenSkill) SetBool("Stop", false);
+        if (!sirenStatus.enabledSirenSkill) SetBool("Stop", false);
     }
     if (destroy) {
         CountDownRemoval();

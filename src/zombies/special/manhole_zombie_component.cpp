@@ -47,7 +47,7 @@ void ManholeZombieComponent::OnAfterFrame() {
 }
 
 void ManholeZombieComponent::UpdateWalk() {
-    if (enabledSirenSkill || GetBool("Stun")) return;
+    if (sirenStatus.enabledSirenSkill || GetBool("Stun")) return;
     AttackUpdate();
     if (MainRoot::CurrentScene() != SceneReason::MainGameScene) return;
     if (!bStart && Passes(fStartDelaySec, startTime)) {

@@ -46,7 +46,7 @@ void PropellerZombieComponent::SetActivate(bool active) {
 }
 
 void PropellerZombieComponent::UpdateWalk() {
-    if (!enabledSirenSkill && !GetBool("Stun")) ApproachAndAttack();
+    if (!sirenStatus.enabledSirenSkill && !GetBool("Stun")) ApproachAndAttack();
 }
 
 void PropellerZombieComponent::OnAttack() {

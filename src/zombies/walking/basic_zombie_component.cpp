@@ -50,7 +50,7 @@ void BasicZombieComponent::OnFrame() {
 }
 
 void BasicZombieComponent::UpdateWalk() {
-    if (!enabledSirenSkill && !GetBool("Stun")) AttackUpdate();
+    if (!sirenStatus.enabledSirenSkill && !GetBool("Stun")) AttackUpdate();
 }
 
 void BasicZombieComponent::ApproachAndAttack() {

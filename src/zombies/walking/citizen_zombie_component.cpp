@@ -5,7 +5,7 @@
 REGISTER_COMPONENT(CitizenZombieComponent);
 
 void CitizenZombieComponent::UpdateWalk() {
-    if (!enabledSirenSkill) AttackUpdate();
+    if (!sirenStatus.enabledSirenSkill) AttackUpdate();
 }
 
 void CitizenZombieComponent::AttackUpdate() {
