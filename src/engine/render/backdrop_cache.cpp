@@ -124,8 +124,18 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
     for (size_t item = 0; item < backdrop; ++item) {
         if (changed[item] && matched) changed_[item] = frame_;
     }
+    const auto moving = [&](size_t item) { return frame_ - changed_[item] < kSettleFrames; };
     size_t cut = backdrop;
-    while (cut > 0 && frame_ - changed_[cut - 1] < kSettleFrames) --cut;
+    while (cut > 0 && moving(cut - 1)) --cut;
+    // Many pieces that move among still ones would have to be painted again every frame, each with all that lies under
+    // it: past a few, the kept picture ends before the first of them.
+    size_t inside = 0, firstMoving = cut;
+    for (size_t item = 0; item < cut; ++item) {
+        if (!moving(item)) continue;
+        firstMoving = std::min(firstMoving, item);
+        ++inside;
+    }
+    if (inside > kMostParts) cut = firstMoving;
 
     if (cut > 0) {
         std::vector<PixelRect> parts;

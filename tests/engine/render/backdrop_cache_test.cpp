@@ -14,13 +14,15 @@
 
 namespace {
 
-/// The sky, a wheel that turns behind the skyline and a cloud that drifts in front of it all, behind a walker.
+/// The sky, a wheel and stars that move behind the skyline, and a cloud that drifts in front of it all, behind a
+/// walker.
 constexpr std::string_view kStreet = R"(
     <Object name='Eye'><Camera clear='#203' main='true'/><GrayscaleEffect enabled='false'/></Object>
     <Object name='Street'>
       <Backdrop/>
       <SpriteRenderer name='Sky' position='-40 -20 9' image='far/sky' size='80 40'/>
       <SpriteRenderer name='Wheel' position='-8 4 8' rotation='7' scale='1.3' image='far/wheel'/>
+      <Repeat count='6'><SpriteRenderer name='Star${i}' position='${i*9 - 30} 12 8' image='far/star'/></Repeat>
       <SpriteRenderer name='Skyline' position='-30 -6 7' image='far/skyline'/>
       <SpriteRenderer name='Stand' position='10 -6 6' rotation='3' image='far/wheelstand' color='1 .8 .8 .7'/>
       <SpriteRenderer name='Cloud' position='0 8 5' rotation='-4' image='far/cloud'/>
@@ -76,6 +78,14 @@ TEST_F(BackdropCacheTest, KeptScenerySeenThroughEveryChangeIsTheSameToThePixelAs
                           }});
     }
     frames.push_back({"the wheel turns while the cloud drifts", turn("Wheel", 14)});
+    for (int frame = 0; frame < 3; ++frame) {
+        frames.push_back(
+            {fmt::format("the stars twinkle {}", frame), [=](Object& test) {
+                 for (int star = 1; star <= 6; ++star) {
+                     test.FindChild(fmt::format("Street/Star{}", star))->SetLocalAngle(10.0f * frame + star);
+                 }
+             }});
+    }
     frames.push_back({"the grey fade", [](Object& test) {
                           const Ref<GrayscaleEffect> grey = test.FindChild("Eye")->GetComponent<GrayscaleEffect>();
                           grey->SetEnabled(true);
