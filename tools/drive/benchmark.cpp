@@ -58,25 +58,27 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
                }) /
                kFrames;
     };
-    double repainted = 0;
-    answer["frame_ms"] = frames([&] {
-        Graphics::Get().Draw();
-        glFinish();
-        repainted += Graphics::Get().SceneryRepainted();
-    });
-    answer["scenery_repainted"] = repainted / kFrames;
-    answer["frame_read_back_ms"] = frames([] { Graphics::Get().Capture(); });
-    // What the frame would cost if it were only one full-screen backdrop, in the same run and at the same size: on a
-    // shared machine, frame_ms / floor_ms holds where either alone drifts. The first one loads the picture.
+    // Each frame is followed by what it would cost if it were only one full-screen backdrop, at the same size: so
+    // both see the same load of a shared machine, and frame_ms / floor_ms holds where either alone drifts.
     const Picture& backdrop = *Picture::Find(kFloorPicture);
     Graphics::Get().Fill(backdrop);
-    answer["floor_ms"] = Milliseconds([&] {
-                             for (int frame = 0; frame < kFrames; ++frame) {
-                                 Graphics::Get().Fill(backdrop);
-                                 glFinish();
-                             }
-                         }) /
-                         kFrames;
+    double frameMs = 0, floorMs = 0, repainted = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        frameMs += Milliseconds([&] {
+            driver.Tick();
+            Graphics::Get().Draw();
+            glFinish();
+        });
+        repainted += Graphics::Get().SceneryRepainted();
+        floorMs += Milliseconds([&] {
+            Graphics::Get().Fill(backdrop);
+            glFinish();
+        });
+    }
+    answer["frame_ms"] = frameMs / kFrames;
+    answer["floor_ms"] = floorMs / kFrames;
+    answer["scenery_repainted"] = repainted / kFrames;
+    answer["frame_read_back_ms"] = frames([] { Graphics::Get().Capture(); });
 
     driver.Relaunch();
     Run(driver, "until UIStartMenu");
