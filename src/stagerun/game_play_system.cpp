@@ -358,8 +358,9 @@ void GamePlaySystem::ResultScoreCalculate() {
         batter.GetPlayerMaxHealth() > 0 ? batter.GetPlayerHealth() / batter.GetPlayerMaxHealth() : 0;
     const float secondsSpared = StageManager::CurrentDesign().BonusTimeLimit - playGameSec;
     ClientDataSettings& run = *ClientDataSettings::instance;
-    run.ResultScore +=
-        static_cast<int>(healthShare * kFullHealthBonus) + static_cast<int>(std::ceil(secondsSpared * kBonusPerSecond));
+    run.ResultHealthBonus = static_cast<int>(healthShare * kFullHealthBonus);
+    run.ResultTimeBonus = static_cast<int>(std::ceil(secondsSpared * kBonusPerSecond));
+    run.ResultScore += run.ResultHealthBonus + run.ResultTimeBonus;
     if (Hud()) Hud()->UpdateScore();
     run.ResultStar = MissionDataSettings::instance->MissionStarCount();
 }

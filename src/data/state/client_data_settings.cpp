@@ -111,6 +111,7 @@ void ClientDataSettings::Initialize() {
     EarnGold = EarnBrain = 0;
     EarnBoxList.clear();
     ResultScore = ResultStar = CurrentZombieKill = CurrentObjectDestroy = 0;
+    ResultHealthBonus = ResultTimeBonus = 0;
     CurrentDateTime = Kestrix::DateTime::Now();
     dateTimeInit = true;
 }

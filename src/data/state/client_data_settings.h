@@ -128,6 +128,8 @@ public:
     /// The chests picked up, in order: 0 silver, 1 golden.
     std::vector<int> EarnBoxList;
     int ResultScore = 0;
+    /// What the batter's health and the time left added to `ResultScore` at the end; the time's may be negative.
+    int ResultHealthBonus = 0, ResultTimeBonus = 0;
     int ResultStar = 0;
     int CurrentZombieKill = 0;
     int CurrentObjectDestroy = 0;

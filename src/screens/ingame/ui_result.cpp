@@ -5,6 +5,7 @@
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
+#include "data/tables/string_data_settings.h"
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
@@ -34,7 +35,8 @@ namespace {
 constexpr int kStars = 3;
 constexpr float kBannerSeconds = 3.7f;
 constexpr float kClaimSeconds = 0.3f;
-constexpr float kCountSeconds = 1;
+constexpr float kBonusSeconds = 0.5f;
+constexpr int kHealthText = 21018, kTimeText = 21019;
 constexpr float kStarSeconds = 0.4f;
 constexpr float kDimAlpha = 0.7f;
 constexpr float kPanelsY = -294;
@@ -179,8 +181,16 @@ void UIResult::BuildSuccess() {
         StarResultEffect.at(star - 1)->SetActive(false);
     }
     GetPart("StarObject")->SetActive(Run().ResultStar > 0);
+    // A stage that gives no stars names itself in their place.
+    GetPart("StageName")->SetActive(Run().ResultStar <= 0);
+    GetLabel("StageName")->SetText(StageManager::CurrentDesign().StageName);
     DrawScore = DrawGold = DrawBrain = 0;
     for (const char* label : {"Score", "Gold", "Brain"}) GetLabel(label)->SetText("0");
+    GetPart("Bonus")->SetActive(false);
+    // The tutorial is no numbered stage.
+    const bool tutorial = ClientDataSettings::TutorialNumber() >= 0;
+    for (const char* title : {"StageTitle", "Level"}) GetPart(title)->SetActive(!tutorial);
+    GetPart("TutorialTitle")->SetActive(tutorial);
     GetLabel("Level")->SetText(std::to_string(StageManager::CurrentDesign().StageIndex));
     hitter_.Show(PlayerDataSettings::CurrentPlayer());
     pitcher_.Show(PetDataSettings::CurrentPet());
@@ -274,7 +284,10 @@ Routine UIResult::CountUp() {
         .OnFinished([this] { updateExp = true; });
     ResultUpdate = true;
 
-    co_await Count("Score", &DrawScore, Run().ResultScore);
+    // The run's own score first, and then what the health and the time left add to it or take from it.
+    co_await Count("Score", &DrawScore, Run().ResultScore - Run().ResultHealthBonus - Run().ResultTimeBonus);
+    ShowBonus();
+    co_await Count("Score", &DrawScore, Run().ResultScore, kBonusSeconds);
     scoringSound.Release();
     if (DrawBrain != Run().EarnBrain) co_await Count("Brain", &DrawBrain, Run().EarnBrain);
     if (DrawGold != Run().EarnGold) co_await Count("Gold", &DrawGold, Run().EarnGold);
@@ -288,14 +301,27 @@ Routine UIResult::CountUp() {
     StepStars();
 }
 
-Routine UIResult::Count(const char* label, int* shown, int goal) {
-    for (float seconds = 0; seconds < kCountSeconds;) {
+Routine UIResult::Count(const char* label, int* shown, int goal, float length) {
+    const int from = *shown;
+    for (float seconds = 0; seconds < length;) {
         co_await NextFrame();
         seconds += Clock::Delta();
-        const double share = Eased(Ease::OutQuad, seconds / kCountSeconds);
-        *shown = static_cast<int>(goal * share);
+        const double share = Eased(Ease::OutQuad, std::min(seconds / length, 1.0f));
+        *shown = from + static_cast<int>((goal - from) * share);
         GetLabel(label)->SetText(std::to_string(*shown));
     }
+}
+
+void UIResult::ShowBonus() {
+    const StringDataSettings& texts = *StringDataSettings::instance;
+    const auto term = [&](int textId, int points) {
+        return fmt::format("{} {}{:+}[-]", texts.GetString(textId), points < 0 ? "[ff6b5e]" : "[8cf05a]", points);
+    };
+    GetLabel("Bonus")->SetText(
+        fmt::format("{}   {}", term(kHealthText, Run().ResultHealthBonus), term(kTimeText, Run().ResultTimeBonus)));
+    if (GetPart("Bonus")->IsActiveSelf()) return;
+    GetPart("Bonus")->SetActive(true);
+    UIMotion::BounceIn(GetPart("Bonus"));
 }
 
 void UIResult::OnFrame() {
@@ -322,6 +348,7 @@ void UIResult::OnResultSkip() {
     DrawBrain = Run().EarnBrain;
     DrawGold = Run().EarnGold;
     GetLabel("Score")->SetText(std::to_string(DrawScore));
+    ShowBonus();
     GetLabel("Brain")->SetText(std::to_string(DrawBrain));
     GetLabel("Gold")->SetText(std::to_string(DrawGold));
     for (int star = 1; star <= std::min(Run().ResultStar, kStars); ++star) {

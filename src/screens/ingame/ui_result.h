@@ -50,7 +50,10 @@ private:
     void ClaimEnable();
     Routine Celebrate();
     Routine CountUp();
-    Routine Count(const char* label, int* shown, int goal);
+    /// Counts `*shown` on to `goal` over `length` seconds, showing it in `label`.
+    Routine Count(const char* label, int* shown, int goal, float length = 1);
+    /// Shows what the health and the time left added to the score.
+    void ShowBonus();
     Routine SweepShine();
     Routine WalkZombie();
     /// One frame of the stars' reveal, one every so often.

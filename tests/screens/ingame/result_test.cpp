@@ -4,6 +4,7 @@
 
 #include "data/state/client_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
+#include "data/tables/level_design_data_settings.h"
 #include "data/tables/pet_data_settings.h"
 #include "data/tables/player_data_settings.h"
 #include "engine/ui/label.h"
@@ -49,6 +50,26 @@ TEST_F(Result, TheShowEndsOnTheRunsTotalsWhetherOrNotItIsSkipped) {
         EXPECT_EQ(Text("HitterLevel"), std::to_string(PlayerDataSettings::CurrentPlayer().CurrentLevel()));
         Press("SuccessQuitButton");
     }
+}
+
+TEST_F(Result, TheScoreCountsTheRunsOwnPointsAndThenWhatHealthAndTimeAddOrTakeAway) {
+    // A run longer than the stage's time limit loses points at the end, and the screen shows that step.
+    LevelDesignDataSettings::instance->DicLevelDesignData[100].BonusTimeLimit = 1;
+    Do("stage 100; until StartGame; wait 3");
+    Run().ResultScore = 5000;
+    MainRoot::instance->OnActiveMainGameEventChanged(GameReason::Success);
+    Do("until UIResult");
+    ASSERT_LT(Run().ResultTimeBonus, 0);
+    EXPECT_EQ(Run().ResultHealthBonus, 1000);
+    EXPECT_EQ(Run().ResultScore, 5000 + Run().ResultHealthBonus + Run().ResultTimeBonus);
+    GameUIBase& screen = *GUIManager::instance->GetGameUI("UIResult");
+    ASSERT_TRUE(WaitUntil([] { return Text("Score") == "5000"; }, 10)) << "the run's own points first";
+    EXPECT_FALSE(screen.GetPart("Bonus")->IsActiveSelf());
+    EXPECT_TRUE(WaitUntil([&] { return screen.GetPart("Bonus")->IsActiveSelf(); }, 0.1f)) << "and then the bonus";
+    EXPECT_EQ(Text("Bonus"), fmt::format("HEALTH [8cf05a]+1000[-]   TIME [ff6b5e]{}[-]", Run().ResultTimeBonus));
+    Do("until UIResult/SuccessPlayButton");
+    EXPECT_EQ(Text("Score"), std::to_string(Run().ResultScore));
+    EXPECT_FALSE(screen.GetPart("StageName")->IsActiveSelf()) << "the stars stand there";
 }
 
 TEST_F(Result, EachMemberShowsWhatItsNewLevelGainedAndHowFarIntoTheLevelItIs) {
