@@ -67,6 +67,17 @@ void PutOnShow(Component* actor, Object& stand) {
     object->SetLocalScale(1);
 }
 
+/// The pet keeps a tenth of its size on the bus, which its stand makes up for, turned to face the window.
+void PutPetOnShow(Component* pet, Object& stand) {
+    stand.SetActive(true);
+    if (!pet) return;
+    const Ref<Object> object = pet->GetObject();
+    object->SetParent(&stand, false);
+    object->SetLocalPosition(Vec3(0));
+    object->SetLocalScale(object->LocalScale() / 10.0f);
+    object->SetLocalEuler({0, 270, 0});
+}
+
 }  // namespace
 
 UIResult::UIResult()
@@ -383,7 +394,7 @@ void UIResult::ShowButtons(std::initializer_list<const char*> names) {
 
 void UIResult::BuildFailure() {
     PlaySound("fail");
-    PutOnShow(PetManager::instance->CurrentPetController(), *PetRoot);
+    PutPetOnShow(PetManager::instance->CurrentPetController(), *PetRoot);
     GetPart("FailedWindow")->SetActive(true);
     GetPart("FailedZombie")->SetActive(false);
     for (const char* button : kFailureButtons) GetPart(button)->SetActive(false);
