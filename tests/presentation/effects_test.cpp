@@ -224,6 +224,23 @@ TEST_F(Debris, ANumberStaysInsideThePictureWhateverWasHit) {
     }
 }
 
+TEST_F(Debris, ScoresThatRiseTogetherStandOneAboveAnother) {
+    // Three zombies felled by one blast at one place, and a damage number there too.
+    for (int i = 0; i < 3; ++i) Pieces().SpawnTextObjectParticle({10, 2, 0}, 100, TextType::Score, false);
+    Pieces().SpawnTextObjectParticle({10.5f, 2, 0}, 40, TextType::Damage, false);
+    std::vector<float> heights;
+    for (const auto& piece : Pieces().ActivePieces(Kind::Text)) heights.push_back(piece->Position().y);
+    ASSERT_EQ(heights.size(), 4u);
+    EXPECT_EQ(heights[0], 2);
+    EXPECT_GE(heights[1] - heights[0], 1.5f);
+    EXPECT_GE(heights[2] - heights[1], 1.5f);
+    EXPECT_EQ(heights[3], 2) << "a damage number stays where it was struck";
+    // Once they are gone, the next starts at its own place again.
+    Wait(3);
+    Pieces().SpawnTextObjectParticle({10, 2, 0}, 100, TextType::Score, false);
+    EXPECT_EQ(Pieces().ActivePieces(Kind::Text).back()->Position().y, 2);
+}
+
 TEST_F(Debris, ANumberTakenBackStartsAfresh) {
     for (int i = 0; i < 20; ++i) Pieces().SpawnTextObjectParticle(Vec3(0), 1, TextType::Damage, false);
     const Ref<TextMesh> mesh = Pieces().ActivePieces(Kind::Text).front()->GetComponentInChildren<TextMesh>();

@@ -1,6 +1,7 @@
 #include "presentation/effects/object_particle_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/clock.h"
@@ -26,6 +27,8 @@ constexpr float kItemLifeSeconds = 3.5f;
 constexpr float kTextLifeSeconds = 2.7f;
 constexpr float kBrainZ = -35;
 constexpr float kTextZ = -100;
+/// A score's width and its line's height, in world units.
+constexpr float kScoreWidth = 4, kScoreLineHeight = 1.6f, kScoreSlack = 0.01f;
 /// How far in from the picture's sides a number is kept, in units: half of the widest score with room to grow.
 constexpr float kTextInset = 5;
 constexpr float kDebrisDamping = 1;
@@ -210,9 +213,31 @@ void ObjectParticleManager::SpawnTextObjectParticle(Vec3 position, int value, Te
         if (view.width > 2 * kTextInset)
             position.x = std::clamp(position.x, view.x + kTextInset, view.x + view.width - kTextInset);
     }
+    Vec3 place(position.x, position.y, kTextZ);
+    if (type == TextType::Score) place.y = FreeScoreLine(place);
     if (const auto text = Take<TextParticleComponent>(Kind::Text, kTextLifeSeconds)) {
-        text->SetParticle({position.x, position.y, kTextZ}, value, type, isObject);
+        text->SetParticle(place, value, type, isObject);
     }
+}
+
+float ObjectParticleManager::FreeScoreLine(Vec3 place) {
+    // The scores of a crowd felled at once stand one above another, not over each other.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Ref<ObjectParticle>& piece : PoolOf(Kind::Text).active) {
+            const auto* text = dynamic_cast<const TextParticleComponent*>(piece.Get());
+            if (!text || !text->ShowsScore()) continue;
+            const Vec3 other = text->Position();
+            // What already stands a line above another is clear of it, however the sum was rounded.
+            const float above = other.y + kScoreLineHeight;
+            if (std::abs(other.x - place.x) >= kScoreWidth || place.y <= other.y - kScoreLineHeight ||
+                place.y >= above - kScoreSlack)
+                continue;
+            place.y = above;
+            moved = true;
+        }
+    }
+    return place.y;
 }
 
 const std::vector<Ref<ObjectParticle>>& ObjectParticleManager::ActivePieces(Kind kind) const {

@@ -84,6 +84,8 @@ private:
 
     static std::optional<Impact> ImpactOf(Fixture fA, Fixture fB, const Contact& contact);
     Pool PoolOf(Kind kind);
+    /// The height nearest `place` at which a new score covers none that is still under way.
+    float FreeScoreLine(Vec3 place);
     void OnSceneEventChanged(MainRoot::SceneEventChangeReason reason);
     /// Makes every kind's pieces, in the order of `Kind`.
     void BundleParticleObjectLoad();

@@ -103,6 +103,10 @@ void TextParticleComponent::ResetMesh() {
 
 void TextParticleComponent::StartFading() {
     enabled = false;
+    // The points count on the HUD as they show, not only once they have gone.
+    if (type_ == TextType::Score) {
+        if (PickUpCounters* const hud = StageLinks::Hud()) hud->UpdateScore();
+    }
     const TextStyle& style = StyleOf(type_);
     const Ref<TextMesh> mesh = textMesh;
     const Color gone = mesh->GetColor().WithAlpha(0);

@@ -11,10 +11,12 @@ public:
     void Describe(Schema& schema) override;
     void OnCreate() override;
     void OnFrame() override;
-    /// Puts it away and refreshes the HUD's score.
+    /// Puts it away and refreshes the HUD's score, as its showing did.
     void DisableTrans() override;
 
     void SetParticle(Vec3 position, int value, TextType type, bool isObject);
+    /// It rises from a kill or a broken object, and is still under way.
+    bool ShowsScore() const { return type_ == TextType::Score && IsActive(); }
     /// Numbers float straight up: a hit gives them no push of their own.
     void SetImpulse(Vec3 position, float damage) {}
 

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "presentation/audio/sound_manager.h"
+#include "presentation/effects/object_particle_manager.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/ingame/ui_main_game.h"
 #include "stagerun/baseball_controller.h"
@@ -132,6 +133,16 @@ TEST_F(Hud, OnlyPitchingByItselfWaitsForTheLastThrowsRelease) {
     EXPECT_FALSE(throws()) << "by itself";
     Do("tap UIMainGame/AutoButtonSprite; tap UIMainGame/Button1");
     EXPECT_TRUE(throws()) << "at a tap";
+}
+
+TEST_F(Hud, TheScoreCountsWhenItsNumberShowsNotOnlyOnceItHasGone) {
+    UIMainGame& hud = *GUIManager::instance->GetGameUI<UIMainGame>();
+    ClientDataSettings::instance->ResultScore += 300;
+    ObjectParticleManager::instance->SpawnTextObjectParticle({10, 0, 0}, 300, TextType::Score, false);
+    Wait(0.5f);
+    EXPECT_EQ(hud.GetLabel("ScoreLabel")->Text(), "0") << "the number has not shown yet";
+    Wait(0.6f);
+    EXPECT_EQ(hud.GetLabel("ScoreLabel")->Text(), std::to_string(ClientDataSettings::instance->ResultScore));
 }
 
 TEST_F(Hud, TheCountersRunUpToTheirTotalsAndTheWarningStays) {
