@@ -12,6 +12,7 @@
 #include "screens/startup/ui_tutorial_cinema.h"
 #include "stagerun/stage_manager.h"
 #include "waves/monster_manager.h"
+#include "zombies/zombie_controller.h"
 
 REGISTER_COMPONENT(UITutorial);
 
@@ -102,10 +103,22 @@ void UITutorial::OnFrame() {
         NextTutorial();
     }
     if (eTutorialScene == TUTORIAL_TNT_LINE) UpdateDots();
+    UpdateBusHint();
     // The keys that pitch and swing work like a tap on the button that the hand points at.
     const bool keyed = (eTutorialScene == TUTORIAL_BALL && Input::KeyDown(Key::Digit1)) ||
                        (eTutorialScene == TUTORIAL_SWING && Input::KeyDown(Key::Space));
     if (keyed) OnTutorialEventClick();
+}
+
+void UITutorial::UpdateBusHint() {
+    // The tutorial spares the batter his last point, so nothing else would tell a player what to do about them.
+    constexpr float kPatienceSeconds = 1.5f;
+    const bool playing = MainRoot::CurrentScene() == SceneReason::MainGameScene &&
+                         MainRoot::CurrentGame() == GameReason::StartGame && !BlocksInput() && !ShowsATarget();
+    const auto atTheBus = [](const ZombieController* zombie) { return !zombie->destroy && zombie->AttackStart(); };
+    const bool besieged = playing && std::ranges::any_of(MonsterManager::instance->LiveZombies(), atTheBus);
+    besiegedSeconds_ = besieged ? besiegedSeconds_ + Clock::Delta() : 0;
+    GetPart("BusHint")->SetActive(besiegedSeconds_ >= kPatienceSeconds);
 }
 
 void UITutorial::NextTutorial() {

@@ -121,6 +121,8 @@ private:
     void CloseAllEvent();
     /// Nothing for a step that waits for no tap.
     Ref<Widget> StepWidget(TutorialScene step) const;
+    /// A step's target is on show.
+    bool ShowsATarget();
     void ReleaseGroup(int group);
     void Explain(TutorialMessage first);
     void ExplainSkill(TutorialMessage first);
@@ -132,6 +134,8 @@ private:
     void UpdateDots();
     void HandBackControls();
     void OnSwing();
+    /// Points at the swing while zombies have stood at the bus for a while in the player's own play.
+    void UpdateBusHint();
 
     /// The message balloon, which types its text.
     Ref<SpeechBalloon> tutorialTypewriter;
@@ -144,4 +148,6 @@ private:
     float dotDelaySec = 0;
     int dotIndex = 1;
     int dotloop = 0;
+    /// Seconds that zombies have stood at the bus.
+    float besiegedSeconds_ = 0;
 };

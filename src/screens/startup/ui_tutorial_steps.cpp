@@ -96,6 +96,11 @@ BaseballData& GiveIceBall() {
 
 }  // namespace
 
+bool UITutorial::ShowsATarget() {
+    return std::ranges::any_of(kStepWidgets,
+                               [this](const auto& entry) { return GetPart(entry.second)->IsActiveSelf(); });
+}
+
 Ref<Widget> UITutorial::StepWidget(TutorialScene step) const {
     const auto* const entry = std::ranges::find(kStepWidgets, step, &std::pair<Step, const char*>::first);
     if (entry == std::end(kStepWidgets)) return {};

@@ -13,6 +13,7 @@
 #include "screens/ingame/treasure_box.h"
 #include "screens/startup/ui_tutorial.h"
 #include "services/services.h"
+#include "stagerun/player_manager.h"
 #include "stagerun/stage_manager.h"
 #include "support/game_test.h"
 #include "waves/monster_manager.h"
@@ -107,6 +108,11 @@ TEST_F(FirstLaunch, LeadsThroughTheMoviesAndTheTutorialByTapsAloneAndNeverAgain)
     PlayToTarget(TUTORIAL_RESULT);
     EXPECT_EQ(Dead(), 14);
     EXPECT_EQ(Screen().GetTutorialMissionCount(), 6);
+    // Its result names it, where a stage's shows the stage's number and its stars.
+    GameUIBase& result = *GUIManager::instance->GetGameUI("UIResult");
+    EXPECT_TRUE(result.GetPart("TutorialTitle")->IsActiveSelf());
+    EXPECT_FALSE(result.GetPart("Level")->IsActiveSelf());
+    EXPECT_EQ(FindWidget("UIResult/StageName")->text, "First Pitch");
     Finish();
 
     Relaunch();
@@ -144,6 +150,20 @@ TEST_F(Tutorial, EachTargetLiesOverItsControl) {
             UIRoot::ToWindow(GUIManager::instance->GetGameUI(c.screen)->GetPart(c.control)->Position());
         EXPECT_LT(glm::distance(target, control), 2) << c.control;
     }
+}
+
+TEST_F(Tutorial, AHandPointsAtTheSwingWhileZombiesStandAtTheBus) {
+    Begin();
+    PlayToTarget(TUTORIAL_SIREN);
+    const auto hint = [] { return Screen().GetPart("BusHint")->IsActiveSelf(); };
+    EXPECT_FALSE(hint());
+    // A player who does nothing after the siren: the zombies walk up and wear the batter down to his last point.
+    Do("tap UITutorial/TUTORIAL_SIREN");
+    ASSERT_TRUE(WaitUntil(hint, 60));
+    EXPECT_TRUE(WaitUntil([] { return PlayerManager::instance->GetPlayerHealth() == 1; }, 60));
+    EXPECT_TRUE(hint());
+    PlayUntil([] { return Now() == TUTORIAL_SPAWN_BOX; });
+    EXPECT_TRUE(WaitUntil([&] { return !hint(); }, 3)) << "gone with them";
 }
 
 TEST_F(Tutorial, ATapFinishesTheTypingAndOnlyALaterOneMovesOn) {
