@@ -232,8 +232,8 @@ TEST_F(Debris, ScoresThatRiseTogetherStandOneAboveAnother) {
     for (const auto& piece : Pieces().ActivePieces(Kind::Text)) heights.push_back(piece->Position().y);
     ASSERT_EQ(heights.size(), 4u);
     EXPECT_EQ(heights[0], 2);
-    EXPECT_GE(heights[1] - heights[0], 1.5f);
-    EXPECT_GE(heights[2] - heights[1], 1.5f);
+    EXPECT_GE(heights[1] - heights[0], 2);
+    EXPECT_GE(heights[2] - heights[1], 2);
     EXPECT_EQ(heights[3], 2) << "a damage number stays where it was struck";
     // Once they are gone, the next starts at its own place again.
     Wait(3);

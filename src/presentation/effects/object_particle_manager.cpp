@@ -28,7 +28,7 @@ constexpr float kTextLifeSeconds = 2.7f;
 constexpr float kBrainZ = -35;
 constexpr float kTextZ = -100;
 /// A score's width and its line's height, in world units.
-constexpr float kScoreWidth = 4, kScoreLineHeight = 1.6f, kScoreSlack = 0.01f;
+constexpr float kScoreWidth = 7.5f, kScoreLineHeight = 2.2f, kScoreSlack = 0.01f;
 /// How far in from the picture's sides a number is kept, in units: half of the widest score with room to grow.
 constexpr float kTextInset = 5;
 constexpr float kDebrisDamping = 1;
