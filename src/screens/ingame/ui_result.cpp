@@ -57,25 +57,29 @@ ClientDataSettings& Run() {
     return *ClientDataSettings::instance;
 }
 
-void PutOnShow(Component* actor, Object& stand) {
+/// Stands the actor's model at the origin of `stand`, and answers it.
+Object* Stand(Component* actor, Object& stand) {
     stand.SetActive(true);
-    if (!actor) return;
+    if (!actor) return nullptr;
     const Ref<Object> object = actor->GetObject();
     object->SetParent(&stand, false);
     object->SetLocalPosition(Vec3(0));
-    object->SetLocalEuler(Vec3(0));
-    object->SetLocalScale(1);
+    return object.Get();
+}
+
+void PutOnShow(Component* actor, Object& stand) {
+    if (Object* object = Stand(actor, stand)) {
+        object->SetLocalEuler(Vec3(0));
+        object->SetLocalScale(1);
+    }
 }
 
 /// The pet keeps a tenth of its size on the bus, which its stand makes up for, turned to face the window.
 void PutPetOnShow(Component* pet, Object& stand) {
-    stand.SetActive(true);
-    if (!pet) return;
-    const Ref<Object> object = pet->GetObject();
-    object->SetParent(&stand, false);
-    object->SetLocalPosition(Vec3(0));
-    object->SetLocalScale(object->LocalScale() / 10.0f);
-    object->SetLocalEuler({0, 270, 0});
+    if (Object* object = Stand(pet, stand)) {
+        object->SetLocalScale(object->LocalScale() / 10.0f);
+        object->SetLocalEuler({0, 270, 0});
+    }
 }
 
 }  // namespace
