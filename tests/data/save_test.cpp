@@ -294,7 +294,14 @@ TEST_F(Saves, AValueThatTheCopyCantMendStartsAfreshWithoutSpreadingToTheCopy) {
         EXPECT_NE(game.Execute("dump").json.find("damaged beyond repair and starts afresh: your gold"),
                   std::string::npos);
         // Long enough for the copy to be renewed during play, and then at the quit.
-        Client::SetTotalBrain(55);
+        Client::SetTotalGold(10001);
+        game.Wait(70);
+    }
+    // By the next launch the stand-in reads as sound as any value, and still it stays out of the copy.
+    for (const int brains : {54, 55}) {
+        Launch game(home, cloud);
+        EXPECT_EQ(Client::TotalGold(), 10001);
+        Client::SetTotalBrain(brains);
         game.Wait(70);
     }
     // The copy still holds the damaged text, for whoever can mend it, rather than the stand-in.
