@@ -418,8 +418,10 @@ Routine UIResult::WalkZombie() {
         failedZombie = !failedZombie;
         const float side = failedZombie ? 1 : -1;
         zombie->SetLocalScale({side, 1, 1});
-        TweenPosition::Begin(zombie, kZombieWalkSeconds, {-side * kZombieTurnX, y, 0})
-            .From({side * kZombieTurnX, y, 0})
+        // He turns as far beyond the screen's edges as on a 16:9 one, whatever its shape.
+        const float turnX = UIRoot::Screen().width / 2 + kZombieTurnX - UIRoot::kWidth / 2;
+        TweenPosition::Begin(zombie, kZombieWalkSeconds, {-side * turnX, y, 0})
+            .From({side * turnX, y, 0})
             .SetDelay(kZombieRestSeconds);
         co_await Seconds(kZombieRestSeconds);
         PlaySound("fail_zom");
