@@ -181,7 +181,8 @@ TEST_F(ShippedTables, EverythingThatTheyNameExists) {
 }
 
 /// What a row states should be what sets it apart: a value that its table's defaults, or the game, would give it
-/// anyway is noise to whoever reads the table, and hides the rows that differ.
+/// anyway is noise to whoever reads the table, and hides the rows that differ; an attribute that nothing reads is
+/// most likely misspelt.
 TEST(ShippedTableRows, StateNothingThatTheyWouldHaveAnyway) {
     const TempFolder folder;
     const DataRun run(folder);

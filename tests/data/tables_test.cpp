@@ -140,22 +140,23 @@ TEST_F(Tables, RowsTakeWhatTheyLackFromTheDefaultsOfTheirKind) {
 }
 
 TEST_F(Tables, AttributesThatChangeNothingAreReported) {
-    Load(R"(<LevelDesignTable><Defaults><Pattern RespawnX="38"/></Defaults>
-        <Map ID="0"><Stage ID="0" Type="NORMAL" Rain="False" Brain="True" MainCameraPosition="0.0">
+    Load(R"(<LevelDesignTable><Defaults><Pattern RespawnX="38" StopPositon="1"/></Defaults>
+        <Map ID="0"><Stage ID="0" Type="NORMAL" Rain="False" Brain="True" MainCameraPosition="0.0" Rian="True">
         <Pattern MonsterID="1" RespawnX="38.0" RespawnY="0"/><Pattern MonsterID="1" RespawnX="0"/>
         <Mission MissionID="0" Target=""/></Stage></Map></LevelDesignTable>)");
     Load(R"(<BatTable><Bat ID="B" AchievementIndex="-1" Grade="COMMON" UIPos="0,0,0"><L Level="1" Limits="-1"/></Bat>
-        <Bat ID="C" AchievementIndex="0" Grade="RARE" Price="5"/></BatTable>)");
+        <Bat ID="C" AchievementIndex="0" Grade="RARE" Price="5"><Costume PrefabName="Hat"/></Bat></BatTable>)");
 
-    // The keys, a default overridden by what the game would give and values that differ go unreported.
+    // The keys, a default overridden by what the game would give and values that differ go unreported; a misspelt
+    // attribute, or one where nothing reads it, is reported once the document is loaded.
     std::vector<std::string> attributes;
     for (const std::string& repeat : loader.Repeats()) {
         const size_t start = repeat.rfind(": ") + 2;
         attributes.push_back(repeat.substr(start, repeat.find('=', start) - start));
     }
-    EXPECT_EQ(attributes,
-              (std::vector<std::string>{"MainCameraPosition", "Rain", "Type", "RespawnX", "RespawnY", "MissionID",
-                                        "Target", "UIPos", "AchievementIndex", "Grade", "Limits"}));
+    EXPECT_EQ(attributes, (std::vector<std::string>{"MainCameraPosition", "Rain", "Type", "RespawnX", "RespawnY",
+                                                    "MissionID", "Target", "StopPositon", "Rian", "UIPos",
+                                                    "AchievementIndex", "Grade", "Limits", "PrefabName"}));
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "t.xml:3: Map 0 > Stage 0 > Pattern 1: RespawnX=\"38.0\" changes nothing",
                         loader.Repeats().at(3));
 }

@@ -395,6 +395,7 @@ void TableLoader::Load(Node document) {
     }
     if (table == "SkillTable") SkillDataSettings::instance->SkillLog();
     repeats_.insert(repeats_.end(), root.Repeats().begin(), root.Repeats().end());
+    for (std::string& line : root.Unread()) repeats_.push_back(std::move(line));
 }
 
 void TableLoader::CheckReferences() const {

@@ -17,7 +17,8 @@ public:
     void Load(Node document);
     /// Once everything is loaded: checks that what the rows refer to exists, and the starting items too.
     void CheckReferences() const;
-    /// The attributes of everything loaded so far that state what their rows would have had without them.
+    /// The attributes of everything loaded so far that change nothing: they state what their rows would have had
+    /// without them, or nothing reads them.
     const std::vector<std::string>& Repeats() const { return repeats_; }
 
 private:

@@ -61,12 +61,38 @@ std::vector<TableRow> TableRow::Children(std::string_view tag) const {
 
 const Node::Attribute* TableRow::Default(std::string_view name) const {
     const auto defaults = shared_->defaults.find(node_->tag);
-    return defaults == shared_->defaults.end() ? nullptr : defaults->second->Find(name);
+    const Node::Attribute* fallback = defaults == shared_->defaults.end() ? nullptr : defaults->second->Find(name);
+    if (fallback) shared_->read.insert(fallback);
+    return fallback;
 }
 
 const Node::Attribute* TableRow::Given(std::string_view name) const {
     const Node::Attribute* own = node_->Find(name);
+    if (own) shared_->read.insert(own);
     return own ? own : Default(name);
+}
+
+std::vector<std::string> TableRow::Unread() const {
+    std::vector<std::string> unread;
+    for (const Node::Attribute& attribute : node_->attributes) {
+        if (!shared_->read.contains(&attribute))
+            unread.push_back(fmt::format("{}:{}: {}: {}=\"{}\" is read by nothing", attribute.where.file,
+                                         attribute.where.line, label_.empty() ? node_->tag : label_, attribute.name,
+                                         attribute.value));
+    }
+    for (const Node& child : node_->children) {
+        if (child.tag == kDefaultsTag) {
+            for (const Node& defaults : child.children) {
+                for (std::string& line : TableRow(defaults, "Defaults > " + defaults.tag, shared_).Unread())
+                    unread.push_back(std::move(line));
+            }
+            continue;
+        }
+        std::string label = child.attributes.empty() ? child.tag : child.tag + " " + child.attributes.front().value;
+        for (std::string& line : TableRow(child, label_.empty() ? label : label_ + " > " + label, shared_).Unread())
+            unread.push_back(std::move(line));
+    }
+    return unread;
 }
 
 const TableRow& TableRow::Read(std::string_view name, std::string& text) const {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     /// that its field had before. Such an attribute says nothing; the shipped tables have none. A row's key is always
     /// stated, so it never counts.
     const std::vector<std::string>& Repeats() const { return shared_->repeats; }
+    /// The attributes of this element and all within it that no loader has read: a name that the game doesn't know,
+    /// or one that means nothing where it stands.
+    std::vector<std::string> Unread() const;
 
     const TableRow& Read(std::string_view name, std::string& text) const;
     const TableRow& Read(std::string_view name, int& number) const;
@@ -85,6 +89,8 @@ private:
         /// The `Defaults` element's children by tag.
         std::map<std::string, const Node*, std::less<>> defaults;
         std::vector<std::string> repeats;
+        /// The elements' own attributes that a loader has asked for.
+        std::set<const Node::Attribute*> read;
     };
 
     TableRow(const Node& node, std::string label, std::shared_ptr<Shared> shared);
@@ -100,6 +106,7 @@ private:
         if (const Node::Attribute* fallback = Default(name)) parse(*fallback, field);
         const Node::Attribute* own = node_->Find(name);
         if (!own) return;
+        shared_->read.insert(own);
         T value = field;
         parse(*own, value);
         if (value == field) shared_->repeats.push_back(RepeatOf(name));
