@@ -185,13 +185,6 @@ public:
     bool IgnoreList = false;
     /// It came out of a box or a ball.
     bool zombieBox = false;
-    float zombieHealth = 0;
-    /// Armour is a factor that lowers damage while its pool lasts; health takes every hit in full all the same.
-    float zombieArmor = 0;
-    float zombieArmorHealth = 0;
-    float zombieHeadArmor = 0;
-    float zombieHeadHealth = 0;
-    float zombieDamage = 0;
 
     /// The first animator on or below its object.
     Ref<Animator> zombieAnimator;
@@ -226,6 +219,15 @@ public:
     static constexpr Color poisonEndColor{0.44f, 0.25f, 0.58f};
 
 protected:
+    // The pools, read and set by others through `ZombieHealth` and the rest.
+    float zombieHealth = 0;
+    /// Armour is a factor that lowers damage while its pool lasts; health takes every hit in full all the same.
+    float zombieArmor = 0;
+    float zombieArmorHealth = 0;
+    float zombieHeadArmor = 0;
+    float zombieHeadHealth = 0;
+    float zombieDamage = 0;
+
     /// Runs once, after the spawner has set the row. An override calls this first.
     virtual void OnSetUp();
     /// Takes the damage, then dies or reacts.

@@ -19,7 +19,7 @@ protected:
         zombie = Template("Monster/" + row.PrefabName).Instantiate({20, -8, 0})->GetComponent<ZombieController>();
         zombie->SetMonsterData(row);
         zombie->Start();
-        zombie->zombieHealth = 100;
+        zombie->SetZombieHealth(100);
         bar = zombie->GetComponentInChildren<HealthBar>();
         Tick();
     }
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(HealthBars, TheFrontDropsAtOnceTheBackCatchesUpAndThenItHides) {
     EXPECT_FALSE(bar->healthBarObject->IsActive());
-    zombie->zombieHealth = 40;
+    zombie->SetZombieHealth(40);
     Wait(0.4f);
     EXPECT_TRUE(bar->healthBarObject->IsActive());
     EXPECT_FLOAT_EQ(Shown("BodyFront"), 0.4f);
@@ -44,7 +44,7 @@ TEST_F(HealthBars, TheFrontDropsAtOnceTheBackCatchesUpAndThenItHides) {
     EXPECT_TRUE(bar->eliteSprite->IsEnabled());
 
     // A kill drains the bar and then takes it away at once, rather than leaving it empty for the rest of its time.
-    zombie->zombieHealth = -25;
+    zombie->SetZombieHealth(-25);
     Wait(0.8f);
     EXPECT_TRUE(bar->healthBarObject->IsActive());
     EXPECT_EQ(Shown("BodyFront"), 0);
@@ -63,7 +63,7 @@ TEST_F(HealthBars, TheWidgetBarSwellsDrainsHidesAndGoesWithItsZombie) {
                                  .Instantiate(GUIManager::instance->UICameraObject);
     const Ref<Sprite> back = root->Find("Back")->GetComponent<Sprite>();
     root->GetComponent<UIHealthBar>()->SetHealthBar(zombie, zombie->GetObject(), false);
-    zombie->zombieHealth = 50;
+    zombie->SetZombieHealth(50);
     root->GetComponent<UIHealthBar>()->Hit(50);
     Wait(0.65f);
     EXPECT_EQ(root->Find("Frame")->LocalScale().x, 1.5f);

@@ -31,7 +31,7 @@ protected:
 
     static void Blow(float damage) {
         const auto zombie = MonsterManager::instance->CreateMonster(100);
-        zombie->zombieDamage = damage;
+        zombie->SetZombieDamage(damage);
         PlayerManager::instance->OnAttackEvent(zombie);
         zombie->GetObject()->Destroy();
     }

@@ -113,7 +113,7 @@ TEST_F(SwingTest, SomePowerShotsOfAGiftedBatterStun) {
         EXPECT_EQ(zombie->stunStatus.isStun, ball->IsStunShot());
         stuns += zombie->stunStatus.isStun;
         ball->SetDestroy(true);
-        zombie->zombieHealth = kToughHealth;
+        zombie->SetZombieHealth(kToughHealth);
     }
     EXPECT_GT(stuns, 0);
     EXPECT_LT(stuns, kShots);

@@ -59,7 +59,7 @@ protected:
     Ref<ZombieController> Target(float distance, bool walks = false) {
         const auto zombie = MonsterManager::instance->CreateMonster(100);
         zombie->SetPosition({CameraX() - GamePlaySystem::kZoneOffset + distance, ZombieController::kStreetY, 0});
-        zombie->zombieHealth = kToughHealth;
+        zombie->SetZombieHealth(kToughHealth);
         zombie->Start();
         zombie->SetActivate(true);
         if (!walks) zombie->StopZombie(100);
@@ -75,7 +75,7 @@ protected:
             design.Instantiate({CameraX(), 0, 0})->GetComponent<GameDesignComponent>());
     }
 
-    static float Wounds(const Ref<ZombieController>& zombie) { return kToughHealth - zombie->zombieHealth; }
+    static float Wounds(const Ref<ZombieController>& zombie) { return kToughHealth - zombie->ZombieHealth(); }
     bool WaitForHit(const Ball& ball) {
         return WaitUntil([&] { return ball->IsHit(); }, 6);
     }

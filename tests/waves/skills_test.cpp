@@ -47,7 +47,7 @@ TEST_F(SkillsTest, TheSirenHoldsTheZombiesAndBothClocks) {
 
 TEST_F(SkillsTest, TheMachineFiresUntilItHasDrained) {
     const auto zombie = Target(35);
-    zombie->zombieHealth *= 10;
+    zombie->SetZombieHealth(zombie->ZombieHealth() * (10));
     const int landings = Effects("pm_landing");
     Use("Pitching");
     Wait(0.05f);
@@ -55,10 +55,10 @@ TEST_F(SkillsTest, TheMachineFiresUntilItHasDrained) {
     Wait(1);
     EXPECT_EQ(Effects("pm_landing"), landings + 1) << "and only once";
     Wait(10.45f);
-    const float left = zombie->zombieHealth;
+    const float left = zombie->ZombieHealth();
     EXPECT_LT(left, 10 * kToughHealth - 300);
     Wait(4);
-    EXPECT_EQ(zombie->zombieHealth, left);
+    EXPECT_EQ(zombie->ZombieHealth(), left);
 }
 
 TEST_F(SkillsTest, TheMiniBombGoesOffOnceAtTheFirstZombie) {

@@ -66,7 +66,7 @@ protected:
     void Win() {
         // Softened, and the batter kept standing, so that the outcome doesn't hang on the balance; the last blows are
         // real.
-        Boss()->zombieHealth = 100;
+        Boss()->SetZombieHealth(100);
         for (int second = 0; MainRoot::CurrentGame() != GameReason::Success; ++second) {
             ASSERT_LT(second, 120);
             PlayerManager::instance->SetAddPlayerHealth(1000);
@@ -165,7 +165,7 @@ TEST_P(BossFight, ABurningBossPaysOnce) {
     fire.FireDeal = 500;
     fire.FireDelaySec = 10;
     fire.MainType = "BaseballFire";
-    boss->zombieHealth = 10;
+    boss->SetZombieHealth(10);
     boss->SetFireDealSkill(fire);
     const int bounty = boss->CurrentMonsterData.DropGold, gold = ClientDataSettings::TotalGold();
     Do("until Success 30");
@@ -292,7 +292,7 @@ TEST_F(Nunu, ABlastThatWouldFellHimLeavesHimFightingUntilTheNextBlow) {
     ASSERT_TRUE(nunu);
     Wait(1);
     nunu->SetGrenadeSkill(1e6f, 10, Vec2(nunu->Position()));
-    EXPECT_LE(nunu->zombieHealth, 0);
+    EXPECT_LE(nunu->ZombieHealth(), 0);
     const auto throwing = [&] { return nunu->NunuState() == NunuZombieComponent::NunuPatternState::WaitState; };
     EXPECT_TRUE(WaitUntil(throwing, 10)) << "his pattern goes on";
     EXPECT_FALSE(nunu->destroy);
@@ -349,12 +349,12 @@ TEST_F(King, ABlastOnlyStaggersHimAndHisFallTakesHisHalfPlacedWaveWithHim) {
     };
 
     // Rounded first, then lessened by his armour, and it moves him not at all.
-    king->zombieArmor = 0.5f;
-    const float health = king->zombieHealth;
+    king->SetZombieArmor(0.5f);
+    const float health = king->ZombieHealth();
     const Vec3 where = king->Position();
     Wait(1.7f);
     king->SetGrenadeSkill(10.4f, 10, Vec2(king->Position()) + Vec2(-3, 0));
-    EXPECT_EQ(health - king->zombieHealth, 5);
+    EXPECT_EQ(health - king->ZombieHealth(), 5);
     EXPECT_TRUE(WaitUntil([&] { return king->zombieAnimator->IsInState("HitBody"); }, 0.2f));
     EXPECT_EQ(king->Position(), where);
 
@@ -447,7 +447,7 @@ TEST_F(Rival, BatsThePlayersBallsBackAtRandom) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " " << c.chance << " " << c.chanceOnceInside);
         PlayerManager::instance->SetAddPlayerHealth(1000);
-        rival->zombieHealth = rival->CurrentMonsterData.Health;
+        rival->SetZombieHealth(rival->CurrentMonsterData.Health);
         rival->counterProb = c.chance;
         SkillManager::instance->EquipBall(2, "BaseballDefault");
         GamePlaySystem::instance->OnCreateBaseball(2, 7.2f);
@@ -457,7 +457,7 @@ TEST_F(Rival, BatsThePlayersBallsBackAtRandom) {
         GamePlaySystem::instance->OnSwingEvent();
         ASSERT_TRUE(WaitUntil([&] { return inHisZone(ball); }, 2));
         rival->counterProb = c.chanceOnceInside;
-        const float batter = BatterHealth(), his = rival->zombieHealth;
+        const float batter = BatterHealth(), his = rival->ZombieHealth();
         Tick();
         ASSERT_TRUE(inHisZone(ball) || ball->CreateMonster()) << "the ball had no second look";
 
@@ -473,7 +473,7 @@ TEST_F(Rival, BatsThePlayersBallsBackAtRandom) {
         }
         ASSERT_TRUE(WaitUntil([&] { return ball->IsHit(); }, 3));
         EXPECT_EQ(BatterHealth() < batter, c.counters);
-        EXPECT_EQ(rival->zombieHealth < his, !c.counters);
+        EXPECT_EQ(rival->ZombieHealth() < his, !c.counters);
         Wait(1.5f);
     }
 }
@@ -508,7 +508,7 @@ TEST_F(Rival, HisPitcherDropsABallOnItsBeatWhichAHitOnlyPutsOff) {
     EXPECT_NEAR(*second - *first, 4, 0.05);
 
     // A fire ball batted up at it: no harm, no burn, and the beat starts over.
-    const float health = pitcher->zombieHealth;
+    const float health = pitcher->ZombieHealth();
     SkillManager::instance->EquipBall(2, "BaseballFire");
     GamePlaySystem::instance->OnCreateBaseball(2, 7.2f);
     const Ref<BaseballController> ball = BaseballManager::instance->ActiveBaseballList().back();
@@ -519,7 +519,7 @@ TEST_F(Rival, HisPitcherDropsABallOnItsBeatWhichAHitOnlyPutsOff) {
     const double struck = Clock::Time();
     ASSERT_GT(ball->Position().y, 2) << "the ball struck something other than the pitcher";
     EXPECT_TRUE(WaitUntil([&] { return pitcher->zombieAnimator->IsInState("Hit"); }, 0.1f));
-    EXPECT_EQ(pitcher->zombieHealth, health);
+    EXPECT_EQ(pitcher->ZombieHealth(), health);
     EXPECT_FALSE(pitcher->fireStatus.fire);
     const auto third = nextPitch(6);
     ASSERT_TRUE(third);
@@ -564,9 +564,9 @@ TEST_F(Rival, ADrillBallThatHeBatsBackPassesTheZombiesOnItsWayToTheBatter) {
     zombie->SetActivate(true);
     zombie->StopZombie(100);
     MonsterManager::instance->AddZombieController(*zombie);
-    const float health = zombie->zombieHealth, batter = BatterHealth();
+    const float health = zombie->ZombieHealth(), batter = BatterHealth();
     ASSERT_TRUE(WaitUntil([&] { return BatterHealth() < batter; }, 3));
-    EXPECT_EQ(zombie->zombieHealth, health);
+    EXPECT_EQ(zombie->ZombieHealth(), health);
 }
 
 class RivalHead : public ZombieTest {};
@@ -574,7 +574,8 @@ class RivalHead : public ZombieTest {};
 TEST_F(RivalHead, TakesTheBallsSpeedAndTheTeamsBonusesAndStealsLifeForTheBatter) {
     const auto rival = Spawn(142);
     // His head's raw speed rule knows no armour.
-    rival->zombieArmor = rival->zombieHeadArmor = 0.5f;
+    rival->SetZombieArmor(0.5f);
+    rival->SetZombieHeadArmor(0.5f);
     PlayerDataSettings::CurrentPlayer().CurrentParameters().AddHitAllBaseballDamage = 0;
     PlayerDataSettings::CurrentBat().CurrentParameters().AddDamageRatio = 0;
     PetDataSettings::CurrentPet().CurrentParameters().AddDefaultBallDamageRatio = 0;

@@ -115,7 +115,7 @@ TEST_F(SpecialZombies, EveryWayOfDyingPaysOnceAndEndsInRemoval) {
             Do("wait {}", c.wait);
             const int gold = ClientDataSettings::TotalGold(), score = Player().ResultScore,
                       kills = Player().CurrentZombieKill;
-            zombie->zombieHealth = 1;
+            zombie->SetZombieHealth(1);
             SKillParameters mine{.MainType = "BaseballMine", .Damage = 50, .Limits = 1, .PickMine = true};
             switch (way) {
                 case BodyShot: Smash(*zombie, Part::Body); break;
@@ -206,9 +206,9 @@ TEST_F(SpecialZombies, OnlyAHardDrillBallSplitsARagdollThatItDoesNotKill) {
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} at {}", c.ball, c.speed));
         const auto zombie = Spawn(kRagdoll, 15).As<RagdollZombieComponent>();
-        zombie->zombieHealth = 1e6f;
+        zombie->SetZombieHealth(1e6f);
         Strike(*zombie, Part::Body, Ball(c.ball), c.speed);
-        EXPECT_GT(zombie->zombieHealth, 0);
+        EXPECT_GT(zombie->ZombieHealth(), 0);
         EXPECT_EQ(zombie->destroyEvent, c.splits);
         EXPECT_EQ(Shows(*zombie, "CutTorso"), c.splits);
         zombie->Remove();
@@ -220,7 +220,7 @@ TEST_F(SpecialZombies, AMineKillsAnAirborneZombieWholeOnTheStreet) {
     const auto zombie = Release<AirborneZombieComponent>(kAirborne, 10, 20);
     Do("wait 1");
     ASSERT_GT(zombie->Position().y, 10);
-    zombie->zombieHealth = 1;
+    zombie->SetZombieHealth(1);
     SKillParameters mine{.MainType = "BaseballMine", .Damage = 50, .Limits = 1, .PickMine = true};
     zombie->SetMineSkill(mine);
     EXPECT_TRUE(zombie->destroy);
@@ -294,7 +294,7 @@ TEST_F(SpecialZombies, TheGoldZombiePaysByTenthsKeepsToTheStreetAndEscapes) {
 
 TEST_F(SpecialZombies, ARagdollStandsUntilItIsKnockedOverAndGivesUpOneBrain) {
     const auto zombie = Spawn(kBrainRagdoll, 25).As<RagdollZombieComponent>();
-    zombie->zombieHealth = 10000;
+    zombie->SetZombieHealth(10000);
     const int brains = ClientDataSettings::TotalBrain();
     Do("wait 5");
     ASSERT_FALSE(zombie->destroyEvent);
@@ -314,12 +314,12 @@ TEST_F(SpecialZombies, TheManholeZombiePeeksDucksAndClimbsOutToAttack) {
         return [&, state] { return zombie->zombieAnimator->IsInState(state); };
     };
     Blast(*zombie, 999);
-    EXPECT_EQ(zombie->zombieHealth, Row(kManhole).Health);
+    EXPECT_EQ(zombie->ZombieHealth(), Row(kManhole).Health);
     ASSERT_TRUE(Within(2, inState("ManHoleIdle")));
     Do("wait 0.2");
     Shoot(zombie->ZombieHeadScript->Position());
     ASSERT_TRUE(Within(0.8f, inState("Wait")));
-    EXPECT_LT(zombie->zombieHealth, Row(kManhole).Health);
+    EXPECT_LT(zombie->ZombieHealth(), Row(kManhole).Health);
 
     // A stun that outlasts its last rise must not leave it in the hole.
     ASSERT_TRUE(Within(3, inState("ManHoleIdle")) && Within(4, inState("Wait")) && Within(3, inState("Up")));
@@ -394,7 +394,7 @@ TEST_F(SpecialZombies, AnAirborneZombiesBalloonRestsWhileParkedAndLetsGoWhenHeIs
     const float drift = y - zombie->Position().y;
     EXPECT_TRUE(drift > 0.5f && drift < 2.5f) << drift;
 
-    zombie->zombieHealth = 1;
+    zombie->SetZombieHealth(1);
     Smash(*zombie, Part::Body);
     Tick();
     EXPECT_FALSE(zombie->BallonScript);
@@ -459,7 +459,7 @@ TEST_F(SpecialZombies, BlastsOnTheFlyingAndExplosiveKindsAreNotedInTheDeveloperL
         SCOPED_TRACE(fmt::format("monster {}", c.id));
         const auto zombie = Release(c.id, 40, c.y);
         Do("wait 0.3");
-        zombie->zombieHealth = 1000;
+        zombie->SetZombieHealth(1000);
         const Log::Capture log;
         Blast(*zombie, 30);
         EXPECT_EQ(log.Contains("폭탄 대미지 : 30"), c.noted);
@@ -476,12 +476,12 @@ TEST_F(SpecialZombies, BlastsOnTheFlyingAndExplosiveKindsAreNotedInTheDeveloperL
 TEST_F(SpecialZombies, AMineRoundsItsDamageBeforeAnAirborneZombiesArmourAndNotesIt) {
     const auto zombie = Release(kAirborne, 40, 20);
     Do("wait 0.3");
-    zombie->zombieArmor = 0.2f;
-    const float health = zombie->zombieHealth;
+    zombie->SetZombieArmor(0.2f);
+    const float health = zombie->ZombieHealth();
     const Log::Capture log;
     SKillParameters mine{.MainType = "BaseballMine", .Damage = 2.5f, .Limits = 1, .PickMine = true};
     zombie->SetMineSkill(mine);
-    EXPECT_NEAR(health - zombie->zombieHealth, 1.6f, 1e-4);
+    EXPECT_NEAR(health - zombie->ZombieHealth(), 1.6f, 1e-4);
     EXPECT_TRUE(log.Contains("mine : 1.6"));
 }
 
@@ -570,7 +570,7 @@ TEST_F(SpecialZombies, WhatExplodesAtTheStopLineHurtsTheBatterOnceAndPaysNothing
 TEST_F(SpecialZombies, ADroppedBombRollsToTheBatterUnlessABallStopsIt) {
     const auto dropBomb = [&] {
         const auto zombie = Release(kBomb, 48);
-        zombie->zombieHealth = 1;
+        zombie->SetZombieHealth(1);
         Smash(*zombie, Part::Body);
         return Scene::Get().FindComponent<BombParticleComponent>();
     };
@@ -588,7 +588,7 @@ TEST_F(SpecialZombies, ADroppedBombRollsToTheBatterUnlessABallStopsIt) {
     EXPECT_EQ(Referee().GetDeadMonsterCount(""), 4);
 
     const auto zombie = Release(kBomb, 30), bystander = Release(kShambler, 35);
-    zombie->zombieHealth = 1;
+    zombie->SetZombieHealth(1);
     Smash(*zombie, Part::Head);
     EXPECT_TRUE(bystander->destroy);
     EXPECT_FALSE(Scene::Get().FindComponent<BombParticleComponent>());

@@ -69,7 +69,7 @@ protected:
 
     Ref<ZombieController> SpawnTough(int id, float distance = 30) {
         const auto zombie = Spawn(id, distance);
-        zombie->zombieHealth = kTough;
+        zombie->SetZombieHealth(kTough);
         return zombie;
     }
     /// The health that the batter loses to the next blow.
@@ -132,7 +132,7 @@ protected:
         zombie->SetFireDealSkill(Fire(9));
         zombie->SetPoisonDealSkill(Poison());
         zombie->SetStunSkill(9);
-        zombie->zombieHealth = 1;
+        zombie->SetZombieHealth(1);
         kill();
         ASSERT_TRUE(zombie->destroy);
         zombie->OnBatHit();
@@ -235,19 +235,19 @@ TEST_F(WalkingZombies, FireAndPoisonDealTheirWholeDamageAndEnd) {
         SCOPED_TRACE(c.effect);
         const auto zombie = Spawn(kShambler, 50);
         Strike(*zombie, Part::Body, c.ball, 10);
-        const float health = zombie->zombieHealth, speed = zombie->zombieAnimator->Speed();
+        const float health = zombie->ZombieHealth(), speed = zombie->zombieAnimator->Speed();
         Wait(1);
-        EXPECT_NEAR(health - zombie->zombieHealth, c.damage / 2, 0.3f);
+        EXPECT_NEAR(health - zombie->ZombieHealth(), c.damage / 2, 0.3f);
         EXPECT_GT(Effects(c.effect), 0);
         EXPECT_EQ(Loops(), c.loops);
         EXPECT_LT(ColorOf(*zombie).g, 0.3f);
         Wait(1.5f);
-        EXPECT_NEAR(health - zombie->zombieHealth, c.damage, 0.01f);
+        EXPECT_NEAR(health - zombie->ZombieHealth(), c.damage, 0.01f);
         EXPECT_FLOAT_EQ(speed, zombie->zombieAnimator->Speed() * c.speed);
         EXPECT_TRUE(HasOwnColor(*zombie));
         EXPECT_EQ(Loops(), 0);
 
-        zombie->zombieHealth = c.damage / 2;
+        zombie->SetZombieHealth(c.damage / 2);
         zombie->SetFireDealSkill(c.ball);
         zombie->SetPoisonDealSkill(c.ball);
         EXPECT_TRUE(WaitUntil([&] { return zombie->destroy; }, 1.2f));
@@ -255,7 +255,7 @@ TEST_F(WalkingZombies, FireAndPoisonDealTheirWholeDamageAndEnd) {
     const auto zombie = Spawn(kShambler);
     zombie->SetFireDealSkill(Fire(0));
     Tick();
-    EXPECT_EQ(zombie->zombieHealth, Row(kShambler).Health);
+    EXPECT_EQ(zombie->ZombieHealth(), Row(kShambler).Health);
 }
 
 TEST_F(WalkingZombies, AKillEndsThePoisonButLeavesThePace) {
@@ -265,7 +265,7 @@ TEST_F(WalkingZombies, AKillEndsThePoisonButLeavesThePace) {
     const float pace = zombie->zombieAnimator->Speed();
     ASSERT_LT(pace, 1);
     ASSERT_EQ(Effects("poison"), 1);
-    zombie->zombieHealth = 1;
+    zombie->SetZombieHealth(1);
     Strike(*zombie, Part::Body);
     ASSERT_TRUE(zombie->destroy);
     EXPECT_EQ(Effects("poison"), 0);
@@ -285,7 +285,7 @@ TEST_F(WalkingZombies, ABlastKnocksACorpseThatKeptItsHealthUnlessItIsAPlainWalke
         zombie->RandomDeathEvent();
         ASSERT_TRUE(WaitUntil([&] { return zombie->destroy; }, 2));
         Wait(0.5f);
-        const float health = zombie->zombieHealth;
+        const float health = zombie->ZombieHealth();
         ASSERT_GT(health, 1);
         for (const float side : {-3.0f, 3.0f}) Blast(*zombie, 1, side);
         EXPECT_EQ(zombie->zombieAnimator->GetBool("KnockbTrigger"), !stillIds.contains(kind.id));
@@ -424,7 +424,7 @@ TEST_F(WalkingZombies, ACorpseDropsItsBoxAndCoinsIsCountedAndGoesOnTime) {
         const int gold = ClientDataSettings::TotalGold(), kills = Player().CurrentZombieKill;
         const size_t coins = Pieces(Debris::Coin), items = Pieces(Debris::Item);
         stage = c.stage;
-        zombie->zombieHealth = 1;
+        zombie->SetZombieHealth(1);
         Strike(*zombie, Part::Body);
         stage = story;
         ASSERT_TRUE(zombie->destroy);
@@ -475,16 +475,16 @@ TEST_F(WalkingZombies, TheLyingZombieGrowlsAndThenStandsUp) {
 TEST_F(WalkingZombies, APauseHoldsTheLivingAndTheirBurnsButNotACorpsesCountdown) {
     const auto walker = SpawnTough(kShambler, 40), corpse = Spawn(kShambler, 30);
     Strike(*walker, Part::Body, Fire(3));
-    corpse->zombieHealth = 1;
+    corpse->SetZombieHealth(1);
     Strike(*corpse, Part::Body);
     ASSERT_TRUE(corpse->destroy);
     Wait(0.5f);
     MainRoot::instance->OnActiveMainGameEventChanged(GameReason::PauseGame);
     Tick();
-    const float x = walker->Position().x, health = walker->zombieHealth;
+    const float x = walker->Position().x, health = walker->ZombieHealth();
     Wait(2.6f);
     EXPECT_NEAR(walker->Position().x, x, 0.01f);
-    EXPECT_EQ(walker->zombieHealth, health) << "no burn while paused";
+    EXPECT_EQ(walker->ZombieHealth(), health) << "no burn while paused";
     EXPECT_TRUE(walker->fireStatus.fire);
     ASSERT_TRUE(corpse);
     EXPECT_TRUE(corpse->Destroy()) << "its removal fell due in the pause";
@@ -493,7 +493,7 @@ TEST_F(WalkingZombies, APauseHoldsTheLivingAndTheirBurnsButNotACorpsesCountdown)
     EXPECT_FALSE(corpse);
     Wait(1);
     EXPECT_LT(walker->Position().x, x - 1);
-    EXPECT_LT(walker->zombieHealth, health);
+    EXPECT_LT(walker->ZombieHealth(), health);
 }
 
 TEST_F(WalkingZombies, ABlastThrowsTheCorpseAwayAndItsFlightEndsOnTheGround) {
@@ -503,7 +503,7 @@ TEST_F(WalkingZombies, ABlastThrowsTheCorpseAwayAndItsFlightEndsOnTheGround) {
             const auto zombie = Spawn(id, 25);
             const std::string way = side < 0 ? "" : "Left";
             const float x = zombie->Position().x;
-            zombie->zombieHealth = 1;
+            zombie->SetZombieHealth(1);
             Blast(*zombie, 1000, side);
             ASSERT_TRUE(zombie->explosion);
             EXPECT_TRUE(WaitUntil([&] { return zombie->zombieAnimator->IsInState("Fly" + way); }, 0.2f));
@@ -537,7 +537,7 @@ TEST_F(WalkingZombies, AHardHeadKillIsSilentAndBeheadsButNotASkater) {
         ASSERT_EQ(damage >= ZombieController::kBeheadingDamage, c.hard) << damage;
 
         const auto zombie = Spawn(c.id, 25);
-        zombie->zombieHealth = 1;
+        zombie->SetZombieHealth(1);
         const std::string& death = Row(c.id).DeathSoundName;
         const int sounds = Sounds(death);
         const size_t heads = Pieces(Debris::Head);
@@ -577,19 +577,19 @@ TEST_F(WalkingZombies, ArmourLowersBallsAndBlastsWhileItsPoolLastsButNeverMines)
     const auto zombie = SpawnTough(kShambler, 40);
     const float bare = Strike(*zombie, Part::Body, Ball(), 20);
     ASSERT_GT(bare, 10);
-    zombie->zombieArmor = 0.5f;
-    zombie->zombieArmorHealth = 5;
+    zombie->SetZombieArmor(0.5f);
+    zombie->SetZombieArmorHealth(5);
     EXPECT_EQ(Strike(*zombie, Part::Body, Ball(), 20), std::nearbyint(bare / 2)) << "the whole of it off the health";
-    EXPECT_EQ(zombie->zombieArmor, 0) << "the pool is spent";
-    EXPECT_EQ(zombie->zombieArmorHealth, 0);
+    EXPECT_EQ(zombie->ZombieArmor(), 0) << "the pool is spent";
+    EXPECT_EQ(zombie->ZombieArmorHealth(), 0);
     EXPECT_EQ(Strike(*zombie, Part::Body, Ball(), 20), bare);
 
-    zombie->zombieArmor = 0.5f;
-    zombie->zombieArmorHealth = 100;
+    zombie->SetZombieArmor(0.5f);
+    zombie->SetZombieArmorHealth(100);
     const auto costOf = [&](const std::function<void()>& hurt) {
-        const float health = zombie->zombieHealth;
+        const float health = zombie->ZombieHealth();
         hurt();
-        return health - zombie->zombieHealth;
+        return health - zombie->ZombieHealth();
     };
     // Halves go to the even neighbour.
     for (const auto& [damage, blast] : {std::pair{11.0f, 6.0f}, {13.0f, 6.0f}, {15.0f, 8.0f}}) {
@@ -602,7 +602,7 @@ TEST_F(WalkingZombies, ArmourLowersBallsAndBlastsWhileItsPoolLastsButNeverMines)
         mine.PickMine = true;
         EXPECT_EQ(costOf([&] { zombie->SetMineSkill(mine); }), dealt) << damage;
     }
-    EXPECT_EQ(zombie->zombieArmorHealth, 100) << "mines and blasts leave the armour alone";
+    EXPECT_EQ(zombie->ZombieArmorHealth(), 100) << "mines and blasts leave the armour alone";
 }
 
 TEST_F(WalkingZombies, AHitOfFiftyTakesAnArmOffWithItsPieceOnlyFromABall) {
@@ -617,10 +617,10 @@ TEST_F(WalkingZombies, AHitOfFiftyTakesAnArmOffWithItsPieceOnlyFromABall) {
         // Harder and harder: every hit below 50 leaves the arm on.
         float damage = 0;
         for (float force = 0; Shows(*zombie, "Bip01 L Forearm") && force < 400; force += ball ? 5 : 0.5f) {
-            const float health = zombie->zombieHealth;
+            const float health = zombie->ZombieHealth();
             mine.Damage = 45 + force;
             ball ? void(Strike(*zombie, Part::Body, Ball(), force)) : zombie->SetMineSkill(mine);
-            damage = health - zombie->zombieHealth;
+            damage = health - zombie->ZombieHealth();
             if (Shows(*zombie, "Bip01 L Forearm")) {
                 ASSERT_LT(damage, 50);
             }
@@ -646,7 +646,7 @@ TEST_F(WalkingZombies, AKillAfterTheTutorialMarksItsKindInTheCollectionOnce) {
     for (const int tutorial : {0, -1}) {
         ClientDataSettings::SetTutorialNumber(tutorial);
         const auto zombie = Spawn(kBrain, 25);
-        zombie->zombieHealth = 1;
+        zombie->SetZombieHealth(1);
         Strike(*zombie, Part::Body);
         ASSERT_TRUE(zombie->destroy);
         EXPECT_EQ(Row(kBrain).WantedType(), tutorial < 0 ? CollectionType::CHECK : CollectionType::NONE) << tutorial;
@@ -654,7 +654,7 @@ TEST_F(WalkingZombies, AKillAfterTheTutorialMarksItsKindInTheCollectionOnce) {
     }
     Row(kBrain).SetWantedType(CollectionType::CLAIM);
     const auto zombie = Spawn(kBrain, 25);
-    zombie->zombieHealth = 1;
+    zombie->SetZombieHealth(1);
     Strike(*zombie, Part::Body);
     EXPECT_EQ(Row(kBrain).WantedType(), CollectionType::CLAIM) << "a later kill changes nothing";
 }
@@ -669,7 +669,7 @@ TEST_F(WalkingZombies, OneReleasedPastItsStopAttacksAtOnce) {
 
 TEST_F(WalkingZombies, ACorpseBlinksFourTimesAndStaysHidden) {
     const auto zombie = Spawn(kShambler, 25);
-    zombie->zombieHealth = 1;
+    zombie->SetZombieHealth(1);
     Strike(*zombie, Part::Body);
     ASSERT_TRUE(zombie->destroy);
     int hides = 0;
@@ -694,7 +694,7 @@ TEST_F(WalkingZombies, AFatalBlastLaunchesOnceWithItsOwnLiftOrAFatZombieWithTheW
         SCOPED_TRACE(Row(c.id).PrefabName);
         const auto zombie = Spawn(c.id, 25);
         const Ref<Body> body = zombie->ZombieBodyScript->ZombieBody();
-        zombie->zombieHealth = 1;
+        zombie->SetZombieHealth(1);
         Blast(*zombie, 1000, -3);
         ASSERT_TRUE(WaitUntil([&] { return body->Velocity().y > 1; }, 0.2f));
         const Vec2 impulse = body->Velocity() * body->Mass();
@@ -738,8 +738,8 @@ TEST_F(WalkingZombies, AHelmetVariantPicksTheHelmetsLookAndItsPiece) {
         Tick();
         EXPECT_EQ(helmet->GetPicture(), c.picture ? Picture::Find(c.picture) : own);
 
-        zombie->zombieHealth = kTough;
-        zombie->zombieHeadHealth = 0;
+        zombie->SetZombieHealth(kTough);
+        zombie->SetZombieHeadHealth(0);
         Strike(*zombie, Part::Head);
         ASSERT_FALSE(Shows(*zombie, "Helmet"));
         const Ref<Object> piece = ObjectParticleManager::instance->ActivePieces(Debris::Helmet).back()->GetObject();
@@ -779,9 +779,9 @@ TEST_F(WalkingZombies, TheInfectedIsCuredOnceOrRisesAgain) {
 TEST_F(WalkingZombies, ARiotHelmetComesOffSoonerFromAbove) {
     for (const Part part : {Part::Head, Part::HeadTop}) {
         const auto zombie = SpawnTough(kRiotCop);
-        zombie->zombieHeadHealth = 61;
+        zombie->SetZombieHeadHealth(61);
         Strike(*zombie, part);
-        ASSERT_GT(zombie->zombieHeadHealth, 0);
+        ASSERT_GT(zombie->ZombieHeadHealth(), 0);
         EXPECT_EQ(Shows(*zombie, "Helmet"), part == Part::Head);
     }
 }

@@ -50,12 +50,12 @@ protected:
         ball_->SetPosition(place);
         ball_->SetVelocity({speed, 0});
         const Hit hit{ball_->FirstFixture(), target->FirstFixture()};
-        const float before = zombie.zombieHealth;
+        const float before = zombie.ZombieHealth();
         if (part == Part::Body) zombie.OnBodyHit(ball, place, hit);
         if (part == Part::Head) zombie.OnHeadHit(ball, place, hit);
         if (part == Part::HeadTop) zombie.OnHeadTopHit(ball, place, hit);
         ball_->ResetMotion();
-        return before - zombie.zombieHealth;
+        return before - zombie.ZombieHealth();
     }
     /// Hard enough to tear an arm off through any armour.
     float Smash(ZombieController& zombie, Part part) { return Strike(zombie, part, Ball(), 400); }
