@@ -239,6 +239,10 @@ TEST_F(Debris, ScoresThatRiseTogetherStandOneAboveAnother) {
     Wait(3);
     Pieces().SpawnTextObjectParticle({10, 2, 0}, 100, TextType::Score, false);
     EXPECT_EQ(Pieces().ActivePieces(Kind::Text).back()->Position().y, 2);
+    // One that comes out half a second later stands clear of where that one will have risen to when it shows.
+    Wait(0.5f);
+    Pieces().SpawnTextObjectParticle({10, 2, 0}, 100, TextType::Score, false);
+    EXPECT_GE(Pieces().ActivePieces(Kind::Text).back()->Position().y, 2 + 1 + 2);
 }
 
 TEST_F(Debris, ANumberTakenBackStartsAfresh) {

@@ -28,7 +28,7 @@ constexpr float kTextLifeSeconds = 2.7f;
 constexpr float kBrainZ = -35;
 constexpr float kTextZ = -100;
 /// A score's width and its line's height, in world units.
-constexpr float kScoreWidth = 7.5f, kScoreLineHeight = 2.2f, kScoreSlack = 0.01f;
+constexpr float kScoreWidth = 7.5f, kScoreLineHeight = 2.6f, kScoreSlack = 0.01f;
 /// How far in from the picture's sides a number is kept, in units: half of the widest score with room to grow.
 constexpr float kTextInset = 5;
 constexpr float kDebrisDamping = 1;
@@ -227,7 +227,8 @@ float ObjectParticleManager::FreeScoreLine(Vec3 place) {
         for (const Ref<ObjectParticle>& piece : PoolOf(Kind::Text).active) {
             const auto* text = dynamic_cast<const TextParticleComponent*>(piece.Get());
             if (!text || !text->ShowsScore()) continue;
-            const Vec3 other = text->Position();
+            // Where the other will stand once this one shows: an earlier score has risen by then.
+            const Vec3 other(text->Position().x, text->HeightWhenTheNextScoreShows(), 0);
             // What already stands a line above another is clear of it, however the sum was rounded.
             const float above = other.y + kScoreLineHeight;
             if (std::abs(other.x - place.x) >= kScoreWidth || place.y <= other.y - kScoreLineHeight ||

@@ -55,6 +55,7 @@ void TextParticleComponent::OnCreate() {
 }
 
 void TextParticleComponent::OnFrame() {
+    age_ += Clock::Delta();
     if (!enabled) return;
     currentDelayTime += Clock::Delta();
     if (currentDelayTime > kFadeStartSeconds) StartFading();
@@ -87,6 +88,7 @@ void TextParticleComponent::SetParticle(Vec3 position, int value, TextType type,
     textMesh->SetEnabled(!score);
     textMesh->GetObject()->SetLocalScale(score ? 1 : 0);
     currentDelayTime = score ? 0 : kDamageHeadStartSeconds;
+    age_ = 0;
     if (score) return;
 
     const bool power = type == TextType::CritDamage;
@@ -94,6 +96,13 @@ void TextParticleComponent::SetParticle(Vec3 position, int value, TextType type,
     if (!power) return;
     ShakeCamera();
     ParticleSystemManager::instance->SpawnParticleSystem("critical", position + Vec3(0, 1, 0));
+}
+
+float TextParticleComponent::HeightWhenTheNextScoreShows() const {
+    // Every score shows as long after it comes out, and then rises as it fades, taken here as evenly: by the time the
+    // next one shows, this one has risen for as long as it has been out.
+    const TextStyle& style = StyleOf(TextType::Score);
+    return Position().y + style.moveOffset * Clamp01(age_ / style.moveTime);
 }
 
 void TextParticleComponent::ResetMesh() {

@@ -17,6 +17,8 @@ public:
     void SetParticle(Vec3 position, int value, TextType type, bool isObject);
     /// It rises from a kill or a broken object, and is still under way.
     bool ShowsScore() const { return type_ == TextType::Score && IsActive(); }
+    /// About where a score's number will stand once a score that comes out now shows.
+    float HeightWhenTheNextScoreShows() const;
     /// Numbers float straight up: a hit gives them no push of their own.
     void SetImpulse(Vec3 position, float damage) {}
 
@@ -40,4 +42,6 @@ private:
     TextType type_ = TextType::Damage;
     /// Seconds counted towards the fading.
     float currentDelayTime = 0;
+    /// Seconds since it came out.
+    float age_ = 0;
 };
