@@ -4,6 +4,7 @@
 #include "drive/widgets.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/label.h"
 #include "engine/ui/typewriter.h"
 #include "engine/ui/ui_root.h"
@@ -145,10 +146,16 @@ TEST_F(Tutorial, EachTargetLiesOverItsControl) {
         // However long the player dawdles, the step waits.
         Wait(15);
         ASSERT_EQ(Now(), c.step);
-        const Vec2 target = UIRoot::ToWindow(Screen().GetPart(Target())->Position());
-        const Vec2 control =
-            UIRoot::ToWindow(GUIManager::instance->GetGameUI(c.screen)->GetPart(c.control)->Position());
-        EXPECT_LT(glm::distance(target, control), 2) << c.control;
+        // On screens of other shapes too, where the controls keep to the edges and corners.
+        for (const glm::ivec2& window : {glm::ivec2(1280, 720), glm::ivec2(2560, 1080), glm::ivec2(1024, 768)}) {
+            Graphics::Get().SetOffscreenSize(window);
+            Wait(0.1f);
+            const Vec2 target = UIRoot::ToWindow(Screen().GetPart(Target())->Position());
+            const Vec2 control =
+                UIRoot::ToWindow(GUIManager::instance->GetGameUI(c.screen)->GetPart(c.control)->Position());
+            EXPECT_LT(glm::distance(target, control), 2) << c.control << " at " << window.x << "x" << window.y;
+        }
+        Graphics::Get().SetOffscreenSize({1280, 720});
     }
 }
 
