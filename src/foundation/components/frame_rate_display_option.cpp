@@ -14,7 +14,8 @@ void FrameRateDisplayOption::Describe(Schema& schema) {
 void FrameRateDisplayOption::DisplayFps(float fps) {
     if (!overlay_) overlay_ = Template("Debug/FrameRate").Instantiate();
     if (!overlay_) return;
-    if (!rect_) rect_ = Rect::Around(Vec2(0), Vec2(UIRoot::kWidth, UIRoot::kHeight));
+    // The whole screen as it is at the first call; like the style, it is not made again.
+    if (!rect_) rect_ = UIRoot::Screen();
     if (!style_) style_ = Style{m_textAnchor, static_cast<float>(m_iFontSize), m_color};
     const Ref<Label> label = overlay_->GetComponentInChildren<Label>();
     label->SetPivot(style_->anchor);
