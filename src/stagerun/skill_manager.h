@@ -16,7 +16,7 @@ constexpr int kSupplyOffset = 50;
 }  // namespace SkillSlot
 
 /// Every equipped ball, active skill and buff, in numbered slots with their uses and cooldowns. It also has the
-/// damage formulas (damage.cpp).
+/// damage formulas, which are written beside the zombies that take them (zombies/damage.cpp).
 class SkillManager : public Singleton<SkillManager> {
 public:
     void OnFrame() override;

@@ -21,7 +21,8 @@ struct MissionData {
 };
 
 /// The kinds of mission, and the judge of a stage's missions. It keeps no state: every answer is worked out from the
-/// run's live counters. An empty target means any monster or block.
+/// run's live counters, so the judging is written beside the stage run that keeps them
+/// (stagerun/mission_data_settings.cpp). An empty target means any monster or block.
 class MissionDataSettings : public Singleton<MissionDataSettings> {
 public:
     int GetMissionValue(int missionID, const std::string& target = {}) const;
