@@ -37,6 +37,7 @@ const Command kWindow("window", [](Driver& driver, Words& words, Json& answer) {
     const auto end = settled + std::chrono::duration<float>(seconds);
     std::optional<RealClock::time_point> first;
     int pictures = 0;
+    double repainted = 0;
     std::vector<float> gaps;
     std::optional<RealClock::time_point> previous;
     PlayInWindow(Engine::Get(), [&] {
@@ -46,11 +47,13 @@ const Command kWindow("window", [](Driver& driver, Words& words, Json& answer) {
         previous = now;
         if (!first) first = now;
         ++pictures;
+        repainted += Graphics::Get().SceneryRepainted();
         return now >= end;
     });
     const double measured = std::chrono::duration<double>(*previous - *first).count();
     answer["asked"] = rate;
     answer["pictures"] = pictures;
+    answer["scenery_repainted"] = pictures > 0 ? repainted / pictures : 1;
     answer["fps"] = measured > 0 ? (pictures - 1) / measured : 0;
     std::ranges::sort(gaps);
     if (!gaps.empty()) {

@@ -24,4 +24,5 @@ struct Affine {
     }
     /// Negative when mirrored, zero when flattened to a line.
     float Determinant() const { return x.x * y.y - x.y * y.x; }
+    bool operator==(const Affine&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/grayscale_effect.h"
 #include "engine/render/mesh_group.h"
 #include "engine/render/painter.h"
+#include "engine/render/pose_history.h"
 #include "engine/scene/template.h"
 
 namespace {
@@ -192,6 +193,17 @@ TEST_F(Drawing, AWindowOfAnyShapeIsFilledAndShowsTheSameMiddle) {
         const Vec3 world = Camera::Main()->ScreenToWorld({shape.WindowToScreen(mark), 0});
         EXPECT_LT(glm::distance(Vec2(world), {116, 9}), 1e-3f);
     }
+}
+
+TEST_F(Drawing, WhatStandsStillIsDrawnExactlyWhereItStandsBetweenTicks) {
+    // Mixed with itself, a pose would wander by rounding from one picture to the next, and so would everything seen
+    // by a camera that stands still.
+    const Affine pose{{0.3f, 0.1f}, {-0.1f, 0.3f}, {1215.9f, 0.46f}};
+    PoseHistory history;
+    history.Remember(pose);
+    engine_.Tick();
+    for (const float fraction : {0.1f, 0.3f, 0.7f, 0.9f})
+        EXPECT_EQ(history.Towards(pose, fraction, 1), pose) << fraction;
 }
 
 TEST_F(Drawing, TextKeepsItsColoursWhenTheAtlasOverflowsInMidPicture) {
