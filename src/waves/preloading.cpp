@@ -22,6 +22,8 @@ constexpr float kEarliestBrainSeconds = 3;
 /// of their pace, and stand a little taller or shorter, up to this share of their height, so that a crowd of them
 /// strings out and reads as so many zombies instead of one shape.
 constexpr float kPaceSpread = 0.06f, kSizeSpread = 0.04f;
+/// What each scheduled walker steps its depth on by, as a share of the furthest step back.
+constexpr float kGoldenShare = 0.618034f;
 /// Sturdier blocks hide no brain.
 constexpr float kBrainBlockHealth = 500;
 constexpr int kMostTestBoxes = 3, kEpicBoxesInAThousand = 6, kMostBoxesInAWave = 3;
@@ -253,6 +255,8 @@ void MonsterManager::Schedule(const LevelDesignData& design, float startSec) {
             const float pace = Random::Range(-kPaceSpread, kPaceSpread);
             zombie->VaryPace(pace);
             zombie->VarySize(pace / kPaceSpread * kSizeSpread);
+            // Steps of the golden ratio keep the next few copies at well-parted depths, with no random draw.
+            zombie->Stagger(std::fmod(static_cast<float>(currentMaxZombieCount) * kGoldenShare, 1.0f));
         }
         Park(*zombie);
         preCreateMonsterList.push_back(

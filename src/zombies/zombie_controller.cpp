@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
+#include "engine/render/draw_shift.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -33,6 +34,12 @@ constexpr float kCoinSoundDelaySeconds = 0.25f;
 constexpr float kBoxDropTime = 2.7f;
 constexpr float kCoinBurstTime = 2;
 constexpr float kKillCountTime = 1.6f;
+
+/// The furthest step back into the street that a copy in a crowd is drawn (units: up the picture, and back in depth,
+/// which is more than a figure's own depth so that two copies seldom interleave their limbs), and how much darker it is
+/// drawn there (a share of its colour).
+constexpr Vec3 kStaggerStep{0, 0.8f, 3};
+constexpr float kStaggerShade = 0.16f;
 
 constexpr float kBlinkSeconds = 0.15f;
 constexpr int kBlinks = 4;
@@ -82,6 +89,12 @@ void ZombieController::VaryPace(float share) {
 
 void ZombieController::VarySize(float share) {
     if (const Ref<Object> model = GetObject()->Find("Model")) model->SetLocalScale(model->LocalScale() * (1 + share));
+}
+
+void ZombieController::Stagger(float share) {
+    const Ref<DrawShift> shift = GetObject()->GetComponent<DrawShift>() ?: GetObject()->AddComponent<DrawShift>();
+    shift->offset = share * kStaggerStep;
+    shift->shade = Color::Grey(1 - share * kStaggerShade);
 }
 
 void ZombieController::CollectBonesAndMaterials() {

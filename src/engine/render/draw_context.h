@@ -15,6 +15,8 @@ struct DrawContext {
     std::optional<Rect> hole;         ///< Only what is outside its oval is drawn. In world space.
     std::optional<Color> actorColor;  ///< Stands in for the material colour of meshes.
     bool backdrop = false;            ///< Scenery that stands still while the camera does: see `Backdrop`.
+    Vec3 shift{0, 0, 0};              ///< Moves what is drawn, not what stands: see `DrawShift`.
+    Color shade{1, 1, 1, 1};          ///< Multiplies the colour of meshes.
 
     /// Narrows `clip` to what it shares with this rectangle.
     void ClipTo(const Rect& rect) {

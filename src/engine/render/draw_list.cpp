@@ -53,7 +53,9 @@ void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawConte
     for (const auto& component : object.OwnedComponents()) {
         Renderer* renderer = hasScope ? dynamic_cast<Renderer*>(component.get()) : nullptr;
         if (!renderer || !renderer->IsEnabled()) continue;
-        items_.push_back({renderer, pose.plane, pose.z, object.Layer(), context});
+        Affine plane = pose.plane;
+        plane.origin += Vec2(context.shift);
+        items_.push_back({renderer, plane, pose.z + context.shift.z, object.Layer(), context});
         items_.back().context.order = renderer->DrawOrder().value_or(context.order);
     }
     for (const auto& child : object.OwnedChildren()) Visit(*child, pose, context);

@@ -14,5 +14,5 @@ void Mesh::Draw(Painter& painter) {
     if (!material_.picture) return;
     const Color color = painter.Context().actorColor.value_or(material_.color);
     painter.SetTransform(painter.Transform() * Affine::Translation(offset));
-    painter.Draw(*material_.picture, color * Color::Grey(2) * tint);
+    painter.Draw(*material_.picture, color * Color::Grey(2) * tint * painter.Context().shade);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_shift.h"
 #include "engine/render/graphics.h"
 #include "engine/render/grayscale_effect.h"
 #include "engine/render/mesh_group.h"
@@ -136,6 +137,44 @@ TEST_F(Drawing, AScopeClipsFadesAndSortsWhatIsBelowIt) {
         EXPECT_TRUE(Shows(side * 5.9f, 0x8080ff));
         EXPECT_TRUE(Shows(side * 6.1f, 0x0000ff));
     }
+}
+
+TEST_F(Drawing, AShiftMovesAndShadesOnlyThePicture) {
+    // A red figure, its child a step to the right, shifted up and back behind a green card that stands between.
+    const Ref<Object> figure = Build(R"(<Mesh name='Body' scale='2' image='shapes/square' tint='#f00'>
+                                          <Mesh name='Arm' position='1.5 0' image='shapes/square' tint='#f00'/>
+                                        </Mesh>)");
+    Build("<SpriteRenderer name='Card' position='0 3 1' image='shapes/square' color='#0f0'/>");
+    const Ref<DrawShift> shift = figure->AddComponent<DrawShift>();
+    const struct {
+        Vec3 offset;
+        float shade;
+        Vec2 body, arm;
+        uint32_t colour, onCard;
+    } cases[] = {
+        {{0, 0, 0}, 1, {0, 0}, {3, 0}, 0xff0000, 0x00ff00},
+        {{0, 3, 0}, 1, {0, 3}, {3, 3}, 0xff0000, 0xff0000},
+        {{0, 3, 2}, 0.5f, {0, 3}, {3, 3}, 0x800000, 0x00ff00},
+        {{-4, -2, 0}, 0.5f, {-4, -2}, {-1, -2}, 0x800000, 0x00ff00},
+    };
+    for (const auto& c : cases) {
+        shift->offset = c.offset;
+        shift->shade = Color::Grey(c.shade);
+        Shoot();
+        const std::string what = fmt::format("{} {} {}", c.offset.x, c.offset.y, c.offset.z);
+        EXPECT_TRUE(Shows(c.body + Vec2(0, -0.9f), c.colour)) << what;
+        EXPECT_TRUE(Shows(c.arm, c.colour)) << what;
+        EXPECT_TRUE(Shows({0, 3}, c.onCard)) << what;
+        if (c.offset != Vec3(0)) {
+            EXPECT_TRUE(Shows({3, 0}, 0)) << what;
+        }
+        // The objects themselves stay where they stand.
+        EXPECT_EQ(figure->Position(), Vec3(0));
+        EXPECT_EQ(figure->Find("Arm")->Position(), Vec3(3, 0, 0));
+    }
+    shift->SetEnabled(false);
+    Shoot();
+    EXPECT_TRUE(Shows({3, 0}, 0xff0000));
 }
 
 TEST_F(Drawing, AClippedSpriteShowsItsPart) {
