@@ -16,6 +16,9 @@ constexpr int64_t kSettleFrames = 30;
 constexpr size_t kMostParts = 4;
 constexpr float kMostRepaintedShare = 0.5f;
 constexpr int kTile = 64;  // Pixels.
+/// Frames in a row with the camera still before the picture is kept: one that shakes stands still for a frame now and
+/// then, and keeping the picture then would only cost a copy more.
+constexpr int kStillFramesBeforeKeeping = 2;
 
 using PixelRect = Rect;
 
@@ -84,8 +87,8 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
     size_t backdrop = 0;
     while (backdrop < items.size() && items[backdrop]->context.backdrop) ++backdrop;
     // A camera that moves changes every pixel: the kept picture would only be one more layer to paint.
-    const bool still = std::exchange(setting_, setting) == setting;
-    if (!still || backdrop == 0) {
+    stillFrames_ = std::exchange(setting_, setting) == setting ? stillFrames_ + 1 : 0;
+    if (stillFrames_ < kStillFramesBeforeKeeping || backdrop == 0) {
         Forget();
         return DrawAfresh(batch, painter, items, jump);
     }

@@ -66,4 +66,5 @@ private:
     std::vector<int64_t> changed_;
     int64_t frame_ = 0;
     float repainted_ = 1;
+    int stillFrames_ = 0;  ///< How many frames in a row had the setting of the one before.
 };

@@ -65,6 +65,7 @@ TEST_F(BackdropCacheTest, KeptScenerySeenThroughEveryChangeIsTheSameToThePixelAs
         return [=](Object& test) { test.FindChild("Street/" + name)->SetLocalAngle(degrees); };
     };
     std::vector<Frame> frames = {{"first", still},
+                                 {"still", still},
                                  {"kept", still},
                                  {"from what is kept", still},
                                  {"the wheel turns behind the skyline", turn("Wheel", 9)},
@@ -106,9 +107,9 @@ TEST_F(BackdropCacheTest, KeptScenerySeenThroughEveryChangeIsTheSameToThePixelAs
     }
     // And the kept picture did spare the work: none of it was painted again while nothing moved, and only a part of
     // it where the wheel turned.
-    EXPECT_EQ(repainted[2], 0);
-    EXPECT_GT(repainted[3], 0);
-    EXPECT_LT(repainted[3], 0.5f);
+    EXPECT_EQ(repainted[3], 0);
+    EXPECT_GT(repainted[4], 0);
+    EXPECT_LT(repainted[4], 0.5f);
     EXPECT_EQ(repainted[frames.size() - 1], 0);
 }
 
