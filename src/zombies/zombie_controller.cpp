@@ -37,9 +37,10 @@ constexpr float kKillCountTime = 1.6f;
 
 /// The furthest step back into the street that a copy in a crowd is drawn (units: up the picture, and back in depth,
 /// which is more than a figure's own depth so that two copies seldom interleave their limbs), and how much darker it is
-/// drawn there (a share of its colour).
+/// drawn there (a share of its colour). The nearest is this share of that step forward, down the picture and in front,
+/// at its own colour.
 constexpr Vec3 kStaggerStep{0, 0.8f, 3};
-constexpr float kStaggerShade = 0.16f;
+constexpr float kStaggerShade = 0.16f, kStaggerForward = 0.7f;
 
 constexpr float kBlinkSeconds = 0.15f;
 constexpr int kBlinks = 4;
@@ -93,8 +94,9 @@ void ZombieController::VarySize(float share) {
 
 void ZombieController::Stagger(float share) {
     const Ref<DrawShift> shift = GetObject()->GetComponent<DrawShift>() ?: GetObject()->AddComponent<DrawShift>();
-    shift->offset = share * kStaggerStep;
-    shift->shade = Color::Grey(1 - share * kStaggerShade);
+    const float depth = glm::mix(-kStaggerForward, 1.0f, share);
+    shift->offset = depth * kStaggerStep;
+    shift->shade = Color::Grey(1 - std::max(depth, 0.0f) * kStaggerShade);
 }
 
 void ZombieController::CollectBonesAndMaterials() {

@@ -97,8 +97,9 @@ public:
     void VaryPace(float share);
     /// Looks that share larger (or, negative, smaller) than its kind; its bodies keep their size.
     void VarySize(float share);
-    /// Drawn that share (0 to 1) of the furthest step back into the street: higher, behind and a little darker, so
-    /// that copies standing together read as several. Only the picture moves; its bodies and bones stay put.
+    /// Drawn that share (0 to 1) of the way from the nearest step into the street (lower and in front) to the furthest
+    /// back (higher, behind and a little darker), so that copies standing together read as several. Only the picture
+    /// moves; its bodies and bones stay put.
     void Stagger(float share);
     /// The kill has been counted and the blinking has begun.
     bool Die() const { return die; }

@@ -4,6 +4,7 @@
 #include "data/tables/level_design_data_settings.h"
 #include "data/tables/monster_data_settings.h"
 #include "engine/physics/body.h"
+#include "engine/render/draw_shift.h"
 #include "support/game_test.h"
 #include "waves/block_object_component.h"
 #include "waves/monster_manager.h"
@@ -52,6 +53,29 @@ TEST_F(Campaign, EveryDesignStandsUntilItIsHit) {
         MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainLobbyScene);
         Wait(0.1f);
     }
+}
+
+TEST_F(Campaign, ACrowdStandingAtTheBusIsDrawnAtSeveralDepths) {
+    Do("stage 119; until StartGame; wait 38");
+    std::vector<ZombieController*> crowd;
+    float nearest = std::numeric_limits<float>::max();
+    for (ZombieController* zombie : MonsterManager::instance->LiveZombies()) {
+        const MonsterType type = zombie->CurrentMonsterData.Type;
+        if (type != MonsterType::NORMAL && type != MonsterType::ELITE) continue;
+        crowd.push_back(zombie);
+        nearest = std::min(nearest, zombie->Position().x);
+    }
+    std::erase_if(crowd, [&](ZombieController* zombie) { return zombie->Position().x > nearest + 2.5f; });
+    ASSERT_GE(crowd.size(), 5u);
+    std::set<int> depths;
+    for (ZombieController* zombie : crowd) {
+        const Ref<DrawShift> shift = zombie->GetObject()->GetComponent<DrawShift>();
+        ASSERT_TRUE(shift);
+        // Further back is higher up the picture.
+        EXPECT_GE(shift->offset.y * shift->offset.z, 0);
+        depths.insert(static_cast<int>(std::round(shift->offset.z)));
+    }
+    EXPECT_GE(depths.size(), 3u) << crowd.size() << " stand together";
 }
 
 TEST_F(Campaign, ANewPlayerClearsTheFirstFiveStagesAtTheFirstTry) {
