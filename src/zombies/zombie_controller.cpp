@@ -99,6 +99,11 @@ void ZombieController::Stagger(float share) {
     shift->shade = Color::Grey(1 - std::max(depth, 0.0f) * kStaggerShade);
 }
 
+Vec3 ZombieController::DrawnOffset() const {
+    const Ref<DrawShift> shift = GetObject()->GetComponent<DrawShift>();
+    return shift && shift->IsEnabled() ? shift->offset : Vec3(0);
+}
+
 void ZombieController::CollectBonesAndMaterials() {
     for (const char* forearm : {"Bip01 L Forearm", "Bip01 R Forearm"}) {
         if (const Ref<Object> bone = GetObject()->Find(forearm)) fireStatus.burnTransList.push_back(bone);
@@ -303,7 +308,7 @@ void ZombieController::OnGroundBloodEffect() {
     if (!GroundEffectPositionObject) return;
     const Vec3 point = GroundEffectPositionObject->Position();
     ParticleSystemManager::instance->SpawnParticleSystem(CurrentMonsterData.GroundParticleName,
-                                                         {point.x, kStreetY, point.z + 3});
+                                                         Vec3(point.x, kStreetY, point.z + 3) + DrawnOffset());
 }
 
 void ZombieController::CountDownRemoval() {

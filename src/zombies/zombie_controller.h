@@ -101,6 +101,8 @@ public:
     /// back (higher, behind and a little darker), so that copies standing together read as several. Only the picture
     /// moves; its bodies and bones stay put.
     void Stagger(float share);
+    /// How far from where it stands it is drawn: where an effect on its figure goes.
+    Vec3 DrawnOffset() const;
     /// The kill has been counted and the blinking has begun.
     bool Die() const { return die; }
     bool ZombieBox() const { return zombieBox; }

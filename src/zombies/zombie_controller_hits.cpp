@@ -122,8 +122,9 @@ void ZombieController::OnBatHit() {
         OnHitBody(damage, {});
     }
     const Vec3 place = Vec3(BodyCentre() + Vec2(0, 1), Position().z) + kInFront;
-    ParticleSystemManager::instance->SpawnParticleSystem("zombie_bat_hit", place);
-    SetEffectParticle(place);
+    // The sparks go where its figure is drawn; the number where it stands, among the rest of a crowd's.
+    ParticleSystemManager::instance->SpawnParticleSystem("zombie_bat_hit", place + DrawnOffset());
+    SetEffectParticle(place + DrawnOffset());
     ObjectParticleManager::instance->SpawnTextObjectParticle(place, static_cast<int>(damage), TextType::Damage, false);
 }
 
