@@ -14,7 +14,9 @@ class Painter;
 /// would cover it several times over. The scenery is painted every frame all the same, but only as far as gathering
 /// its triangles: those that changed since the last frame mark the parts of the kept picture that are painted again,
 /// and only there. Scenery at the front of the backdrop that keeps moving, such as drifting fog, is left out of the
-/// kept picture and drawn with the actors. Whatever it does, each pixel is what drawing everything afresh would give.
+/// kept picture and drawn with the actors. The kept picture is drawn as the window is, so pixels come out as drawn
+/// afresh; a software rasteriser may still paint a tile that mixes kept and moving pictures by another path, and leave
+/// the odd pixel there one step apart in one channel.
 /// Needs a current GL context.
 class BackdropCache {
 public:
