@@ -292,11 +292,22 @@ void Preferences::Commit() {
 }
 
 bool Preferences::Save() {
+    return Store(true);
+}
+
+bool Preferences::Store(bool mayWait) {
     if (pendingKeys_.empty()) return true;
     copyIsStale_ = true;
     try {
         Commit();
     } catch (const PreferenceDatabase::Failure& failure) {
+        // The disk's thread holds the file only for a moment, so a tick leaves its writes to the next one.
+        if (failure.isBusy && mayWait) {
+            disk_.Wait();
+            return Store(false);
+        }
+        if (failure.isBusy && !failing_ && ++busyTicks_ < kRetryTicks) return false;
+        busyTicks_ = 0;
         if (!failing_) {
             Log::Error("can't save to {}: {}; will keep trying", (folder_ / kDatabaseName).string(), failure.what());
         }
@@ -306,6 +317,7 @@ bool Preferences::Save() {
     }
     if (failing_) Log::Info("saving works again, and nothing was lost");
     failing_ = false;
+    busyTicks_ = 0;
     pendingKeys_.clear();
     if (std::exchange(unsavedIsPending_, false)) {
         std::error_code error;
@@ -315,7 +327,7 @@ bool Preferences::Save() {
 }
 
 void Preferences::EndTick() {
-    if (!failing_ || --ticksUntilRetry_ <= 0) Save();
+    if (!failing_ || --ticksUntilRetry_ <= 0) Store(false);
     if (copyFailed_.exchange(false)) copyIsStale_ = true;
     if (foldIsDue_ && --ticksUntilFold_ <= 0) Fold();
     if (ticksUntilCopy_ > 0) --ticksUntilCopy_;
