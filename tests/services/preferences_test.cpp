@@ -1,12 +1,10 @@
 #include "services/preferences/preferences.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
-#include <fstream>
 
 #include "engine/core/log.h"
 #include "services/storage/files.h"
@@ -180,67 +178,6 @@ TEST(Preferences, AFailedCommitIsReportedOnceAndRetried) {
     EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), 1), kKeys);
     runTicks();
     EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), 2), kKeys);
-}
-
-/// The journal's header, which changes only when the journal starts afresh.
-std::string JournalHeader(const fs::path& folder) {
-    std::ifstream journal(folder / "preferences.db-wal", std::ios::binary);
-    std::string header(32, '\0');
-    journal.read(header.data(), static_cast<std::streamsize>(header.size()));
-    return header;
-}
-
-TEST(Preferences, AFoldStartsTheJournalAfreshSoThatTheNextCommitOnlyAppends) {
-    const TempFolder folder;
-    Preferences preferences(folder.Path());
-    // The first commit writes the file whole; the journal begins with the second.
-    for (const int tick : {1, 2}) {
-        preferences.SetInt("first ticks", tick);
-        preferences.EndTick();
-    }
-    for (int generation = 1; generation <= 3; ++generation) {
-        WriteGeneration(preferences, generation);
-        preferences.EndTick();
-        const std::string beforeFold = JournalHeader(folder.Path());
-        preferences.Fold();
-        preferences.WaitForDisk();
-        const std::string afterFold = JournalHeader(folder.Path());
-        EXPECT_NE(afterFold, beforeFold) << "the fold left the journal to be restarted by the next commit";
-        preferences.SetInt("generation", -generation);
-        preferences.EndTick();
-        EXPECT_EQ(JournalHeader(folder.Path()), afterFold) << "the commit after a fold restarted the journal itself";
-    }
-    const Preferences again(folder.Path());
-    EXPECT_EQ(CountOfGeneration(again, 3), kKeys);
-    EXPECT_EQ(again.GetInt("generation", 0), -3);
-}
-
-TEST(Preferences, ACommitThatFindsTheFileBusyGoesWithALaterTick) {
-    const TempFolder folder;
-    Preferences preferences(folder.Path());
-    WriteGeneration(preferences, 1);
-    preferences.EndTick();
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((folder / "preferences.db").c_str(), &other), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(other, sqlite3_close);
-    struct Case {
-        int busyTicks;
-        std::size_t errors;
-    };
-    // A moment's hold costs nothing; a hold of more than a second is reported as a refusal.
-    for (const Case& hold : {Case{10, 0}, Case{200, 1}}) {
-        const Log::Capture log;
-        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        WriteGeneration(preferences, 1 + hold.busyTicks);
-        for (int tick = 0; tick < hold.busyTicks; ++tick) preferences.EndTick();
-        EXPECT_EQ(preferences.IsFailing(), hold.errors > 0) << hold.busyTicks;
-        EXPECT_EQ(log.errors.size(), hold.errors) << hold.busyTicks;
-        ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-        EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), 1 + hold.busyTicks), 0);
-        for (int tick = 0; tick <= 60; ++tick) preferences.EndTick();
-        EXPECT_FALSE(preferences.IsFailing());
-        EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), 1 + hold.busyTicks), kKeys) << hold.busyTicks;
-    }
 }
 
 }  // namespace

@@ -98,8 +98,7 @@ void PreferenceDatabase::Check(int code) const {
     if (code == SQLITE_OK) return;
     // Our statements are fixed, so a plain SQLITE_ERROR means that the table is not what it should be.
     const bool isDamage = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-    const bool isBusy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
-    throw Failure(sqlite3_errmsg(connection_.get()), isDamage, isBusy);
+    throw Failure(sqlite3_errmsg(connection_.get()), isDamage);
 }
 
 void PreferenceDatabase::Execute(const char* sql) {
@@ -206,25 +205,7 @@ void PreferenceDatabase::Checkpoint(const std::filesystem::path& file) {
     try {
         PreferenceDatabase database(file.string(), SQLITE_OPEN_READWRITE);
         // A connection knows the file to be in journal mode only once it has read it.
-        database.Execute("PRAGMA schema_version; PRAGMA synchronous = NORMAL");
-        int journalFrames = 0;
-        int foldedFrames = 0;
-        database.Check(sqlite3_wal_checkpoint_v2(database.connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                                 &journalFrames, &foldedFrames));
-        if (journalFrames <= 0 || foldedFrames < journalFrames) return;
-        // A writer that finds the journal wholly folded starts it again from its head, and waits for the disk to
-        // hold the new header; the tick's commit would otherwise be that writer.
-        database.Execute("BEGIN IMMEDIATE");
-        try {
-            Statement version(database, "PRAGMA user_version");
-            const std::int64_t number = version.Step() ? std::get<std::int64_t>(version.Value(0)) : 0;
-            version.Reset();
-            database.Execute(fmt::format("PRAGMA user_version = {}", number).c_str());
-            database.Execute("COMMIT");
-        } catch (const Failure&) {
-            sqlite3_exec(database.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        database.Execute("PRAGMA schema_version; PRAGMA wal_checkpoint(PASSIVE)");
     } catch (const Failure&) {
         // The writes go on into the journal, and the next checkpoint tries again.
     }

@@ -12,12 +12,9 @@ struct sqlite3;
 class PreferenceDatabase {
 public:
     struct Failure : std::runtime_error {
-        Failure(const std::string& message, bool isDamage, bool isBusy = false)
-            : std::runtime_error(message), isDamage(isDamage), isBusy(isBusy) {}
+        Failure(const std::string& message, bool isDamage) : std::runtime_error(message), isDamage(isDamage) {}
         /// The file's content is at fault, rather than the disk or the permissions.
         bool isDamage;
-        /// Another connection holds the file for a moment; the same write a little later will go through.
-        bool isBusy;
     };
 
     using Keys = std::set<std::string, std::less<>>;
@@ -45,9 +42,7 @@ public:
     int JournalPages() const { return journalPages_; }
 
     /// Folds the journal's changes into the file, through a connection of its own, so that it may run beside the
-    /// writes of another thread. A checkpoint that can't be made now is simply made later. Once the whole journal is
-    /// folded, it starts the journal afresh with a write that changes nothing, so that the disk waits for the new
-    /// journal's header here rather than in the next commit; meanwhile, that commit finds the file busy.
+    /// writes of another thread. A checkpoint that can't be made now is simply made later.
     static void Checkpoint(const std::filesystem::path& file);
 
     /// Replaces `file`, atomically, with a database of exactly these entries. False if the disk refused.

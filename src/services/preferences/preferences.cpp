@@ -292,22 +292,11 @@ void Preferences::Commit() {
 }
 
 bool Preferences::Save() {
-    return Store(true);
-}
-
-bool Preferences::Store(bool mayWait) {
     if (pendingKeys_.empty()) return true;
     copyIsStale_ = true;
     try {
         Commit();
     } catch (const PreferenceDatabase::Failure& failure) {
-        // The disk's thread holds the file only for a moment, so a tick leaves its writes to the next one.
-        if (failure.isBusy && mayWait) {
-            disk_.Wait();
-            return Store(false);
-        }
-        if (failure.isBusy && !failing_ && ++busyTicks_ < kRetryTicks) return false;
-        busyTicks_ = 0;
         if (!failing_) {
             Log::Error("can't save to {}: {}; will keep trying", (folder_ / kDatabaseName).string(), failure.what());
         }
@@ -317,7 +306,6 @@ bool Preferences::Store(bool mayWait) {
     }
     if (failing_) Log::Info("saving works again, and nothing was lost");
     failing_ = false;
-    busyTicks_ = 0;
     pendingKeys_.clear();
     if (std::exchange(unsavedIsPending_, false)) {
         std::error_code error;
@@ -327,7 +315,7 @@ bool Preferences::Store(bool mayWait) {
 }
 
 void Preferences::EndTick() {
-    if (!failing_ || --ticksUntilRetry_ <= 0) Store(false);
+    if (!failing_ || --ticksUntilRetry_ <= 0) Save();
     if (copyFailed_.exchange(false)) copyIsStale_ = true;
     if (foldIsDue_ && --ticksUntilFold_ <= 0) Fold();
     if (ticksUntilCopy_ > 0) --ticksUntilCopy_;

@@ -93,9 +93,6 @@ private:
     void TakeUnsavedChanges();
     void Recover(const std::string& reason);
     void Commit();
-    /// Save, which on finding the file busy either waits for the disk's thread and tries once more, or leaves the
-    /// writes pending for the next tick.
-    bool Store(bool mayWait);
     bool Rebuild();
     void ReadLastGoodCopy();
     void TakeLastGoodCopy();
@@ -126,8 +123,6 @@ private:
     bool unsavedIsPending_ = false;
     bool needsRebuild_ = false;
     int ticksUntilRetry_ = 0;
-    /// Ticks in a row whose commit found the file busy; past a second of them it counts as a refusal.
-    int busyTicks_ = 0;
     int ticksUntilCopy_ = 0;
     std::atomic<bool> copying_ = false;
     std::atomic<bool> copyFailed_ = false;
