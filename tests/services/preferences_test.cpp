@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "engine/core/log.h"
+#include "services/preferences/preference_database.h"
 #include "services/storage/files.h"
 #include "support/temp_folder.h"
 
@@ -50,6 +51,21 @@ TEST(Preferences, ValuesKeepTheirTypesAcrossRuns) {
     EXPECT_EQ(preferences.All(),
               (Preferences::Entries{{"int", -7}, {"whole float", 1.0}, {"digits", "007"}, {"odd", odd}}));
     EXPECT_EQ(preferences.GetInt("digits", 5), 5);
+}
+
+TEST(Preferences, AGameQuitBeforeItSavedAnythingStartsAfreshNextTime) {
+    const TempFolder folder;
+    { const Preferences quitAtOnce(folder.Path()); }
+    // As a run of an earlier build left it.
+    PreferenceDatabase::WriteWhole(folder / "preferences.good.db", {}, 0);
+    const Log::Capture log;
+    {
+        Preferences preferences(folder.Path());
+        EXPECT_TRUE(preferences.All().empty());
+        preferences.SetInt("gold", 5);
+    }
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("gold"), 5);
 }
 
 TEST(Preferences, AKilledWriterLeavesEveryTickWholeAndNoneLost) {

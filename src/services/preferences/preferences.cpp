@@ -84,7 +84,10 @@ Preferences::~Preferences() {
                    kept ? fmt::format("; they are kept in {}", kUnsavedName) : "");
     }
     disk_.Wait();
-    if (copyIsStale_ || copyFailed_) {
+    // A game quit before it saved anything leaves no copy of nothing, which the next launch would take for a save
+    // that has gone missing.
+    const bool savedNothing = entries_.empty() && IsAbsent(folder_ / kDatabaseName);
+    if ((copyIsStale_ || copyFailed_) && !savedNothing) {
         if (MayWrite()) PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, LastGoodImage(), CopyGeneration());
     }
     // Closing would fold the journal too, but only where no other connection has the file open.
@@ -97,7 +100,8 @@ void Preferences::Load() {
     // The previous run may have been killed before it could renew the copy, which is renewed soon after the launch.
     copyIsStale_ = true;
     if (IsAbsent(file)) {
-        if (!IsAbsent(folder_ / kLastGoodName)) return Recover("it is missing");
+        // An empty copy is all that a run that saved nothing left behind: nothing has been lost.
+        if (!IsAbsent(folder_ / kLastGoodName) && !lastGood_.empty()) return Recover("it is missing");
         return TakeUnsavedChanges();
     }
     try {
