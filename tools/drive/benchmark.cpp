@@ -28,6 +28,30 @@ double Milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Frames drawn as `frame_ms` draws them, split into their parts, each on average: the tick, walking the scene and
+/// gathering its triangles, handing them to GL, and what GL still takes to paint them once they are handed over; and
+/// the floor, measured after each frame as the benchmark measures it.
+Json SplitFrames(Driver& driver, int count) {
+    const Picture& backdrop = *Picture::Find(kFloorPicture);
+    double tick = 0, gather = 0, handOver = 0, raster = 0, floor = 0;
+    for (int frame = 0; frame < count; ++frame) {
+        tick += Milliseconds([&] { driver.Tick(); });
+        Graphics::Get().Draw();
+        gather += Graphics::Get().LastCost().gather;
+        handOver += Graphics::Get().LastCost().handOver;
+        raster += Milliseconds([] { glFinish(); });
+        floor += Milliseconds([&] {
+            Graphics::Get().Fill(backdrop);
+            glFinish();
+        });
+    }
+    return {{"tick", tick / count},
+            {"gather", gather / count},
+            {"hand_over", handOver / count},
+            {"raster", raster / count},
+            {"floor", floor / count}};
+}
+
 const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& answer) {
     const int stage = words.Next<int>();
     answer["launch_to_first_picture_ms"] = Milliseconds([&] {
@@ -78,6 +102,7 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
     answer["frame_ms"] = frameMs / kFrames;
     answer["floor_ms"] = floorMs / kFrames;
     answer["scenery_repainted"] = repainted / kFrames;
+    answer["frame_split_ms"] = SplitFrames(driver, kFrames);
     answer["frame_read_back_ms"] = frames([] { Graphics::Get().Capture(); });
 
     driver.Relaunch();
@@ -89,6 +114,11 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
         Json& counts = answer[fmt::format("after_{}_runs", run)] = Run(driver, "dump objects bodies");
         counts["rss_mib"] = Run(driver, "stats")["rss_mib"];
     }
+});
+
+const Command kFrameSplit("frames", [](Driver& driver, Words& words, Json& answer) {
+    if (!driver.IsRunning()) Fail("the game has quit");
+    answer["split_ms"] = SplitFrames(driver, words.Next<int>());
 });
 
 }  // namespace

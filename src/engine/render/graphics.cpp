@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <stb_image_write.h>
 
+#include <chrono>
+
 #include "engine/render/backdrop_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/grayscale_effect.h"
@@ -15,6 +17,10 @@ constexpr float kJump = 0.3f;  // Of a camera's size: anything that moves furthe
 float GreyStrength(const Camera& camera) {
     const Ref<GrayscaleEffect> effect = camera.GetComponent<GrayscaleEffect>();
     return effect && effect->IsEnabled() ? Clamp01(effect->strength) : 0;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 Color Greyed(Color color, float grey) {
@@ -63,6 +69,7 @@ Bitmap Graphics::Capture(float tickFraction) {
 
 void Graphics::Paint(float tickFraction, bool patient) {
     GetDisplay();
+    const auto start = std::chrono::steady_clock::now();
     device_->atlas.SetPatient(patient);
     interpolating_ |= tickFraction < 1;
     drawList_.Gather();
@@ -79,8 +86,11 @@ void Graphics::Paint(float tickFraction, bool patient) {
     batch.SetScissor(true);
     for (const Camera* camera : cameras_) DrawCamera(*camera, Clamp01(tickFraction));
     DrawOverlay(Clamp01(tickFraction));
+    cost_.gather = MillisecondsSince(start);
+    const auto handOver = std::chrono::steady_clock::now();
     batch.Submit();
     device_->atlas.EndFrame();
+    cost_.handOver = MillisecondsSince(handOver);
     drawCalls_ = device_->batch.TakeDrawCalls();
 }
 

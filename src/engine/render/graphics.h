@@ -45,6 +45,12 @@ public:
     bool SavePng(const std::filesystem::path& file);
     /// Of the last picture that was drawn.
     int DrawCalls() const { return drawCalls_; }
+    /// What the last picture cost the calling thread, in milliseconds: walking the scene and gathering its triangles,
+    /// then handing them to GL. What GL then takes to paint them is not in either.
+    struct Cost {
+        double gather = 0, handOver = 0;
+    };
+    Cost LastCost() const { return cost_; }
     /// Of the last picture: how much of the screen its still scenery was painted over, from 0 (all of it was as kept
     /// from the picture before) to 1 (drawn afresh).
     float SceneryRepainted() const;
@@ -81,4 +87,5 @@ private:
     glm::ivec2 offscreenSize_{kScreenSize};
     bool interpolating_ = false;
     int drawCalls_ = 0;
+    Cost cost_;
 };
