@@ -1,3 +1,6 @@
+#include <glm/trigonometric.hpp>
+
+#include "engine/render/flat_pose.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/ingame/treasure_box.h"
 #include "screens/ingame/ui_get_ball.h"
@@ -30,6 +33,40 @@ TEST_F(Rewards, AChestsDrawGivesItsGrade) {
                  {-1, 500, COMMON}};
     for (const auto& [type, draw, grade] : cases)
         EXPECT_EQ(TreasureBox::GradeOf(type, draw), grade) << type << " " << draw;
+}
+
+TEST_F(Rewards, WonCoinsRockOnTheirBaseAndKeepTheirSize) {
+    GameUIBase& menu = *GUIManager::instance->GetGameUI("UIStartMenu");
+    Ref<TreasureBox> chest;
+    for (int tries = 0; tries < 20 && !chest; ++tries) {
+        chest = TreasureBox::Create(Template("GUI/Chest/Silver"), menu.GetObject(), TreasureBox::kSilver, true);
+        if (chest->currentBatData) {
+            chest->GetObject()->Destroy();
+            chest = {};
+        }
+    }
+    ASSERT_TRUE(chest) << "a result chest holds gold six times in ten";
+    const Ref<Object> coins = chest->GetObject()->Find("Coins");
+    ASSERT_TRUE(coins);
+    // The turn of the coins as drawn, anticlockwise in degrees, and their height against their width.
+    const auto drawn = [&] {
+        const Affine plane = FlatPose::Of(*coins).plane;
+        return std::pair{glm::degrees(std::atan2(-plane.y.x, plane.y.y)), glm::length(plane.y) / glm::length(plane.x)};
+    };
+
+    chest->Appear(0, 1);
+    Wait(0.6f);
+    chest->OnOpenClick();
+    // Out of the chest at 0.7 s, still for 1.7 s, then a second's rock each way.
+    const struct { float at, turn; } cases[] = {{2.2f, 0}, {3.4f, -20}, {4.4f, 0}, {5.4f, -20}};
+    float now = 0;
+    for (const auto& c : cases) {
+        Wait(c.at - now);
+        now = c.at;
+        const auto [turn, aspect] = drawn();
+        EXPECT_NEAR(turn, c.turn, 1) << c.at;
+        EXPECT_NEAR(aspect, 1, 0.01f) << c.at << ": the coins should tilt, not flatten";
+    }
 }
 
 TEST_F(Rewards, AReopenedRevealShowsOnlyTheNewBallAndClosesOnTime) {
