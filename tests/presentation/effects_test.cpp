@@ -211,7 +211,7 @@ TEST_F(Debris, ABlastInThePictureJoltsTheCameraAndOneOutOfSightDoesNot) {
 
 TEST_F(Debris, ANumberStaysInsideThePictureWhateverWasHit) {
     const Rect view = Camera::Main()->WorldRect();
-    const float middle = view.Center().x, inset = 5;
+    const float middle = view.Center().x, inset = 6;
     const struct {
         float x, shownX;
     } cases[] = {{middle, middle},

@@ -29,8 +29,9 @@ constexpr float kBrainZ = -35;
 constexpr float kTextZ = -100;
 /// A score's width and its line's height, in world units.
 constexpr float kScoreWidth = 7.5f, kScoreLineHeight = 2.6f, kScoreSlack = 0.01f;
-/// How far in from the picture's sides a number is kept, in units: half of the widest score with room to grow.
-constexpr float kTextInset = 5;
+/// How far in from the picture's sides a number is kept, in units: half of a power shot's number at the top of its pop,
+/// and the jolt that it gives the camera.
+constexpr float kTextInset = 6;
 constexpr float kDebrisDamping = 1;
 constexpr float kSpinPerSpeed = -0.6f;  // radians for each unit flown to the right
 
