@@ -22,7 +22,9 @@ constexpr float kEarliestBrainSeconds = 3;
 /// of their pace, and stand a little taller or shorter, up to this share of their height, so that a crowd of them
 /// strings out and reads as so many zombies instead of one shape.
 constexpr float kPaceSpread = 0.06f, kSizeSpread = 0.04f;
-/// What each scheduled walker steps its depth on by, as a share of the furthest step back.
+/// The lanes of a stage's rows, the nearest last: a nearer lane is drawn in front.
+constexpr int kFirstLine = 1, kLastLine = 9;
+/// What each scheduled walker steps its depth on by within its lane, as a share of one lane's step.
 constexpr float kGoldenShare = 0.618034f;
 /// Sturdier blocks hide no brain.
 constexpr float kBrainBlockHealth = 500;
@@ -255,8 +257,11 @@ void MonsterManager::Schedule(const LevelDesignData& design, float startSec) {
             const float pace = Random::Range(-kPaceSpread, kPaceSpread);
             zombie->VaryPace(pace);
             zombie->VarySize(pace / kPaceSpread * kSizeSpread);
-            // Steps of the golden ratio keep the next few copies at well-parted depths, with no random draw.
-            zombie->Stagger(std::fmod(static_cast<float>(currentMaxZombieCount) * kGoldenShare, 1.0f));
+            // Further back the lane, the higher up the picture, so that what is drawn behind also stands behind.
+            // Steps of the golden ratio part copies in one lane, with no random draw.
+            const int back = kLastLine - std::clamp(pattern.CreateLine, kFirstLine, kLastLine);
+            const float within = std::fmod(static_cast<float>(currentMaxZombieCount) * kGoldenShare, 1.0f);
+            zombie->Stagger((static_cast<float>(back) + within) / (kLastLine - kFirstLine + 1));
         }
         Park(*zombie);
         preCreateMonsterList.push_back(

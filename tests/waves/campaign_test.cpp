@@ -76,6 +76,14 @@ TEST_F(Campaign, ACrowdStandingAtTheBusIsDrawnAtSeveralDepths) {
         depths.insert(static_cast<int>(std::round(shift->offset.z)));
     }
     EXPECT_GE(depths.size(), 3u) << crowd.size() << " stand together";
+    // One drawn in front, in a nearer lane, never stands higher up the picture than one behind it.
+    for (ZombieController* nearer : crowd) {
+        for (ZombieController* behind : crowd) {
+            if (nearer->CurrentLine() <= behind->CurrentLine()) continue;
+            EXPECT_LT(nearer->DrawnOffset().y, behind->DrawnOffset().y)
+                << "lanes " << nearer->CurrentLine() << " and " << behind->CurrentLine();
+        }
+    }
 }
 
 TEST_F(Campaign, ANewPlayerClearsTheFirstFiveStagesAtTheFirstTry) {
