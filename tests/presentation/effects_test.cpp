@@ -2,6 +2,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_shift.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -102,6 +103,26 @@ TEST_F(Debris, PiecesStartBetweenTheShapesWithTheirShareOfTheBlow) {
         EXPECT_EQ(body->Position(), Vec2(2, 0));
         EXPECT_LT(glm::distance(body->Velocity(), c.velocity), 0.001f);
     }
+}
+
+TEST_F(Debris, APieceKnockedOffAFigureDrawnAStepBackStartsWhereTheFigureIsSeen) {
+    const Ref<DrawShift> step = skull.GetBody()->GetObject()->AddComponent<DrawShift>();
+    step->offset = {0, 0.8f, 3};
+    step->shade = Color::Grey(0.84f);
+    const auto looks = [&](Vec3 offset, Color shade) {
+        for (const Kind kind : {Kind::Head, Kind::Body, Kind::Helmet, Kind::HelmetPolygon}) {
+            const Ref<DrawShift> look = Newest(kind)->GetComponent<DrawShift>();
+            ASSERT_TRUE(look);
+            EXPECT_EQ(look->offset, offset) << static_cast<int>(kind);
+            EXPECT_EQ(look->shade, shade) << static_cast<int>(kind);
+        }
+    };
+    SpawnOneOfEach();
+    looks(step->offset, step->shade);
+    // The pools hand the same pieces out again, for a figure drawn where it stands.
+    step->SetEnabled(false);
+    for (int i = 0; i < 10; ++i) SpawnOneOfEach();
+    looks(Vec3(0), Color());
 }
 
 TEST_F(Debris, PoolsNeverGrowAndTheLobbyLeavesNothingBehind) {

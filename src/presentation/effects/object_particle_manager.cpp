@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_shift.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/brain_particle_component.h"
@@ -63,6 +64,20 @@ Vec2 VelocityAt(const Body& body, Vec2 point) {
 bool Exists(Fixture fixture) {
     if (!fixture) Log::Warning("debris was asked for from a shape that is gone");
     return static_cast<bool>(fixture);
+}
+
+/// The impact, drawn as the first of those shapes that belongs to a figure drawn off where it stands.
+template <class Impact>
+Impact DrawnAs(Impact impact, std::initializer_list<Fixture> shapes) {
+    for (const Fixture& shape : shapes) {
+        if (!shape) continue;
+        const Ref<DrawShift> look = shape.GetBody()->GetComponentInParent<DrawShift>();
+        if (!look || !look->IsEnabled()) continue;
+        impact.shift = look->offset;
+        impact.shade = look->shade;
+        break;
+    }
+    return impact;
 }
 
 void Place(Body& body, Vec2 point, float angle) {
@@ -171,7 +186,8 @@ void ObjectParticleManager::CheckBodyParticleGeneratingContacts(Fixture fA, Fixt
 
 void ObjectParticleManager::CheckBodyParticleGeneratingContacts(Fixture fA, std::string_view particleName,
                                                                 float rotation, Vec3 vModify) {
-    if (Exists(fA)) spawnBodyParticle({fA.GetBody()->Position(), Vec2(0)}, particleName, rotation, vModify);
+    if (Exists(fA))
+        spawnBodyParticle(DrawnAs(Impact{fA.GetBody()->Position(), Vec2(0)}, {fA}), particleName, rotation, vModify);
 }
 
 void ObjectParticleManager::CheckHelmetParticleGeneratingContacts(Fixture fA, Fixture fB, const Contact& contact,
@@ -188,14 +204,16 @@ void ObjectParticleManager::CheckHelmetParticleGeneratingContacts(Fixture fA, Ve
     if (!Exists(fA)) return;
     const Body& body = *fA.GetBody();
     const Vec2 point = (body.Position() + positionB) / 2.0f;
-    SpawnHelmetParticle({point, VelocityAt(body, point) + VelocityAt(body, positionB)}, particleName, shapeType);
+    SpawnHelmetParticle(DrawnAs(Impact{point, VelocityAt(body, point) + VelocityAt(body, positionB)}, {fA}),
+                        particleName, shapeType);
 }
 
 void ObjectParticleManager::CheckHelmetParticleGeneratingContacts(Fixture fA, Vec2 positionB, Vec2 velocity,
                                                                   std::string_view particleName,
                                                                   HelmetShapeType shapeType) {
     if (!Exists(fA)) return;
-    SpawnHelmetParticle({(fA.GetBody()->Position() + positionB) / 2.0f, velocity}, particleName, shapeType);
+    SpawnHelmetParticle(DrawnAs(Impact{(fA.GetBody()->Position() + positionB) / 2.0f, velocity}, {fA}), particleName,
+                        shapeType);
 }
 
 void ObjectParticleManager::SpawnCoinObjectParticle(Vec3 position) {
@@ -252,7 +270,7 @@ std::optional<ObjectParticleManager::Impact> ObjectParticleManager::ImpactOf(Fix
     const Body& a = *fA.GetBody();
     const Body& b = *fB.GetBody();
     const Vec2 point = contact ? contact.point : MidwayBetween(a.Position(), fA.Radius(), b.Position(), fB.Radius());
-    return Impact{point, VelocityAt(a, point) + VelocityAt(b, point)};
+    return DrawnAs(Impact{point, VelocityAt(a, point) + VelocityAt(b, point)}, {fA, fB});
 }
 
 void ObjectParticleManager::OnSceneEventChanged(SceneReason reason) {
@@ -274,9 +292,12 @@ void ObjectParticleManager::Fill(const Pool& pool) {
     }
 }
 
-Ref<Body> ObjectParticleManager::TakeDebris(Kind kind, std::string_view particleName, float z) {
+Ref<Body> ObjectParticleManager::TakeDebris(Kind kind, std::string_view particleName, float z, const Impact& from) {
     const auto piece = Take<RigidParticleComponent>(kind, kDebrisLifeSeconds);
     if (!piece) return {};
+    const Ref<DrawShift> look = piece->GetComponent<DrawShift>() ?: piece->GetObject()->AddComponent<DrawShift>();
+    look->offset = from.shift;
+    look->shade = from.shade;
     piece->SetPosition({Vec2(piece->Position()), z});
     piece->SetParticleType(particleName);
     if (!piece->BodyCom()) {
@@ -288,7 +309,7 @@ Ref<Body> ObjectParticleManager::TakeDebris(Kind kind, std::string_view particle
 }
 
 void ObjectParticleManager::Tumble(Kind kind, std::string_view particleName, const Impact& impact, Vec2 velocityShare) {
-    const Ref<Body> body = TakeDebris(kind, particleName, 0);
+    const Ref<Body> body = TakeDebris(kind, particleName, 0, impact);
     if (!body) return;
     // The squared speed serves as an angle that is different every time.
     Place(*body, impact.point, std::fmod(glm::dot(impact.velocity, impact.velocity), 2 * kPi));
@@ -301,7 +322,7 @@ void ObjectParticleManager::spawnHeadParticle(const Impact& impact, std::string_
 
 void ObjectParticleManager::spawnBodyParticle(const Impact& impact, std::string_view particleName, float rotation,
                                               Vec3 vModify) {
-    const Ref<Body> body = TakeDebris(Kind::Body, particleName, vModify.z);
+    const Ref<Body> body = TakeDebris(Kind::Body, particleName, vModify.z, impact);
     if (!body) return;
     if (particleName == "Skate") return Place(*body, vModify, rotation);
     Place(*body, impact.point, rotation);

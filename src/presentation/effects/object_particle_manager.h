@@ -76,10 +76,13 @@ private:
         int& next;
         Pieces& active;
     };
-    /// Where two shapes meet, and the sum of their velocities there.
+    /// Where two shapes meet, and the sum of their velocities there; and how the figure that they belong to is
+    /// drawn off where it stands (see `DrawShift`), so that a piece knocked off it starts where it is seen.
     struct Impact {
         Vec2 point;
         Vec2 velocity;
+        Vec3 shift{0};
+        Color shade{1, 1, 1, 1};
     };
 
     static std::optional<Impact> ImpactOf(Fixture fA, Fixture fB, const Contact& contact);
@@ -92,8 +95,8 @@ private:
     void Fill(const Pool& pool);
     template <class Piece>
     Ref<Piece> Take(Kind kind, float lifeSeconds);
-    /// Shows the next piece of a rigid kind at depth `z`, and answers the body to move.
-    Ref<Body> TakeDebris(Kind kind, std::string_view particleName, float z);
+    /// Shows the next piece of a rigid kind at depth `z`, drawn as what it came off, and answers the body to move.
+    Ref<Body> TakeDebris(Kind kind, std::string_view particleName, float z, const Impact& from);
     void Tumble(Kind kind, std::string_view particleName, const Impact& impact, Vec2 velocityShare);
     void spawnHeadParticle(const Impact& impact, std::string_view particleName);
     void spawnBodyParticle(const Impact& impact, std::string_view particleName, float rotation, Vec3 vModify);
