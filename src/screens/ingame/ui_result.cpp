@@ -188,6 +188,7 @@ void UIResult::BuildSuccess() {
     CreateChests();
     for (const char* part : {"TreasureClaimButton", "Treasure", "Success", "ClearShine"})
         GetPart(part)->SetActive(false);
+    GetPart("Treasure")->FindChild("Label")->SetActive(true);
     for (const char* button : kSuccessButtons) GetPart(button)->SetActive(false);
     TweenScale::Begin(GetPart("ClearSprite"), 0.5f, Vec3(1)).From(Vec3(0)).SetEase(Ease::OutBounce);
 
@@ -226,6 +227,8 @@ void UIResult::CreateChests() {
 
 void UIResult::ClaimEnable() {
     if (++claimBoxCount < treasureBox.size()) return;
+    // Every chest is open: the call to tap them gives way to the claim.
+    GetPart("Treasure")->FindChild("Label")->SetActive(false);
     GetPart("TreasureClaimButton")->SetActive(true);
     UIMotion::BounceIn(GetPart("TreasureClaimButton"));
 }

@@ -115,10 +115,13 @@ TEST_F(Result, EachMemberShowsWhatItsNewLevelGainedAndHowFarIntoTheLevelItIs) {
 TEST_F(Result, EveryChestMustBeOpenedEvenOneEarnedLate) {
     Finish(GameReason::Success, {0, 1});
     Run().EarnBoxList.push_back(0);
+    const Ref<Object> call = GUIManager::instance->GetGameUI("UIResult")->GetPart("Treasure")->FindChild("Label");
     Do("wait 6; tap 290 380; tap 640 380; wait 3");
     EXPECT_FALSE(Execute("tap UIResult/TreasureClaimButton").ok);
+    EXPECT_TRUE(call->IsActiveSelf()) << "a chest is still shut";
     Do("tap 990 380");
     Press("TreasureClaimButton");
+    EXPECT_FALSE(call->IsActiveSelf()) << "nothing is left to tap but the claim";
     Do("until UIResult/SuccessPlayButton");
     EXPECT_EQ(Text("Gold"), std::to_string(Run().EarnGold));
 }
