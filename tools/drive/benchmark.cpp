@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <chrono>
+#include <numeric>
 
 #include "drive/command.h"
 #include "drive/driver.h"
@@ -28,28 +30,34 @@ double Milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Frames drawn as `frame_ms` draws them, split into their parts, each on average: the tick, walking the scene and
-/// gathering its triangles, handing them to GL, and what GL still takes to paint them once they are handed over; and
-/// the floor, measured after each frame as the benchmark measures it.
+/// Frames drawn as `frame_ms` draws them, split into their parts: the tick, walking the scene and gathering its
+/// triangles, handing them to GL, and what GL still takes to paint them once they are handed over; and the floor,
+/// measured after each frame as the benchmark measures it. Each on average, and its median, which a busy machine
+/// moves less.
 Json SplitFrames(Driver& driver, int count) {
     const Picture& backdrop = *Picture::Find(kFloorPicture);
-    double tick = 0, gather = 0, handOver = 0, raster = 0, floor = 0;
+    constexpr const char* kParts[] = {"tick", "gather", "hand_over", "raster", "floor"};
+    std::array<std::vector<double>, std::size(kParts)> times;
     for (int frame = 0; frame < count; ++frame) {
-        tick += Milliseconds([&] { driver.Tick(); });
+        times[0].push_back(Milliseconds([&] { driver.Tick(); }));
         Graphics::Get().Draw();
-        gather += Graphics::Get().LastCost().gather;
-        handOver += Graphics::Get().LastCost().handOver;
-        raster += Milliseconds([] { glFinish(); });
-        floor += Milliseconds([&] {
+        times[1].push_back(Graphics::Get().LastCost().gather);
+        times[2].push_back(Graphics::Get().LastCost().handOver);
+        times[3].push_back(Milliseconds([] { glFinish(); }));
+        times[4].push_back(Milliseconds([&] {
             Graphics::Get().Fill(backdrop);
             glFinish();
-        });
+        }));
     }
-    return {{"tick", tick / count},
-            {"gather", gather / count},
-            {"hand_over", handOver / count},
-            {"raster", raster / count},
-            {"floor", floor / count}};
+    Json split, medians;
+    for (size_t part = 0; part < std::size(kParts); ++part) {
+        std::vector<double>& each = times[part];
+        split[kParts[part]] = std::accumulate(each.begin(), each.end(), 0.0) / count;
+        std::ranges::nth_element(each, each.begin() + count / 2);
+        medians[kParts[part]] = each[count / 2];
+    }
+    split["median"] = medians;
+    return split;
 }
 
 const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& answer) {
@@ -118,7 +126,9 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
 
 const Command kFrameSplit("frames", [](Driver& driver, Words& words, Json& answer) {
     if (!driver.IsRunning()) Fail("the game has quit");
-    answer["split_ms"] = SplitFrames(driver, words.Next<int>());
+    const int count = words.Next<int>();
+    if (count < 1) Fail("there must be a frame to draw");
+    answer["split_ms"] = SplitFrames(driver, count);
 });
 
 }  // namespace

@@ -42,7 +42,7 @@ void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawConte
     if (!object.IsActiveSelf()) return;
     bool hasScope = false;
     for (const auto& component : object.OwnedComponents()) {
-        if (const auto* scope = dynamic_cast<const DrawScope*>(component.get())) {
+        if (const auto* scope = ComponentCast<const DrawScope>(component.get())) {
             scope->ModifyContext(context);
             hasScope = true;
         }
@@ -51,7 +51,7 @@ void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawConte
 
     const FlatPose pose = parentPose.Child(object);
     for (const auto& component : object.OwnedComponents()) {
-        Renderer* renderer = hasScope ? dynamic_cast<Renderer*>(component.get()) : nullptr;
+        Renderer* renderer = hasScope ? ComponentCast<Renderer>(component.get()) : nullptr;
         if (!renderer || !renderer->IsEnabled()) continue;
         Affine plane = pose.plane;
         plane.origin += Vec2(context.shift);

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/component_cast.h"
 
 class Component;
 template <class T>
@@ -122,7 +123,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : components_) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = ComponentCast<T>(component.get())) return found;
         }
         return {};
     }
@@ -166,7 +167,7 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = ComponentCast<T>(component.get())) found.push_back(match);
         }
     }
     template <class T>

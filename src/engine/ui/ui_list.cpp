@@ -21,18 +21,18 @@ constexpr float kJump = 0.3f;
 struct Parts {
     explicit Parts(const Object& object) {
         for (const auto& component : object.OwnedComponents()) {
-            if (auto* element = dynamic_cast<UIElement*>(component.get())) {
-                if (auto* asPanel = dynamic_cast<Panel*>(element)) {
+            if (auto* element = ComponentCast<UIElement>(component.get())) {
+                if (auto* asPanel = ComponentCast<Panel>(element)) {
                     panel = asPanel;
-                } else if (auto* asWidget = dynamic_cast<Widget*>(element)) {
+                } else if (auto* asWidget = ComponentCast<Widget>(element)) {
                     widget = asWidget;
                 } else {
                     model = element;
                 }
-            } else if (auto* asButton = dynamic_cast<Button*>(component.get())) {
+            } else if (auto* asButton = ComponentCast<Button>(component.get())) {
                 button = asButton;
             } else {
-                hasScope |= dynamic_cast<DrawScope*>(component.get()) != nullptr;
+                hasScope |= ComponentCast<DrawScope>(component.get()) != nullptr;
             }
         }
     }
@@ -131,7 +131,7 @@ void UIList::Visit(Object& object, FlatPose pose, DrawContext context, const Obj
 
     const size_t first = items_.size();
     const auto add = [&]() -> Item& { return items_.emplace_back(Item{&object, pose.plane, context}); };
-    if (auto* scrollView = dynamic_cast<ScrollView*>(parts.panel); scrollView && scrollView->IsDraggable()) {
+    if (auto* scrollView = ComponentCast<ScrollView>(parts.panel); scrollView && scrollView->IsDraggable()) {
         Item& item = add();
         item.scrollView = scrollView;
         item.context.order = std::numeric_limits<int>::min();

@@ -215,6 +215,30 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_TRUE(std::isfinite(child->LocalPosition().x));
 }
 
+/// Something a component can be that is not a component itself.
+struct Hearing {
+    virtual ~Hearing() = default;
+};
+struct Listener : Still, Hearing {};
+
+TEST_F(SceneTest, AComponentIsFoundByItsOwnClassABaseOrAnInterfaceWhateverWasAskedBefore) {
+    const Ref<Object> object = Object::Create("Mixed");
+    const Component* walker = object->AddComponent<Walker>().Get();
+    const Component* listener = object->AddComponent<Listener>().Get();
+    // Asked twice each, so that the second answer comes from what the first left behind.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(object->GetComponent<Tracer>().Get(), walker);
+        EXPECT_EQ(object->GetComponent<Walker>().Get(), walker);
+        EXPECT_EQ(object->GetComponent<Still>().Get(), listener);
+        EXPECT_EQ(object->GetComponent<Listener>().Get(), listener);
+        EXPECT_EQ(dynamic_cast<const Component*>(ComponentCast<const Hearing>(listener)), listener);
+        EXPECT_EQ(ComponentCast<const Hearing>(walker), nullptr);
+        EXPECT_EQ(object->GetComponents<Tracer>().size(), 1u);
+        EXPECT_FALSE(Object::Create("Bare")->AddComponent<Tracer>()->GetObject()->GetComponent<Still>());
+        EXPECT_EQ(ComponentCast<const Walker>(static_cast<const Component*>(nullptr)), nullptr);
+    }
+}
+
 TEST_F(SceneTest, AChildCanBeMovedToAnyPlaceAmongItsSiblings) {
     const auto parent =
         Template::FromText(R"(<Object><Object name="a"/><Object name="b"/><Object name="c"/></Object>)").Instantiate();
