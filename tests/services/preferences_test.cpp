@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "services/preferences/preference_database.h"
@@ -78,7 +79,10 @@ TEST(Preferences, AKilledWriterLeavesEveryTickWholeAndNoneLost) {
             Preferences preferences(folder.Path());
             for (int generation = preferences.GetInt("generation") + 1;; ++generation) {
                 WriteGeneration(preferences, generation);
+                const std::int64_t commits = preferences.Generation();
                 preferences.EndTick();
+                // A tick during a fold goes with the next one.
+                if (preferences.Generation() == commits) continue;
                 if (write(pipeEnds[1], &generation, sizeof generation) < 0) _exit(1);
             }
         }
@@ -194,6 +198,65 @@ TEST(Preferences, AFailedCommitIsReportedOnceAndRetried) {
     EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), 1), kKeys);
     runTicks();
     EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), 2), kKeys);
+}
+
+/// The journal's header, which changes only when the journal starts afresh.
+std::string JournalHeader(const fs::path& folder) {
+    std::ifstream journal(folder / "preferences.db-wal", std::ios::binary);
+    std::string header(32, '\0');
+    journal.read(header.data(), static_cast<std::streamsize>(header.size()));
+    return header;
+}
+
+TEST(Preferences, AFoldStartsTheJournalAfreshSoThatTheNextCommitOnlyAppends) {
+    const TempFolder folder;
+    Preferences preferences(folder.Path());
+    // The first commit writes the file whole; the journal begins with the second.
+    for (const int tick : {1, 2}) {
+        preferences.SetInt("first ticks", tick);
+        preferences.EndTick();
+    }
+    for (int generation = 1; generation <= 3; ++generation) {
+        WriteGeneration(preferences, generation);
+        preferences.EndTick();
+        const std::string beforeFold = JournalHeader(folder.Path());
+        preferences.Fold();
+        preferences.WaitForDisk();
+        const std::string afterFold = JournalHeader(folder.Path());
+        EXPECT_NE(afterFold, beforeFold) << "the fold left the journal to be started afresh by the next commit";
+        preferences.SetInt("generation", -generation);
+        preferences.EndTick();
+        EXPECT_EQ(JournalHeader(folder.Path()), afterFold) << "the commit after a fold started the journal itself";
+    }
+    const Preferences again(folder.Path());
+    EXPECT_EQ(CountOfGeneration(again, 3), kKeys);
+    EXPECT_EQ(again.GetInt("generation", 0), -3);
+}
+
+TEST(Preferences, TicksDuringFoldsGoWithALaterCommitAndNothingIsReported) {
+    const TempFolder folder;
+    const Log::Capture log;
+    Preferences preferences(folder.Path());
+    constexpr int kTicks = 300;
+    int leftForLater = 0;
+    for (int generation = 1; generation <= kTicks; ++generation) {
+        WriteGeneration(preferences, generation);
+        if (generation % 3 == 0) preferences.Fold();
+        const std::int64_t commits = preferences.Generation();
+        preferences.EndTick();
+        const bool committed = preferences.Generation() > commits;
+        leftForLater += !committed;
+        // A commit carries the ticks left to it whole.
+        if (committed && generation % 25 == 0) {
+            EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), generation), kKeys) << generation;
+        }
+    }
+    preferences.WaitForDisk();
+    preferences.EndTick();
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_FALSE(preferences.IsFailing());
+    EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), kTicks), kKeys);
+    fmt::print("{} of {} ticks went with a later one\n", leftForLater, kTicks);
 }
 
 }  // namespace

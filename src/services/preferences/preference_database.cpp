@@ -203,11 +203,39 @@ bool PreferenceDatabase::HasMoved() const {
 
 void PreferenceDatabase::Checkpoint(const std::filesystem::path& file) {
     try {
-        PreferenceDatabase database(file.string(), SQLITE_OPEN_READWRITE);
-        // A connection knows the file to be in journal mode only once it has read it.
-        database.Execute("PRAGMA schema_version; PRAGMA wal_checkpoint(PASSIVE)");
+        ForFolding(file)->FoldJournal();
     } catch (const Failure&) {
         // The writes go on into the journal, and the next checkpoint tries again.
+    }
+}
+
+std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForFolding(const std::filesystem::path& file) {
+    std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file.string(), SQLITE_OPEN_READWRITE));
+    // A connection knows the file to be in journal mode only once it has read it.
+    database->Execute("PRAGMA schema_version; PRAGMA synchronous = NORMAL");
+    return database;
+}
+
+bool PreferenceDatabase::FoldJournal() {
+    int journalFrames = 0;
+    int foldedFrames = 0;
+    Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &journalFrames,
+                                    &foldedFrames));
+    return journalFrames > 0 && foldedFrames == journalFrames;
+}
+
+void PreferenceDatabase::StartJournalAfresh() {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        // The number that SQLite keeps for the application, which nothing of ours reads, set to what it is.
+        Statement version(*this, "PRAGMA user_version");
+        const std::int64_t number = version.Step() ? std::get<std::int64_t>(version.Value(0)) : 0;
+        version.Reset();
+        Execute(fmt::format("PRAGMA user_version = {}", number).c_str());
+        Execute("COMMIT");
+    } catch (const Failure&) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
 }
 

@@ -44,6 +44,14 @@ public:
     /// Folds the journal's changes into the file, through a connection of its own, so that it may run beside the
     /// writes of another thread. A checkpoint that can't be made now is simply made later.
     static void Checkpoint(const std::filesystem::path& file);
+    /// A connection of its own to an existing file, for folding its journal beside the writes of another thread.
+    static std::unique_ptr<PreferenceDatabase> ForFolding(const std::filesystem::path& file);
+    /// Folds as much of the journal into the file as no reader still needs. True if the whole journal is folded.
+    bool FoldJournal();
+    /// Starts a wholly folded journal again from its head, by a write that changes nothing. The first write to a
+    /// journal started afresh waits for the disk to hold the journal's new header; so that wait falls here, and the
+    /// next commit of another connection only appends to the journal.
+    void StartJournalAfresh();
 
     /// Replaces `file`, atomically, with a database of exactly these entries. False if the disk refused.
     static bool WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries,

@@ -262,20 +262,36 @@ void Preferences::Fold() {
     if (!database_ || !MayWrite() || checkpointing_.exchange(true)) return;
     foldIsDue_ = false;
     disk_.Post([this, file = folder_ / kDatabaseName] {
-        PreferenceDatabase::Checkpoint(file);
+        try {
+            const auto database = PreferenceDatabase::ForFolding(file);
+            // Most of the journal is folded while the ticks go on committing; what they add meanwhile is folded, and
+            // the journal started afresh, while they leave their writes for later.
+            database->FoldJournal();
+            const std::scoped_lock journal(journal_);
+            if (database->FoldJournal()) database->StartJournalAfresh();
+        } catch (const PreferenceDatabase::Failure&) {
+            // The writes go on into the journal, and the next fold tries again.
+        }
         checkpointing_ = false;
     });
 }
 
-void Preferences::Commit() {
+bool Preferences::Commit(bool mayWait) {
     const fs::path file = folder_ / kDatabaseName;
     if (!MayWrite()) throw PreferenceDatabase::Failure("the data folder refuses writes", false);
     if (needsRebuild_) {
         if (!Rebuild()) throw PreferenceDatabase::Failure("the disk refuses to replace the damaged save", false);
         needsRebuild_ = false;
-        return;
+        return true;
     }
     try {
+        // Released before a rebuild below, which waits for the disk's thread.
+        std::unique_lock journal(journal_, std::defer_lock);
+        if (mayWait) {
+            journal.lock();
+        } else if (!journal.try_lock()) {
+            return false;
+        }
         if (IsAbsent(file) || (database_ && database_->HasMoved())) {
             throw PreferenceDatabase::Failure("the file can't be created", true);
         }
@@ -293,13 +309,18 @@ void Preferences::Commit() {
         if (!failure.isDamage || !Rebuild()) throw;
         if (wasThere) Log::Error("{} was damaged during play; it has been set aside and rewritten", file.string());
     }
+    return true;
 }
 
 bool Preferences::Save() {
+    return Store(true);
+}
+
+bool Preferences::Store(bool mayWait) {
     if (pendingKeys_.empty()) return true;
     copyIsStale_ = true;
     try {
-        Commit();
+        if (!Commit(mayWait)) return false;
     } catch (const PreferenceDatabase::Failure& failure) {
         if (!failing_) {
             Log::Error("can't save to {}: {}; will keep trying", (folder_ / kDatabaseName).string(), failure.what());
@@ -319,7 +340,7 @@ bool Preferences::Save() {
 }
 
 void Preferences::EndTick() {
-    if (!failing_ || --ticksUntilRetry_ <= 0) Save();
+    if (!failing_ || --ticksUntilRetry_ <= 0) Store(false);
     if (copyFailed_.exchange(false)) copyIsStale_ = true;
     if (foldIsDue_ && --ticksUntilFold_ <= 0) Fold();
     if (ticksUntilCopy_ > 0) --ticksUntilCopy_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,10 +26,11 @@ class PreferenceDatabase;
 /// on a full disk, is played from all the same.
 ///
 /// A commit only hands its pages to the system; what waits for the disk (renewing the last good copy, folding the
-/// journal into the file) is done on a thread of its own. The journal is folded every few seconds of play, with each
-/// renewal of the copy, when asked (as at a change of scene) and at the end, so that a journal lost after a kill takes
-/// little with it. Every commit raises the save's generation, which the copy bears too: a launch that finds the copy
-/// newer than the file, as a lost journal leaves it, plays from the copy.
+/// journal into the file and starting it afresh) is done on a thread of its own. The journal is folded every few
+/// seconds of play, with each renewal of the copy, when asked (as at a change of scene) and at the end, so that a
+/// journal lost after a kill takes little with it. While a fold finishes, a tick's writes wait in memory and go with
+/// the next tick's, in one transaction. Every commit raises the save's generation, which the copy bears too: a launch
+/// that finds the copy newer than the file, as a lost journal leaves it, plays from the copy.
 ///
 /// A value that the game finds damaged can be taken from the last good copy as the launch found it. One that the copy
 /// can't mend either is held there as it was, so that renewing the copy never spreads a value that started afresh.
@@ -73,7 +75,8 @@ public:
     std::int64_t Generation() const { return generation_; }
     /// Folds the journal into the file, on the disk's thread.
     void Fold();
-    /// The commit at each tick's end, which after a failure tries again only now and then.
+    /// The commit at each tick's end, which after a failure tries again only now and then, and which leaves the writes
+    /// to the next tick while a fold finishes.
     void EndTick();
     /// Returns once the writes that wait for the disk, made while play goes on, are done.
     void WaitForDisk() { disk_.Wait(); }
@@ -92,7 +95,10 @@ private:
     bool ReadWithoutWriting(const std::filesystem::path& file);
     void TakeUnsavedChanges();
     void Recover(const std::string& reason);
-    void Commit();
+    /// False, with nothing written, if a fold is finishing and `mayWait` is false.
+    bool Commit(bool mayWait);
+    /// Save, which while a fold finishes either waits for it or leaves the writes pending.
+    bool Store(bool mayWait);
     bool Rebuild();
     void ReadLastGoodCopy();
     void TakeLastGoodCopy();
@@ -127,6 +133,9 @@ private:
     std::atomic<bool> copying_ = false;
     std::atomic<bool> copyFailed_ = false;
     std::atomic<bool> checkpointing_ = false;
+    /// Held by a commit, and by the disk's thread while it folds the end of the journal and starts it afresh: a commit
+    /// in between would start the journal itself, and wait for the disk in the middle of a tick.
+    std::mutex journal_;
     /// Last, so that its jobs are done while everything that they use is still there.
     Worker disk_;
 };
