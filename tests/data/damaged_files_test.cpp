@@ -8,6 +8,8 @@
 #include "data/state/client_data_settings.h"
 #include "drive/driver.h"
 #include "engine/core/log.h"
+#include "services/preferences/preferences.h"
+#include "services/services.h"
 #include "services/startup_error.h"
 #include "services/storage/data_folder.h"
 #include "services/storage/files.h"
@@ -144,6 +146,9 @@ TEST(DamagedFiles, AReadOnlyFolderThatAKillLeftBehindIsPlayedFromItsNewestSaveWi
             Launch game(player.home, player.cloud);
             Client::SetTotalGold(999);
             game.Wait(0.1f);
+            // A tick that ends while the journal is being folded leaves its writes to the next tick's commit, and the
+            // ticks of a test come faster than the disk.
+            Services::Prefs().Save();
             ASSERT_GT(fs::file_size(player.home / "preferences.db-wal"), 0u);
             for (const auto& entry : fs::directory_iterator(player.home.Path())) {
                 const std::string name = entry.path().filename().string();
