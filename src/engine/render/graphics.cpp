@@ -73,6 +73,7 @@ void Graphics::Paint(float tickFraction, bool patient) {
     device_->atlas.SetPatient(patient);
     interpolating_ |= tickFraction < 1;
     drawList_.Gather();
+    gatheredAfter_ = Clock::Ticks();
     drawList_.Sort();
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
@@ -122,7 +123,11 @@ const PictureLibrary& Graphics::Pictures() {
 
 void Graphics::RememberPoses() {
     if (!interpolating_) return;
-    drawList_.Gather();
+    // What was drawn after the last tick is still there, and nothing but a tick takes it away; what has moved since
+    // is remembered where it was drawn, and so drawn on its way from there. Walking the scene again would only double
+    // the walk of each frame.
+    if (gatheredAfter_ != Clock::Ticks()) drawList_.Gather();
+    gatheredAfter_ = Clock::Ticks();
     drawList_.RememberPoses();
     for (Camera* camera : cameras_) camera->history_.Remember(camera->Frame());
 }

@@ -86,6 +86,8 @@ private:
     std::unique_ptr<Device> device_;
     glm::ivec2 offscreenSize_{kScreenSize};
     bool interpolating_ = false;
+    /// The tick after which `drawList_` was last gathered.
+    int64_t gatheredAfter_ = -1;
     int drawCalls_ = 0;
     Cost cost_;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/core/clock.h"
 #include "engine/render/graphics.h"
 #include "engine/render/painter.h"
 #include "engine/ui/button.h"
@@ -75,12 +76,17 @@ void UISystem::DeliverInput() {
 }
 
 void UISystem::RememberPoses() {
-    if (interpolating_) UIList(UIList::Purpose::Drawing).RememberPoses();
+    if (!interpolating_) return;
+    // As drawn after the last tick, if it was: nothing but a tick takes a widget away.
+    if (drawn_ && drawnAfter_ == Clock::Ticks()) return drawn_->RememberPoses();
+    UIList(UIList::Purpose::Drawing).RememberPoses();
 }
 
 void UISystem::Draw(Painter& painter) {
     interpolating_ |= painter.TickFraction() < 1;
-    UIList(UIList::Purpose::Drawing).Draw(painter);
+    drawn_ = std::make_unique<UIList>(UIList::Purpose::Drawing);
+    drawnAfter_ = Clock::Ticks();
+    drawn_->Draw(painter);
 }
 
 void UISystem::Add(UIRoot& root) {

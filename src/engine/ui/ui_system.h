@@ -10,6 +10,7 @@
 class Object;
 class Painter;
 class TouchRouter;
+class UIList;
 class UIRoot;
 
 /// What the player can see of a widget.
@@ -55,4 +56,7 @@ private:
     std::vector<Ref<UIRoot>> roots_;
     std::unique_ptr<TouchRouter> router_;
     bool interpolating_ = false;
+    /// What was last drawn, and the tick after which it was.
+    std::unique_ptr<UIList> drawn_;
+    int64_t drawnAfter_ = -1;
 };

@@ -208,6 +208,30 @@ TEST_F(Drawing, MovesAreInterpolatedButJumpsAreNot) {
     EXPECT_TRUE(Shows({-20, 0}, 0xffffff));
 }
 
+TEST_F(Drawing, BetweenTicksWhatWasDrawnSetsOutFromWhereItWasDrawnAndWhatCameSinceFromWhereItStands) {
+    const Ref<Object> ball = Build("<Mesh image='shapes/square'/>");
+    Shoot(0.5f);
+    // Moved and added after the picture and before the tick, then moved on in it.
+    ball->SetXY({-10, 0});
+    const Ref<Object> late = Build("<Mesh image='shapes/square'/>");
+    late->SetXY({10, -8});
+    engine_.Tick();
+    ball->SetXY({4, 0});
+    late->SetXY({10, -4});
+    Shoot(0.5f);
+    EXPECT_TRUE(Shows({2, 0}, 0xffffff));
+    EXPECT_TRUE(Shows({10, -4}, 0xffffff));
+    EXPECT_FALSE(Shows({10, -6}, 0xffffff));
+    // With no picture between two ticks, the scene is walked afresh.
+    engine_.Tick();
+    ball->SetXY({6, 0});
+    engine_.Tick();
+    ball->SetXY({10, 0});
+    Shoot(0.5f);
+    EXPECT_TRUE(Shows({8, 0}, 0xffffff));
+    EXPECT_FALSE(Shows({5, 0}, 0xffffff));
+}
+
 TEST_F(Drawing, AWindowOfAnyShapeIsFilledAndShowsTheSameMiddle) {
     // At 18 units the camera sees 16:9 of the street; a wider window sees further along it, a taller one more above
     // and below, and the street keeps its scale to the window's height or, when taller, its width.
