@@ -12,6 +12,7 @@
 #include "presentation/effects/object_particle_manager.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/effects/rigid_particle_component.h"
+#include "presentation/effects/text_particle_component.h"
 #include "support/game_test.h"
 
 namespace {
@@ -264,6 +265,27 @@ TEST_F(Debris, ScoresThatRiseTogetherStandOneAboveAnother) {
     Wait(0.5f);
     Pieces().SpawnTextObjectParticle({10, 2, 0}, 100, TextType::Score, false);
     EXPECT_GE(Pieces().ActivePieces(Kind::Text).back()->Position().y, 2 + 1 + 2);
+}
+
+TEST_F(Debris, TheHitsOfOneSwingThroughACrowdStandOneAboveAnother) {
+    const auto shownAt = [&] { return Newest(Kind::Text)->GetComponent<TextParticleComponent>()->HeightNow(); };
+    // Three walkers a step apart at the bus, struck at once, and a blow to one of them a moment later.
+    std::vector<float> heights;
+    for (const float x : {-21.4f, -20.2f, -19.0f}) {
+        Pieces().SpawnTextObjectParticle({x, 0, 0}, 66, TextType::Damage, false);
+        heights.push_back(shownAt());
+    }
+    EXPECT_EQ(heights[0], 0);
+    EXPECT_GE(heights[1] - heights[0], 2);
+    EXPECT_GE(heights[2] - heights[1], 2);
+    Wait(0.3f);
+    Pieces().SpawnTextObjectParticle({-19, 0, 0}, 66, TextType::Damage, false);
+    const float risen = Pieces().ActivePieces(Kind::Text)[2]->GetComponent<TextParticleComponent>()->HeightNow();
+    EXPECT_GE(shownAt() - risen, 2) << "clear of where the last one has risen to";
+    // Once they have faded, a hit's number stands where it was struck again.
+    Wait(1.2f);
+    Pieces().SpawnTextObjectParticle({-20.2f, 0, 0}, 66, TextType::Damage, false);
+    EXPECT_EQ(shownAt(), 0);
 }
 
 TEST_F(Debris, ANumberTakenBackStartsAfresh) {

@@ -30,6 +30,9 @@ constexpr float kBrainZ = -35;
 constexpr float kTextZ = -100;
 /// A score's width and its line's height, in world units.
 constexpr float kScoreWidth = 7.5f, kScoreLineHeight = 2.6f, kScoreSlack = 0.01f;
+/// A hit's number's width and its line's height at the top of its pop, in world units, and how long after it has come
+/// out another that comes out where it stands would cover it: while it rises and fades (seconds).
+constexpr float kHitWidth = 3.2f, kHitLineHeight = 2.2f, kHitCoverSeconds = 1;
 /// How far in from the picture's sides a number is kept, in units: half of a power shot's number at the top of its pop,
 /// and the jolt that it gives the camera.
 constexpr float kTextInset = 6;
@@ -233,24 +236,32 @@ void ObjectParticleManager::SpawnTextObjectParticle(Vec3 position, int value, Te
             position.x = std::clamp(position.x, view.x + kTextInset, view.x + view.width - kTextInset);
     }
     Vec3 place(position.x, position.y, kTextZ);
-    if (type == TextType::Score) place.y = FreeScoreLine(place);
+    // The scores of a crowd felled at once stand one above another, and so do the hits of one swing through a crowd.
+    if (type == TextType::Score) {
+        place.y = FreeLine(place, kScoreWidth, kScoreLineHeight, [](const TextParticleComponent& other) {
+            // Where the other will stand once this one shows: an earlier score has risen by then.
+            return other.ShowsScore() ? std::optional(other.HeightWhenTheNextScoreShows()) : std::nullopt;
+        });
+    } else {
+        place.y = FreeLine(place, kHitWidth, kHitLineHeight, [](const TextParticleComponent& other) {
+            return other.ShowsHit(kHitCoverSeconds) ? std::optional(other.HeightNow()) : std::nullopt;
+        });
+    }
     if (const auto text = Take<TextParticleComponent>(Kind::Text, kTextLifeSeconds)) {
         text->SetParticle(place, value, type, isObject);
     }
 }
 
-float ObjectParticleManager::FreeScoreLine(Vec3 place) {
-    // The scores of a crowd felled at once stand one above another, not over each other.
+float ObjectParticleManager::FreeLine(Vec3 place, float width, float lineHeight, const Covers& heightOf) {
     for (bool moved = true; moved;) {
         moved = false;
         for (const Ref<ObjectParticle>& piece : PoolOf(Kind::Text).active) {
             const auto* text = dynamic_cast<const TextParticleComponent*>(piece.Get());
-            if (!text || !text->ShowsScore()) continue;
-            // Where the other will stand once this one shows: an earlier score has risen by then.
-            const Vec3 other(text->Position().x, text->HeightWhenTheNextScoreShows(), 0);
+            const std::optional<float> height = text ? heightOf(*text) : std::nullopt;
+            if (!height) continue;
             // What already stands a line above another is clear of it, however the sum was rounded.
-            const float above = other.y + kScoreLineHeight;
-            if (std::abs(other.x - place.x) >= kScoreWidth || place.y <= other.y - kScoreLineHeight ||
+            const float above = *height + lineHeight;
+            if (std::abs(text->Position().x - place.x) >= width || place.y <= *height - lineHeight ||
                 place.y >= above - kScoreSlack)
                 continue;
             place.y = above;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "presentation/effects/text_type.h"
 
 class ObjectParticle;
+class TextParticleComponent;
 
 /// Owns the loose pieces of a stage: heads, limbs, helmets, brains, coins, item pick-ups and floating numbers. Each
 /// kind has a fixed ring, filled once; a spawn takes the next piece whether or not it is still in use. Pieces age
@@ -87,8 +89,11 @@ private:
 
     static std::optional<Impact> ImpactOf(Fixture fA, Fixture fB, const Contact& contact);
     Pool PoolOf(Kind kind);
-    /// The height nearest `place` at which a new score covers none that is still under way.
-    float FreeScoreLine(Vec3 place);
+    /// How high another number stands where a new one would cover it, or nothing if they never meet.
+    using Covers = std::function<std::optional<float>(const TextParticleComponent&)>;
+    /// The height nearest `place` at which a new number, `width` wide on lines `lineHeight` apart, covers none of
+    /// those that `heightOf` places.
+    float FreeLine(Vec3 place, float width, float lineHeight, const Covers& heightOf);
     void OnSceneEventChanged(MainRoot::SceneEventChangeReason reason);
     /// Makes every kind's pieces, in the order of `Kind`.
     void BundleParticleObjectLoad();

@@ -105,6 +105,10 @@ float TextParticleComponent::HeightWhenTheNextScoreShows() const {
     return Position().y + style.moveOffset * Clamp01(age_ / style.moveTime);
 }
 
+float TextParticleComponent::HeightNow() const {
+    return Position().y + textMesh->GetObject()->LocalPosition().y;
+}
+
 void TextParticleComponent::ResetMesh() {
     Tween::KillOf(textMesh->GetObject());
     textMesh->GetObject()->SetLocalPosition(Vec3(0));

@@ -19,6 +19,10 @@ public:
     bool ShowsScore() const { return type_ == TextType::Score && IsActive(); }
     /// About where a score's number will stand once a score that comes out now shows.
     float HeightWhenTheNextScoreShows() const;
+    /// It marks a hit, and came out less than that many seconds ago.
+    bool ShowsHit(float seconds) const { return type_ != TextType::Score && IsActive() && age_ < seconds; }
+    /// Where its number stands now, as it rises.
+    float HeightNow() const;
     /// Numbers float straight up: a hit gives them no push of their own.
     void SetImpulse(Vec3 position, float damage) {}
 
