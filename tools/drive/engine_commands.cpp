@@ -70,6 +70,31 @@ const Command kStats("stats", [](Driver& driver, Words&, Json& answer) {
     answer["peak_mib"] = PeakResidentMiB();
 });
 
+/// What the next picture covers, in screens: a figure of 1 is as many pixels as the screen has.
+const Command kOverdraw("overdraw", [](Driver&, Words& words, Json& answer) {
+    const auto most = static_cast<size_t>(std::max(0, words.NextOr(30)));
+    const PixelTally tally = Graphics::Get().Tally();
+    const glm::ivec2 size = Graphics::Get().GetDisplay().PixelSize();
+    const double screen = static_cast<double>(size.x) * size.y;
+    const auto screens = [&](double pixels) { return std::round(pixels / screen * 1000) / 1000; };
+    std::vector<std::pair<std::string, PixelTally::Count>> drawn;
+    for (const auto& [what, count] : tally.Counts()) {
+        const bool frame = what == "painted" || what == "clear" || what.starts_with("kept scenery: ");
+        if (frame) answer[what] = {{"opaque", screens(count.opaque)}, {"blended", screens(count.blended)}};
+        if (!frame) drawn.emplace_back(what, count);
+    }
+    std::ranges::sort(drawn, std::greater<>(), [](const auto& row) { return row.second.opaque + row.second.blended; });
+    drawn.resize(std::min(drawn.size(), most));
+    Json& rows = answer["drawn"] = Json::array();
+    for (const auto& [what, count] : drawn) {
+        rows.push_back({{"what", what},
+                        {"opaque", screens(count.opaque)},
+                        {"blended", screens(count.blended)},
+                        {"polygons", count.polygons}});
+    }
+    answer["scenery_repainted"] = Graphics::Get().SceneryRepainted();
+});
+
 const Command kSpawn("spawn", [](Driver&, Words& words, Json&) {
     const Template source(words.Next());
     const Ref<Object> object = words.Count() == 0   ? source.Instantiate()

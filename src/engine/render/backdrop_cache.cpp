@@ -39,6 +39,12 @@ float Area(const PixelRect& rect) {
     return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f);
 }
 
+/// The setting with its fade left out.
+BackdropCache::Setting Unfaded(BackdropCache::Setting setting) {
+    setting.grey = 0;
+    return setting;
+}
+
 bool SameRun(const Batch::Run& a, const Batch::Run& b, size_t aFrom, size_t bFrom) {
     return a.texture == b.texture && a.opaque == b.opaque && a.count == b.count && a.first - aFrom == b.first - bFrom;
 }
@@ -87,7 +93,11 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
     size_t backdrop = 0;
     while (backdrop < items.size() && items[backdrop]->context.backdrop) ++backdrop;
     // A camera that moves changes every pixel: the kept picture would only be one more layer to paint.
-    stillFrames_ = std::exchange(setting_, setting) == setting ? stillFrames_ + 1 : 0;
+    const Setting last = std::exchange(setting_, setting);
+    stillFrames_ = Unfaded(last) == Unfaded(setting) ? stillFrames_ + 1 : 0;
+    fadeStillFrames_ = last.grey == setting.grey ? fadeStillFrames_ + 1 : 0;
+    // A fade that deepens every frame is put on as the kept picture is copied; one that stands still goes into it.
+    const float baked = fadeStillFrames_ >= kStillFramesBeforeKeeping ? setting.grey : 0;
     if (stillFrames_ < kStillFramesBeforeKeeping || backdrop == 0) {
         Forget();
         return DrawAfresh(batch, painter, items, jump);
@@ -111,7 +121,7 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
         // Part of the backdrop has been drawn straight into the window, with a page of pictures that is gone now.
         Forget();
         repainted_ = 1;
-        batch.Clear(setting.clear);
+        batch.Clear(Batch::Greyed(setting.clear, setting.grey));
         batch.SetView(setting.view, setting.grey);
         for (const DrawList::Item* item : items) DrawList::Draw(painter, *item, jump);
         return;
@@ -142,19 +152,20 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
 
     if (cut > 0) {
         std::vector<PixelRect> parts;
-        if (!kept_ || cut != cut_ || !matched) {
+        if (!kept_ || cut != cut_ || !matched || baked != keptGrey_) {
             parts.push_back(Rect::Between(setting.least, setting.least + setting.size));
         } else {
             for (size_t item = 0; item < cut; ++item) {
                 if (changed[item]) parts.push_back(Covered(stretch, marks, item));
             }
         }
+        keptGrey_ = baked;
         Repaint(batch, stretch, marks, cut, std::move(parts));
-        DrawKept(batch);
+        DrawKept(batch, baked == setting.grey ? 0 : setting.grey);
         batch.SetView(setting.view, setting.grey);
     } else {
         repainted_ = 1;
-        batch.Clear(setting.clear);
+        batch.Clear(Batch::Greyed(setting.clear, setting.grey));
         batch.SetView(setting.view, setting.grey);
     }
     kept_ = cut > 0;
@@ -175,7 +186,7 @@ void BackdropCache::Forget() {
 void BackdropCache::DrawAfresh(Batch& batch, Painter& painter, std::span<const DrawList::Item* const> items,
                                float jump) {
     repainted_ = 1;
-    batch.Clear(setting_.clear);
+    batch.Clear(Batch::Greyed(setting_.clear, setting_.grey));
     batch.SetView(setting_.view, setting_.grey);
     for (const DrawList::Item* item : items) DrawList::Draw(painter, *item, jump);
 }
@@ -262,18 +273,18 @@ void BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const s
         const glm::ivec2 high =
             glm::min((most + kTile - 1) / kTile * kTile, flip(setting_.least, setting_.size) + setting_.size);
         batch.SetScissorRect(low, high - low);
-        batch.Clear(setting_.clear);
-        batch.SetView(setting_.view, setting_.grey, true);
+        batch.Clear(Batch::Greyed(setting_.clear, keptGrey_));
+        batch.SetView(setting_.view, keptGrey_, true);
         batch.Add(stretch, 0, marks[cut].commands);
     }
     batch.SetTarget(0);
     batch.SetViewport(setting_.least, setting_.size);
 }
 
-void BackdropCache::DrawKept(Batch& batch) const {
+void BackdropCache::DrawKept(Batch& batch, float grey) const {
     // Pixel for pixel: the unit square fills the viewport, and its texture is the part of the target behind it, which
     // is upside down.
-    batch.SetView({0, 0, 1, 1}, 0);
+    batch.SetView({0, 0, 1, 1}, grey);
     const Vec2 window(target_->size);
     const Vec2 low = Vec2(setting_.least.x, window.y - setting_.least.y) / window;
     const Vec2 high = Vec2(setting_.least.x + setting_.size.x, window.y - setting_.least.y - setting_.size.y) / window;

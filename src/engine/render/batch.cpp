@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/render/display.h"
+#include "engine/render/pixel_tally.h"
 
 namespace {
 
@@ -108,6 +109,10 @@ void Batch::Clear(Color color) {
     commands_.emplace_back(Fill{color});
 }
 
+Color Batch::Greyed(Color color, float grey) {
+    return Lerp(color, Color::Grey(0.299f * color.r + 0.587f * color.g + 0.114f * color.b), grey);
+}
+
 void Batch::SetView(const Rect& world, float grey, bool upsideDown) {
     Flush();
     const float up = upsideDown ? -2 : 2;
@@ -168,20 +173,41 @@ Batch::Stretch Batch::Take(Mark since) {
 void Batch::Submit() {
     Flush();
     ++submissions_;
+    // Only for the tally: where the pixels go.
+    bool toWindow = true, scissored = false;
+    Viewport port{};
+    ScissorRect cut{};
+    Vec4 shown{};
+    const auto painted = [&] {
+        const Vec2 least = glm::max(Vec2(port.least), scissored ? Vec2(cut.least) : Vec2(port.least));
+        const Vec2 most = glm::min(Vec2(port.least + port.size),
+                                   scissored ? Vec2(cut.least + cut.size) : Vec2(port.least + port.size));
+        return Rect::Between(least, glm::max(least, most));
+    };
     for (auto command = commands_.begin(); command != commands_.end(); ++command) {
         if (const auto* target = std::get_if<Target>(&*command)) {
             glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+            toWindow = target->framebuffer == windowFramebuffer_;
         } else if (const auto* viewport = std::get_if<Viewport>(&*command)) {
             glViewport(viewport->least.x, viewport->least.y, viewport->size.x, viewport->size.y);
             glScissor(viewport->least.x, viewport->least.y, viewport->size.x, viewport->size.y);
+            port = *viewport;
+            cut = {viewport->least, viewport->size};
         } else if (const auto* rect = std::get_if<ScissorRect>(&*command)) {
             glScissor(rect->least.x, rect->least.y, rect->size.x, rect->size.y);
+            cut = *rect;
         } else if (const auto* scissor = std::get_if<Scissor>(&*command)) {
             (scissor->on ? glEnable : glDisable)(GL_SCISSOR_TEST);
+            scissored = scissor->on;
         } else if (const auto* fill = std::get_if<Fill>(&*command)) {
             glClearColor(fill->color.r, fill->color.g, fill->color.b, 1);
             glClear(GL_COLOR_BUFFER_BIT);
+            if (tally_) {
+                const Rect area = painted();
+                tally_->Add(toWindow ? "clear" : "kept scenery: clear", area.width * area.height, true);
+            }
         } else if (const auto* view = std::get_if<View>(&*command)) {
+            shown = view->view;
             glUseProgram(view->program);
             glUniform4f(glGetUniformLocation(view->program, "view"), view->view.x, view->view.y, view->view.z,
                         view->view.w);
@@ -203,9 +229,26 @@ void Batch::Submit() {
             glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.r);
             glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
             ++drawCalls_;
+            if (tally_) Count(run->first, count, run->opaque, toWindow, painted(), port.least, port.size, shown);
         }
     }
     commands_.clear();
     triangles_.clear();
     pending_ = 0;
+}
+
+void Batch::Count(size_t first, size_t count, bool opaque, bool toWindow, const Rect& area, glm::ivec2 least,
+                  glm::ivec2 size, Vec4 view) const {
+    // From the world to window pixels, as the vertex shader and the viewport take them.
+    double pixels = 0;
+    for (size_t vertex = first; vertex + 3 <= first + count; vertex += 3) {
+        Vec2 corners[3];
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vertex& at = triangles_[vertex + corner];
+            const Vec2 device = (Vec2(at.x, at.y) - Vec2(view.x, view.y)) * Vec2(view.z, view.w);
+            corners[corner] = Vec2(least) + (device + 1.0f) / 2.0f * Vec2(size);
+        }
+        pixels += PixelTally::AreaInside(corners, area);
+    }
+    tally_->Add(toWindow ? "painted" : "kept scenery: painted", pixels, opaque);
 }

@@ -7,6 +7,8 @@
 
 #include "engine/core/math.h"
 
+class PixelTally;
+
 /// Gathers triangles, and what else a picture is drawn with, and hands them to GL in as few calls as their textures
 /// allow. Nothing reaches GL before `Submit`, so that pictures may be uploaded to a texture while a picture is being
 /// painted: a software rasteriser would otherwise have to finish everything drawn so far before each upload. Colours
@@ -49,6 +51,8 @@ public:
     /// Narrows the scissor to part of the viewport, until the next viewport.
     void SetScissorRect(glm::ivec2 least, glm::ivec2 size);
     void Clear(Color color);
+    /// That colour as far faded to grey (0 to 1) as the view's fade leaves what is drawn.
+    static Color Greyed(Color color, float grey);
     /// Sets the part of the world that fills the viewport, and how far colours fade to grey (0 to 1). Upside down, it
     /// draws into a target as the window shows: rows count from the top in the window, from the bottom in a texture.
     void SetView(const Rect& world, float grey, bool upsideDown = false);
@@ -64,6 +68,8 @@ public:
     Stretch Take(Mark since);
     /// Hands everything gathered to GL, in order.
     void Submit();
+    /// Counts the pixels that each `Submit` paints into the tally, by where they go, until it is set to none.
+    void SetTally(PixelTally* tally) { tally_ = tally; }
     /// The draw calls since this was last asked.
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
     /// Goes up with each `Submit`, which makes every mark void.
@@ -92,6 +98,10 @@ private:
     };
     using Command = std::variant<Target, Viewport, ScissorRect, Scissor, Fill, View, Run>;
 
+    /// Tallies the pixels that those triangles cover within `area`, through that viewport and view.
+    void Count(size_t first, size_t count, bool opaque, bool toWindow, const Rect& area, glm::ivec2 least,
+               glm::ivec2 size, Vec4 view) const;
+
     /// The window's own, which need not be 0.
     unsigned windowFramebuffer_ = 0;
     unsigned plainProgram_;
@@ -104,4 +114,5 @@ private:
     std::vector<Command> commands_;
     int drawCalls_ = 0;
     int submissions_ = 0;
+    PixelTally* tally_ = nullptr;
 };

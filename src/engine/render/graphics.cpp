@@ -23,10 +23,6 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Color Greyed(Color color, float grey) {
-    return Lerp(color, Color::Grey(0.299f * color.r + 0.587f * color.g + 0.114f * color.b), grey);
-}
-
 }  // namespace
 
 /// What needs the GL context, declared after it so as to go before it.
@@ -89,10 +85,22 @@ void Graphics::Paint(float tickFraction, bool patient) {
     DrawOverlay(Clamp01(tickFraction));
     cost_.gather = MillisecondsSince(start);
     const auto handOver = std::chrono::steady_clock::now();
+    if (tally_) tally_->SetScope("");
     batch.Submit();
     device_->atlas.EndFrame();
     cost_.handOver = MillisecondsSince(handOver);
     drawCalls_ = device_->batch.TakeDrawCalls();
+}
+
+PixelTally Graphics::Tally(float tickFraction) {
+    PixelTally tally;
+    GetDisplay();
+    tally_ = &tally;
+    device_->batch.SetTally(&tally);
+    Paint(tickFraction, false);
+    device_->batch.SetTally(nullptr);
+    tally_ = nullptr;
+    return tally;
 }
 
 void Graphics::Fill(const Picture& picture) {
@@ -145,6 +153,8 @@ void Graphics::DrawOverlay(float tickFraction) {
     const Rect view = Rect::Around({0, 0}, 2.0f * Shape().Size() / kScreenSize.y);
     device_->batch.SetView(view, 0);
     Painter painter(device_->batch, device_->atlas, view, size.y, tickFraction);
+    painter.SetTally(tally_);
+    if (tally_) tally_->SetScope("interface: ");
     overlay_(painter);
     device_->batch.Flush();
 }
@@ -158,16 +168,18 @@ void Graphics::DrawCamera(const Camera& camera, float tickFraction) {
     const Affine frame = camera.history_.Towards(camera.Frame(), tickFraction, jump);
     const Rect view = Rect::Between(frame * Vec2(-1), frame * Vec2(1));
     Painter painter(device_->batch, device_->atlas, view, size.y, tickFraction);
+    painter.SetTally(tally_);
+    if (tally_) tally_->SetScope(camera.GetObject()->Name() + ": ");
     if (camera.main && camera.clear) {
         const BackdropCache::Setting setting{.view = view,
                                              .grey = grey,
-                                             .clear = Greyed(*camera.clear, grey),
+                                             .clear = *camera.clear,
                                              .least = least,
                                              .size = size,
                                              .window = device_->display.PixelSize()};
         device_->backdrop.Draw(device_->batch, painter, setting, drawList_.OnLayers(camera.layerMask), jump);
     } else {
-        if (camera.clear) device_->batch.Clear(Greyed(*camera.clear, grey));
+        if (camera.clear) device_->batch.Clear(Batch::Greyed(*camera.clear, grey));
         device_->batch.SetView(view, grey);
         drawList_.Draw(painter, camera.layerMask, jump);
     }

@@ -8,6 +8,7 @@
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_set.h"
+#include "engine/render/pixel_tally.h"
 
 class Camera;
 
@@ -38,6 +39,9 @@ public:
     void Draw(float tickFraction = 1);
     /// Draws the scene as it is meant to look, every picture at its settled size, and reads it back.
     Bitmap Capture(float tickFraction = 1);
+    /// Draws as `Draw` does, and counts what covered how many pixels: by camera and picture as the renderers drew it,
+    /// whether or not it was painted, and what the frame really painted, into the window and into kept scenery.
+    PixelTally Tally(float tickFraction = 1);
     /// Covers the whole picture with that one picture, stretched and opaque, and nothing else: the least that a frame
     /// can cost, which a frame's cost is measured against.
     void Fill(const Picture& picture);
@@ -90,4 +94,5 @@ private:
     int64_t gatheredAfter_ = -1;
     int drawCalls_ = 0;
     Cost cost_;
+    PixelTally* tally_ = nullptr;  ///< While a frame is being counted.
 };

@@ -137,6 +137,7 @@ void Painter::DrawTiled(const Picture& picture, const Rect& area, Color color, f
 }
 
 void Painter::DrawPolygon(const Picture& picture, std::span<const Vertex> corners) {
+    drawing_ = picture.name;
     if (Place(corners)) Submit(atlas_.Of(picture, 0), picture.opaque);
 }
 
@@ -169,6 +170,7 @@ void Painter::DrawQuad(const Picture& picture, int halvings, const Rect& area, c
                               {{right, area.y}, {part.x + part.width, part.y}, color},
                               {{right, top}, {part.x + part.width, part.y + part.height}, color},
                               {{area.x, top}, {part.x, part.y + part.height}, color}};
+    drawing_ = picture.name;
     if (Place(corners)) Submit(atlas_.Of(picture, halvings), picture.opaque);
 }
 
@@ -184,6 +186,7 @@ void Painter::DrawGlyphs(const TextLayout& layout, Vec2 topLeft, const TextPaint
     Color outlineColor = paint.outlineColor;
     outlineColor.a *= paint.top.a * paint.top.a * context_.alpha;
 
+    drawing_ = outline ? "text outline" : "text";
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
         if (paint.visibleCharacters >= 0 && glyph.index >= paint.visibleCharacters) break;
         Vec2 pen = topLeft + glyph.pen;
@@ -237,6 +240,7 @@ void Painter::Submit(const Atlas::Region& region, bool opaquePicture) {
         opaque &= vertex.a >= 1;
     }
     if (!context_.hole && (!context_.clip || (context_.clip->Contains(low_) && context_.clip->Contains(high_)))) {
+        if (tally_) Count(opaque, polygon_);
         batch_.AddConvex(region.texture, opaque, polygon_);
         return;
     }
@@ -251,11 +255,21 @@ void Painter::SubmitClipped(unsigned texture, bool opaque, Polygon polygon) {
         for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)})
             polygon = Cut(Cut(polygon, clip->Min(), axis), clip->Max(), -axis);
     }
-    if (!context_.hole) return batch_.AddConvex(texture, opaque, polygon);
+    if (!context_.hole) {
+        if (tally_) Count(opaque, polygon);
+        return batch_.AddConvex(texture, opaque, polygon);
+    }
     const Vec2 centre = context_.hole->Center();
     for (int corner = 0; corner < kOvalCorners; ++corner) {
         const Vec2 from = Spoke(*context_.hole, corner), to = Spoke(*context_.hole, corner + 1);
         const Polygon wedge = Cut(Cut(polygon, centre, LeftOf(from)), centre, -LeftOf(to));
-        batch_.AddConvex(texture, opaque, Cut(wedge, centre + from, -LeftOf(to - from)));
+        const Polygon piece = Cut(wedge, centre + from, -LeftOf(to - from));
+        if (tally_) Count(opaque, piece);
+        batch_.AddConvex(texture, opaque, piece);
     }
+}
+
+void Painter::Count(bool opaque, std::span<const Batch::Vertex> polygon) {
+    const std::string what(drawing_);
+    tally_->Add(context_.backdrop ? "scenery: " + what : what, polygon, opaque, view_, pixelsPerUnit_);
 }

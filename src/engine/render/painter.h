@@ -8,6 +8,7 @@
 #include "engine/render/batch.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/picture.h"
+#include "engine/render/pixel_tally.h"
 #include "engine/render/text_layout.h"
 
 /// What a renderer draws with. It arrives set to the renderer's local space, with the inherited alpha and clipping in
@@ -22,6 +23,9 @@ public:
 
     /// `view` is the part of the world that is shown, on `viewportHeight` pixels.
     Painter(Batch& batch, Atlas& atlas, const Rect& view, int viewportHeight, float tickFraction);
+
+    /// Counts what is drawn into the tally, by picture, until it is set to none.
+    void SetTally(PixelTally* tally) { tally_ = tally; }
 
     /// Starts on the next renderer.
     void Begin(const Affine& transform, const DrawContext& context);
@@ -62,6 +66,7 @@ private:
     bool Place(std::span<const Vertex> corners);
     void Submit(const Atlas::Region& region, bool opaquePicture);
     void SubmitClipped(unsigned texture, bool opaque, Polygon polygon);
+    void Count(bool opaque, std::span<const Batch::Vertex> polygon);
 
     Batch& batch_;
     Atlas& atlas_;
@@ -73,4 +78,6 @@ private:
     bool additive_ = false;
     Polygon polygon_;
     Vec2 low_, high_;  ///< The bounds of `polygon_`.
+    PixelTally* tally_ = nullptr;
+    std::string_view drawing_;  ///< The name of the picture being drawn, for the tally.
 };

@@ -52,9 +52,15 @@ protected:
         return shots;
     }
 
-    static int Differences(const Bitmap& a, const Bitmap& b) {
+    /// Pixels that differ by more than `steps` in some channel.
+    static int Differences(const Bitmap& a, const Bitmap& b, int steps = 0) {
         int pixels = 0;
-        for (size_t i = 0; i < a.bytes.size(); i += 4) pixels += std::memcmp(&a.bytes[i], &b.bytes[i], 3) != 0;
+        for (size_t i = 0; i < a.bytes.size(); i += 4) {
+            bool differs = false;
+            for (size_t channel = i; channel < i + 3; ++channel)
+                differs |= std::abs(a.bytes[channel] - b.bytes[channel]) > steps;
+            pixels += differs;
+        }
         return pixels;
     }
 };
@@ -111,6 +117,41 @@ TEST_F(BackdropCacheTest, KeptScenerySeenThroughEveryChangeIsTheSameToThePixelAs
     EXPECT_GT(repainted[4], 0);
     EXPECT_LT(repainted[4], 0.5f);
     EXPECT_EQ(repainted[frames.size() - 1], 0);
+}
+
+TEST_F(BackdropCacheTest, AGreyFadeThatDeepensEveryFrameFadesTheKeptSceneryAsItIsCopied) {
+    const auto fade = [](float strength) {
+        return [=](Object& test) {
+            const Ref<GrayscaleEffect> grey = test.FindChild("Eye")->GetComponent<GrayscaleEffect>();
+            grey->SetEnabled(true);
+            grey->strength = strength;
+        };
+    };
+    std::vector<Frame> frames = {{"first", [](Object&) {}}, {"still", [](Object&) {}}, {"kept", [](Object&) {}}};
+    constexpr int kSteps = 12;
+    for (int step = 1; step <= kSteps; ++step) {
+        frames.push_back({fmt::format("the fade deepens {}", step), [=](Object& test) {
+                              fade(static_cast<float>(step) / kSteps)(test);
+                              test.FindChild("Walker")->SetXY({-6.0f + step, 1});
+                              if (step == kSteps / 2) test.FindChild("Street/Wheel")->SetLocalAngle(9);
+                          }});
+    }
+    for (int frame = 0; frame < 3; ++frame) frames.push_back({fmt::format("grey and still {}", frame), fade(1)});
+
+    std::vector<float> repainted;
+    const std::vector<Bitmap> kept = Play(frames, true, &repainted), afresh = Play(frames, false);
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        SCOPED_TRACE(frames[frame].what);
+        // Faded as a whole rather than picture by picture, where pictures lie over one another, a pixel may round the
+        // other way once or twice.
+        EXPECT_EQ(Differences(kept[frame], afresh[frame], 2), 0);
+    }
+    EXPECT_EQ(Differences(kept.back(), afresh.back()), 0);
+    // Through the fade the kept picture was copied, painted again only where the wheel turned; once the fade stood
+    // still it was faded itself, at once, and then kept again.
+    for (size_t frame = 3; frame < 3 + kSteps; ++frame) EXPECT_LT(repainted[frame], 0.5f) << frames[frame].what;
+    EXPECT_EQ(repainted[3 + kSteps + 1], 1);
+    EXPECT_EQ(repainted.back(), 0);
 }
 
 }  // namespace
