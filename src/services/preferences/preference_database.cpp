@@ -216,6 +216,14 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForFolding(const std::fi
     return database;
 }
 
+void PreferenceDatabase::HoldJournal() {
+    Execute("BEGIN; SELECT count(*) FROM sqlite_master");
+}
+
+void PreferenceDatabase::LetGoOfJournal() {
+    Execute("COMMIT");
+}
+
 bool PreferenceDatabase::FoldJournal() {
     int journalFrames = 0;
     int foldedFrames = 0;

@@ -46,6 +46,10 @@ public:
     static void Checkpoint(const std::filesystem::path& file);
     /// A connection of its own to an existing file, for folding its journal beside the writes of another thread.
     static std::unique_ptr<PreferenceDatabase> ForFolding(const std::filesystem::path& file);
+    /// Reads the file and its journal as they are now until `LetGoOfJournal`. Meanwhile no other connection can start
+    /// the journal afresh, even once all of it has been folded: each of its writes only appends to the journal.
+    void HoldJournal();
+    void LetGoOfJournal();
     /// Folds as much of the journal into the file as no reader still needs. True if the whole journal is folded.
     bool FoldJournal();
     /// Starts a wholly folded journal again from its head, by a write that changes nothing. The first write to a

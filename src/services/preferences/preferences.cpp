@@ -263,11 +263,15 @@ void Preferences::Fold() {
     foldIsDue_ = false;
     disk_.Post([this, file = folder_ / kDatabaseName] {
         try {
+            const auto reader = PreferenceDatabase::ForFolding(file);
             const auto database = PreferenceDatabase::ForFolding(file);
-            // Most of the journal is folded while the ticks go on committing; what they add meanwhile is folded, and
-            // the journal started afresh, while they leave their writes for later.
+            // Most of the journal is folded while the ticks go on committing, which the reader keeps from starting the
+            // journal afresh themselves; what they add meanwhile is folded, and the journal started afresh, while they
+            // leave their writes for later.
+            reader->HoldJournal();
             database->FoldJournal();
             const std::scoped_lock journal(journal_);
+            reader->LetGoOfJournal();
             if (database->FoldJournal()) database->StartJournalAfresh();
         } catch (const PreferenceDatabase::Failure&) {
             // The writes go on into the journal, and the next fold tries again.
