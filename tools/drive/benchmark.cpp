@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <numeric>
@@ -95,20 +96,28 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
     const Picture& backdrop = *Picture::Find(kFloorPicture);
     Graphics::Get().Fill(backdrop);
     double frameMs = 0, floorMs = 0, repainted = 0;
+    std::vector<double> ratios;
     for (int frame = 0; frame < kFrames; ++frame) {
-        frameMs += Milliseconds([&] {
+        const double drawn = Milliseconds([&] {
             driver.Tick();
             Graphics::Get().Draw();
             glFinish();
         });
         repainted += Graphics::Get().SceneryRepainted();
-        floorMs += Milliseconds([&] {
+        const double floor = Milliseconds([&] {
             Graphics::Get().Fill(backdrop);
             glFinish();
         });
+        frameMs += drawn;
+        floorMs += floor;
+        ratios.push_back(drawn / floor);
     }
     answer["frame_ms"] = frameMs / kFrames;
     answer["floor_ms"] = floorMs / kFrames;
+    // A frame and the floor after it see much the same load, which a busy machine changes from one moment to the next:
+    // the middle of their ratios moves less than the ratio of their averages.
+    std::ranges::nth_element(ratios, ratios.begin() + kFrames / 2);
+    answer["frame_over_floor_median"] = ratios[kFrames / 2];
     answer["scenery_repainted"] = repainted / kFrames;
     answer["frame_split_ms"] = SplitFrames(driver, kFrames);
     answer["frame_read_back_ms"] = frames([] { Graphics::Get().Capture(); });
