@@ -151,9 +151,12 @@ Atlas::Atlas(Batch& batch, const PictureLibrary& pictures, FontSet& fonts)
       pageSize_(PageSize()),
       page_(MakeTexture(pageSize_)),
       packer_(std::make_unique<Packer>(pageSize_)),
-      shrinker_(std::make_unique<Shrinker>()) {}
+      shrinker_(std::make_unique<Shrinker>()) {
+    batch_.SetBeforeSubmit([this] { Upload(); });
+}
 
 Atlas::~Atlas() {
+    batch_.SetBeforeSubmit({});
     glDeleteTextures(1, &page_);
     for (const auto& [key, region] : regions_) {
         if (!region.shared) glDeleteTextures(1, &region.texture);
@@ -223,15 +226,31 @@ Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges) {
     const glm::ivec2 textureSize = shared ? pageSize_ : glm::ivec2(framed.columns, framed.rows);
     const glm::ivec2 at = shared ? Reserve(framed.columns, framed.rows) : glm::ivec2(0);
     const GLuint texture = shared ? page_ : MakeTexture(textureSize);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, framed.columns, framed.rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    framed.bytes.data());
+    if (shared) {
+        // The page may be in a part of the picture that has been handed over already, which a software rasteriser
+        // would have to finish painting before the page could change.
+        uploads_.push_back({at, framed});
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, framed.columns, framed.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        framed.bytes.data());
+    }
     return regions_[key] = {.texture = texture,
                             .corner = Vec2(at.x + 1, at.y + 1 + bitmap.rows) / Vec2(textureSize),
                             .extent = Vec2(bitmap.columns, -bitmap.rows) / Vec2(textureSize),
                             .size = Vec2(bitmap.columns, bitmap.rows),
                             .shared = shared,
                             .lastFrame = frame_};
+}
+
+void Atlas::Upload() {
+    if (uploads_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, page_);
+    for (const auto& [at, bitmap] : uploads_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.columns, bitmap.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.bytes.data());
+    }
+    uploads_.clear();
 }
 
 glm::ivec2 Atlas::Reserve(int columns, int rows) {

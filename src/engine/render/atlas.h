@@ -47,6 +47,8 @@ private:
 
     const Region& StandIn(const Picture& picture, uint64_t key, int halvings);
     Region& Add(uint64_t key, const Bitmap& bitmap, bool hardEdges);
+    /// Writes what was added to the page since the last hand-over, just before the next.
+    void Upload();
     glm::ivec2 Reserve(int columns, int rows);
 
     Batch& batch_;
@@ -57,6 +59,11 @@ private:
     std::unique_ptr<Packer> packer_;
     std::unordered_map<uint64_t, Region> regions_;
     std::unique_ptr<Shrinker> shrinker_;
+    struct PendingUpload {
+        glm::ivec2 at;
+        Bitmap bitmap;
+    };
+    std::vector<PendingUpload> uploads_;
     bool patient_ = false;
     int frame_ = 0;
 };

@@ -171,6 +171,8 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
     kept_ = cut > 0;
     cut_ = cut;
     batch.Add(stretch, marks[cut].commands, marks[backdrop].commands);
+    // Most of the picture's pixels, painted while the actors are gathered.
+    batch.HandOver();
     for (const DrawList::Item* item : items.subspan(backdrop)) DrawList::Draw(painter, *item, jump);
     last_ = std::move(stretch);
     lastMarks_ = std::move(marks);

@@ -91,12 +91,12 @@ void Batch::SetTarget(unsigned framebuffer) {
 
 void Batch::SetViewport(glm::ivec2 least, glm::ivec2 size) {
     Flush();
-    commands_.emplace_back(Viewport{least, size});
+    commands_.emplace_back(*(viewport_ = Viewport{least, size}));
 }
 
 void Batch::SetScissor(bool on) {
     Flush();
-    commands_.emplace_back(Scissor{on});
+    commands_.emplace_back(*(scissor_ = Scissor{on}));
 }
 
 void Batch::SetScissorRect(glm::ivec2 least, glm::ivec2 size) {
@@ -116,9 +116,9 @@ Color Batch::Greyed(Color color, float grey) {
 void Batch::SetView(const Rect& world, float grey, bool upsideDown) {
     Flush();
     const float up = upsideDown ? -2 : 2;
-    commands_.emplace_back(
-        View{grey > 0 ? greyProgram_ : plainProgram_,
-             Vec4(world.x + world.width / 2, world.y + world.height / 2, 2 / world.width, up / world.height), grey});
+    view_ = View{grey > 0 ? greyProgram_ : plainProgram_,
+                 Vec4(world.x + world.width / 2, world.y + world.height / 2, 2 / world.width, up / world.height), grey};
+    commands_.emplace_back(*view_);
 }
 
 void Batch::AddConvex(unsigned texture, bool opaque, std::span<const Vertex> corners) {
@@ -171,6 +171,7 @@ Batch::Stretch Batch::Take(Mark since) {
 }
 
 void Batch::Submit() {
+    if (beforeSubmit_) beforeSubmit_();
     Flush();
     ++submissions_;
     // Only for the tally: where the pixels go.
@@ -204,7 +205,7 @@ void Batch::Submit() {
             glClear(GL_COLOR_BUFFER_BIT);
             if (tally_) {
                 const Rect area = painted();
-                tally_->Add(toWindow ? "clear" : "kept scenery: clear", area.width * area.height, true);
+                tally_->AddToFrame(toWindow ? "clear" : "kept scenery: clear", area.width * area.height, true);
             }
         } else if (const auto* view = std::get_if<View>(&*command)) {
             shown = view->view;
@@ -237,6 +238,14 @@ void Batch::Submit() {
     pending_ = 0;
 }
 
+void Batch::HandOver() {
+    Submit();
+    glFlush();
+    if (viewport_) commands_.emplace_back(*viewport_);
+    if (scissor_) commands_.emplace_back(*scissor_);
+    if (view_) commands_.emplace_back(*view_);
+}
+
 void Batch::Count(size_t first, size_t count, bool opaque, bool toWindow, const Rect& area, glm::ivec2 least,
                   glm::ivec2 size, Vec4 view) const {
     // From the world to window pixels, as the vertex shader and the viewport take them.
@@ -250,5 +259,5 @@ void Batch::Count(size_t first, size_t count, bool opaque, bool toWindow, const 
         }
         pixels += PixelTally::AreaInside(corners, area);
     }
-    tally_->Add(toWindow ? "painted" : "kept scenery: painted", pixels, opaque);
+    tally_->AddToFrame(toWindow ? "painted" : "kept scenery: painted", pixels, opaque);
 }

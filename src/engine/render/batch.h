@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <variant>
@@ -10,8 +12,9 @@
 class PixelTally;
 
 /// Gathers triangles, and what else a picture is drawn with, and hands them to GL in as few calls as their textures
-/// allow. Nothing reaches GL before `Submit`, so that pictures may be uploaded to a texture while a picture is being
-/// painted: a software rasteriser would otherwise have to finish everything drawn so far before each upload. Colours
+/// allow. Nothing reaches GL before `Submit` or `HandOver`, so that pictures may be uploaded to a texture while a
+/// picture is being painted: a software rasteriser would otherwise have to finish everything drawn so far before each
+/// upload. Colours
 /// are premultiplied, so additive drawing is only an alpha of zero and needs no change of state. Needs a current GL
 /// context.
 class Batch {
@@ -68,6 +71,11 @@ public:
     Stretch Take(Mark since);
     /// Hands everything gathered to GL, in order.
     void Submit();
+    /// Hands everything gathered so far to GL and has it painted at once, so that a software rasteriser paints it
+    /// while the rest of the picture is gathered. Drawing goes on in the viewport and view that were set last.
+    void HandOver();
+    /// Called first thing in each `Submit`, for what has to reach GL before the triangles.
+    void SetBeforeSubmit(std::function<void()> work) { beforeSubmit_ = std::move(work); }
     /// Counts the pixels that each `Submit` paints into the tally, by where they go, until it is set to none.
     void SetTally(PixelTally* tally) { tally_ = tally; }
     /// The draw calls since this was last asked.
@@ -112,6 +120,11 @@ private:
     /// Where the triangles not yet in a command begin.
     size_t pending_ = 0;
     std::vector<Command> commands_;
+    /// The last of each that was set, which go on after a hand-over.
+    std::optional<Viewport> viewport_;
+    std::optional<Scissor> scissor_;
+    std::optional<View> view_;
+    std::function<void()> beforeSubmit_;
     int drawCalls_ = 0;
     int submissions_ = 0;
     PixelTally* tally_ = nullptr;

@@ -41,7 +41,11 @@ void PixelTally::Add(const std::string& what, std::span<const Batch::Vertex> pol
 }
 
 void PixelTally::Add(const std::string& what, double pixels, bool opaque) {
-    Count& count = counts_[scope_ + what];
+    AddToFrame(scope_ + what, pixels, opaque);
+}
+
+void PixelTally::AddToFrame(const std::string& what, double pixels, bool opaque) {
+    Count& count = counts_[what];
     (opaque ? count.opaque : count.blended) += pixels;
     ++count.polygons;
 }

@@ -25,6 +25,8 @@ public:
     void Add(const std::string& what, std::span<const Batch::Vertex> polygon, bool opaque, const Rect& view,
              float pixelsPerUnit);
     void Add(const std::string& what, double pixels, bool opaque);
+    /// Pixels of the frame as a whole, whatever was being drawn when they were handed over: not put in the scope.
+    void AddToFrame(const std::string& what, double pixels, bool opaque);
 
     /// By what was drawn, in the order of the names.
     const std::map<std::string, Count>& Counts() const { return counts_; }
