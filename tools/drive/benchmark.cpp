@@ -119,6 +119,17 @@ const Command kBenchmark("benchmark", [](Driver& driver, Words& words, Json& ans
     std::ranges::nth_element(ratios, ratios.begin() + kFrames / 2);
     answer["frame_over_floor_median"] = ratios[kFrames / 2];
     answer["scenery_repainted"] = repainted / kFrames;
+    // What one more such frame paints, which no load changes: in screens, as `overdraw` counts them.
+    driver.Tick();
+    const PixelTally tally = Graphics::Get().Tally();
+    const glm::ivec2 size = Graphics::Get().GetDisplay().PixelSize();
+    const double screen = static_cast<double>(size.x) * size.y;
+    Json& painted = answer["painted_screens"] = {{"opaque", 0.0}, {"blended", 0.0}};
+    for (const auto& [what, count] : tally.Counts()) {
+        if (what != "painted" && what != "clear" && !what.starts_with("kept scenery: ")) continue;
+        painted["opaque"] = painted["opaque"].get<double>() + count.opaque / screen;
+        painted["blended"] = painted["blended"].get<double>() + count.blended / screen;
+    }
     answer["frame_split_ms"] = SplitFrames(driver, kFrames);
     answer["frame_read_back_ms"] = frames([] { Graphics::Get().Capture(); });
 
