@@ -26,6 +26,10 @@ void AudioClip::DecodeAllAhead() {
     AudioSystem::Get().DecodeAllAhead();
 }
 
+void AudioClip::ReadLengthsAhead() {
+    AudioSystem::Get().ReadLengthsAhead();
+}
+
 const std::string& AudioClip::Name() const {
     static const std::string kNone;
     return data_ ? data_->name : kNone;
@@ -33,6 +37,7 @@ const std::string& AudioClip::Name() const {
 
 float AudioClip::Length() const {
     if (!data_) return 0;
+    if (!data_->seconds) data_->seconds = AudioSystem::Get().KnownLength(data_->name);
     if (!data_->seconds) data_->seconds = OggReader::PeekSeconds(data_->name);
     if (!data_->seconds) data_->seconds = OggReader(data_->name).Seconds();
     return *data_->seconds;

@@ -22,6 +22,9 @@ public:
     /// first heard. Their samples then stay in memory, 86 KiB for each second of a mono clip, so this is for when play
     /// is about to begin. Without a sound device, nothing is decoded.
     static void DecodeAllAhead();
+    /// Has every clip's length read in the background from now on, device or not, so that no tick opens a clip's file
+    /// to learn when it ends. A few bytes a clip, so this is for the game's start.
+    static void ReadLengthsAhead();
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const AudioClip&) const = default;

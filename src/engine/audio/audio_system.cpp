@@ -44,13 +44,28 @@ int AudioSystem::DecodingAhead() const {
     return decoder_ ? decoder_->Pending() : 0;
 }
 
-void AudioSystem::DecodeAllAhead() {
-    if (!decoder_) return;
-    // The files are found here, since what is mounted may change while the decoder works through them.
-    std::vector<ClipDecoder::Job> jobs;
+namespace {
+
+/// Every clip with its file, found now, since what is mounted may change while a thread works through them.
+std::vector<ClipLengths::Job> EveryClip() {
+    std::vector<ClipLengths::Job> clips;
     for (std::string& name : Content::List("audio", ".ogg")) {
-        if (auto file = Content::Locate("audio/" + name + ".ogg")) jobs.push_back({std::move(name), std::move(*file)});
+        if (auto file = Content::Locate("audio/" + name + ".ogg")) clips.push_back({std::move(name), std::move(*file)});
     }
+    return clips;
+}
+
+}  // namespace
+
+void AudioSystem::ReadLengthsAhead() {
+    lengths_.ReadAhead(EveryClip());
+}
+
+void AudioSystem::DecodeAllAhead() {
+    ReadLengthsAhead();
+    if (!decoder_) return;
+    std::vector<ClipDecoder::Job> jobs;
+    for (auto& [name, file] : EveryClip()) jobs.push_back({std::move(name), std::move(file)});
     decoder_->DecodeAhead(std::move(jobs));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_lengths.h"
 #include "engine/audio/loopback.h"
 #include "engine/core/current.h"
 
@@ -42,11 +43,15 @@ private:
     std::shared_ptr<Playback> Start(AudioClip clip, float delaySeconds);
     void Advance(Playback& playback);
     bool SamplesReady(Playback& playback);
+    void ReadLengthsAhead();
     void DecodeAllAhead();
+    /// Nothing until the lengths read ahead have reached this clip.
+    std::optional<float> KnownLength(const std::string& name) const { return lengths_.Find(name); }
 
     std::unique_ptr<AudioDevice> device_;
     /// Goes before the device, which keeps its context current until then.
     std::unique_ptr<ClipDecoder> decoder_;
+    ClipLengths lengths_;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::vector<std::weak_ptr<Playback>> playbacks_;
     bool waitForSamples_ = false;

@@ -33,6 +33,7 @@ void SoundManager::InitSoundSetting() {
     for (SoundSlot& slot : soundContextList) slot.source = CreateSource("Sound");
     copyVariation_ = RandomStream(kCopyVariationSeed);
     for (const AudioClip& clip : AudioClip::LoadAll()) dicSoundList.emplace(clip.Name(), clip);
+    AudioClip::ReadLengthsAhead();
 }
 
 void SoundManager::OnFrame() {

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clip_lengths.h"
 #include "engine/audio/ogg_reader.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
@@ -144,6 +145,24 @@ TEST_F(AudioTest, AClipsLengthIsReadOffItsPagesAsTheDecoderWouldCountIt) {
     folder.Write("baked/audio/cut.ogg", std::string_view(bytes).substr(0, bytes.size() / 2));
     EXPECT_FALSE(OggReader::PeekSeconds("cut"));
     EXPECT_FALSE(OggReader::PeekSeconds("no_such_clip"));
+}
+
+TEST_F(AudioTest, LengthsReadAheadAreKeptAsTheTicksCountThemAndNeedTheirFilesNoMore) {
+    BakeTones();
+    std::vector<ClipLengths::Job> jobs;
+    std::map<std::string, float> counted;
+    for (const char* name : {"short_tone", "long_tone", "long_loop"}) {
+        counted[name] = AudioClip::Load(name).Length();
+        jobs.push_back({name, folder / "baked/audio" / (std::string(name) + ".ogg")});
+    }
+    ClipLengths lengths;
+    lengths.ReadAhead(jobs);
+    for (int waits = 0; !lengths.Find("long_loop") && waits < 3000; ++waits) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (const ClipLengths::Job& job : jobs) fs::remove(job.file);
+    for (const auto& [name, seconds] : counted) EXPECT_EQ(lengths.Find(name), seconds) << name;
+    EXPECT_FALSE(lengths.Find("no_such_clip"));
 }
 
 TEST_F(AudioTest, AStreamLoopsWithoutAGap) {
