@@ -40,23 +40,31 @@ void DrawList::Draw(Painter& painter, const Item& item, float jump) {
 
 void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawContext context) {
     if (!object.IsActiveSelf()) return;
-    bool hasScope = false;
+    // The walk waits on memory far more than it computes: the children are fetched while this object is looked at.
+    for (const auto& child : object.OwnedChildren()) {
+        const auto* bytes = reinterpret_cast<const char*>(child.get());
+        for (size_t line = 0; line < sizeof(Object); line += 64) __builtin_prefetch(bytes + line);
+    }
+    bool hasRenderer = false;
     for (const auto& component : object.OwnedComponents()) {
-        if (const auto* scope = ComponentCast<const DrawScope>(component.get())) {
-            scope->ModifyContext(context);
-            hasScope = true;
-        }
+        const uint8_t marks = component->WalkMarks();
+        if (!(marks & DrawScope::kScopeMark)) continue;
+        static_cast<const DrawScope&>(*component).ModifyContext(context);
+        hasRenderer |= (marks & Renderer::kRendererMark) != 0;
     }
     if (!context.visible || context.alpha <= 0) return;
 
     const FlatPose pose = parentPose.Child(object);
-    for (const auto& component : object.OwnedComponents()) {
-        Renderer* renderer = hasScope ? ComponentCast<Renderer>(component.get()) : nullptr;
-        if (!renderer || !renderer->IsEnabled()) continue;
-        Affine plane = pose.plane;
-        plane.origin += Vec2(context.shift);
-        items_.push_back({renderer, plane, pose.z + context.shift.z, object.Layer(), context});
-        items_.back().context.order = renderer->DrawOrder().value_or(context.order);
+    if (hasRenderer) {
+        for (const auto& component : object.OwnedComponents()) {
+            if (!(component->WalkMarks() & Renderer::kRendererMark)) continue;
+            auto& renderer = static_cast<Renderer&>(*component);
+            if (!renderer.IsEnabled()) continue;
+            Affine plane = pose.plane;
+            plane.origin += Vec2(context.shift);
+            items_.push_back({&renderer, plane, pose.z + context.shift.z, object.Layer(), context});
+            items_.back().context.order = renderer.DrawOrder().value_or(context.order);
+        }
     }
     for (const auto& child : object.OwnedChildren()) Visit(*child, pose, context);
 }

@@ -11,6 +11,9 @@ class Painter;
 /// Fields: `image`, `material` (the material's name), `color`, `additive`, `order`.
 class Renderer : public DrawScope {
 public:
+    static constexpr uint8_t kRendererMark = 2;
+    Renderer() { AddWalkMark(kRendererMark); }
+
     void Describe(Schema& schema) override;
 
     /// Draws in the object's local space. It is called only when a picture is made, which may be never, or several

@@ -54,6 +54,9 @@ public:
     void SetActive(bool active) { object_->SetActive(active); }
     bool IsActive() const { return object_->IsActive(); }
 
+    /// The marks that its bases set (see `AddWalkMark`).
+    uint8_t WalkMarks() const { return walkMarks_; }
+
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return live_; }
@@ -88,6 +91,9 @@ public:
 protected:
     /// Called before the component's fields are bound, once it has its object.
     virtual void OnAttach() {}
+    /// For a base that the engine's walks of the whole scene look for among thousands of components: its constructor
+    /// marks every instance, so that a walk tests a bit where it would otherwise cast each component.
+    void AddWalkMark(uint8_t mark) { walkMarks_ |= mark; }
 
 private:
     friend class Object;
@@ -110,6 +116,7 @@ private:
     bool destroyed_ = false;
     /// One bit for each tick hook, by `TickHook`, that the component's class overrides; the scene skips the rest.
     uint8_t tickHooks_ = 0xff;
+    uint8_t walkMarks_ = 0;
 };
 
 /// How components are made, so that the scene knows which of their tick hooks do something. The overrides of those
