@@ -18,6 +18,13 @@ namespace {
 constexpr int kTmFirstYear = 1900;
 constexpr int kTicksPerSecond = 60;
 
+/// How long the calling thread has run, in milliseconds.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 std::optional<Clock::WallTime> DriverOptions::ParseDate(const std::string& text) {
@@ -89,8 +96,11 @@ void Driver::Tick() {
         std::this_thread::sleep_until(lastTick_ + std::chrono::duration<float>(Clock::kTickSeconds));
     }
     const auto start = lastTick_ = std::chrono::steady_clock::now();
+    const double startRunning = ThreadMilliseconds();
     game_->GetEngine().Tick();
-    tickTimes_.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    tickTimes_.real.push_back(
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    tickTimes_.running.push_back(static_cast<float>(ThreadMilliseconds() - startRunning));
     if (listener_) listener_(loopback_->Render(AudioDevice::kLoopbackRate / kTicksPerSecond));
 }
 

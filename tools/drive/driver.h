@@ -68,8 +68,13 @@ public:
     bool IsRunning() const { return game_ && !game_->GetEngine().QuitRequested(); }
 
     const DriverOptions& Options() const { return options_; }
-    /// The real time of each tick since the last call, in milliseconds.
-    std::vector<float> TakeTickTimes() { return std::exchange(tickTimes_, {}); }
+    /// Of each tick since the last call, in milliseconds: the real time that it took, and the time that the game's
+    /// thread spent running it. On a machine with more work than cores, the first can be many times the second while
+    /// the system runs something else on the game's core.
+    struct TickTimes {
+        std::vector<float> real, running;
+    };
+    TickTimes TakeTickTimes() { return std::exchange(tickTimes_, {}); }
 
     /// Called after each tick with that tick's sound, its channels interleaved.
     using Listener = std::function<void(std::span<const float> samples)>;
@@ -85,7 +90,7 @@ private:
     DriverOptions options_;
     bool temporaryFolder_;
     std::unique_ptr<Game> game_;
-    std::vector<float> tickTimes_;
+    TickTimes tickTimes_;
     std::chrono::steady_clock::time_point lastTick_;
     AudioDevice* loopback_ = nullptr;
     Loopback loopbackKind_;

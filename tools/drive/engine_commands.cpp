@@ -57,14 +57,18 @@ const Command kShots("shots", [](Driver& driver, Words& words, Json&) {
 });
 
 const Command kStats("stats", [](Driver& driver, Words&, Json& answer) {
-    std::vector<float> times = driver.TakeTickTimes();
-    std::ranges::sort(times);
-    const auto quantile = [&](double q) {
-        return times.empty() ? 0 : times[static_cast<size_t>(q * (times.size() - 1))];
+    Driver::TickTimes times = driver.TakeTickTimes();
+    const auto quantiles = [](std::vector<float>& each) {
+        std::ranges::sort(each);
+        const auto quantile = [&](double q) {
+            return each.empty() ? 0 : each[static_cast<size_t>(q * static_cast<double>(each.size() - 1))];
+        };
+        return Json{{"median", quantile(0.5)}, {"p99", quantile(0.99)}, {"max", quantile(1)}};
     };
     Graphics::Get().Draw();
-    answer["ticks"] = times.size();
-    answer["tick_ms"] = {{"median", quantile(0.5)}, {"p99", quantile(0.99)}, {"max", quantile(1)}};
+    answer["ticks"] = times.real.size();
+    answer["tick_ms"] = quantiles(times.real);
+    answer["tick_running_ms"] = quantiles(times.running);
     answer["draw_calls"] = Graphics::Get().DrawCalls();
     answer["rss_mib"] = ResidentMiB();
     answer["peak_mib"] = PeakResidentMiB();
