@@ -2,7 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -189,45 +188,9 @@ void BackdropCache::Forget() {
 void BackdropCache::DrawAfresh(Batch& batch, Painter& painter, std::span<const DrawList::Item* const> items,
                                float jump) {
     repainted_ = 1;
+    batch.Clear(Batch::Greyed(setting_.clear, setting_.grey));
     batch.SetView(setting_.view, setting_.grey);
-    // A room that fills the view with one opaque picture leaves nothing of the clear to show, and clearing under it
-    // would only be a screen more of pixels for the rasteriser to write.
-    const int submissions = batch.Submissions();
-    const Batch::Mark start = batch.Here();
-    size_t drawn = 0;
-    while (drawn < items.size() && batch.Here().vertices == start.vertices)
-        DrawList::Draw(painter, *items[drawn++], jump);
-    if (batch.Submissions() != submissions) {
-        // The first picture has gone to the window already, with a page of pictures that is gone now.
-        batch.Clear(Batch::Greyed(setting_.clear, setting_.grey));
-        batch.SetView(setting_.view, setting_.grey);
-        for (const DrawList::Item* item : items) DrawList::Draw(painter, *item, jump);
-        return;
-    }
-    const Batch::Stretch first = batch.Take(start);
-    if (!FillsView(first)) batch.Clear(Batch::Greyed(setting_.clear, setting_.grey));
-    batch.Add(first, 0, first.runs.size());
-    for (const DrawList::Item* item : items.subspan(drawn)) DrawList::Draw(painter, *item, jump);
-}
-
-bool BackdropCache::FillsView(const Batch::Stretch& stretch) const {
-    // One opaque rectangle, upright, as two triangles on either side of a diagonal: they cover every pixel within it.
-    if (stretch.runs.size() != 1 || !stretch.runs.front().opaque || stretch.vertices.size() != 6) return false;
-    const auto at = [&](size_t vertex) { return Vec2(stretch.vertices[vertex].x, stretch.vertices[vertex].y); };
-    const Vec2 corners[] = {at(0), at(1), at(2), at(5)};
-    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
-    for (const Vec2& corner : corners) {
-        least = glm::min(least, corner);
-        most = glm::max(most, corner);
-    }
-    const auto isCorner = [&](Vec2 p) {
-        return (p.x == least.x || p.x == most.x) && (p.y == least.y || p.y == most.y);
-    };
-    const auto opposite = [](Vec2 a, Vec2 b) { return a.x != b.x && a.y != b.y; };
-    const Rect& view = setting_.view;
-    return at(3) == corners[0] && at(4) == corners[2] && std::ranges::all_of(corners, isCorner) &&
-           opposite(corners[0], corners[2]) && opposite(corners[1], corners[3]) && least.x <= view.x &&
-           least.y <= view.y && most.x >= view.x + view.width && most.y >= view.y + view.height;
+    for (const DrawList::Item* item : items) DrawList::Draw(painter, *item, jump);
 }
 
 std::vector<bool> BackdropCache::Compare(const Batch::Stretch& now, const std::vector<Batch::Mark>& marks) const {

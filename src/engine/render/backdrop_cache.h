@@ -50,8 +50,6 @@ private:
 
     void Forget();
     void DrawAfresh(Batch& batch, Painter& painter, std::span<const DrawList::Item* const> items, float jump);
-    /// Whether those triangles cover all of the view with one opaque picture, so that no clear could show.
-    bool FillsView(const Batch::Stretch& stretch) const;
     /// Which items of the backdrop changed since the last frame; all of them if they can't be matched.
     std::vector<bool> Compare(const Batch::Stretch& now, const std::vector<Batch::Mark>& marks) const;
     /// Around what the item covered in the last frame and covers now, in window pixels.
