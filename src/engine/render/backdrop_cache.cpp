@@ -90,6 +90,7 @@ BackdropCache::~BackdropCache() = default;
 
 void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
                          std::span<const DrawList::Item* const> items, float jump) {
+    const bool copiedAhead = std::exchange(copiedAhead_, false);
     size_t backdrop = 0;
     while (backdrop < items.size() && items[backdrop]->context.backdrop) ++backdrop;
     // A camera that moves changes every pixel: the kept picture would only be one more layer to paint.
@@ -159,9 +160,14 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
                 if (changed[item]) parts.push_back(Covered(stretch, marks, item));
             }
         }
+        // The copy handed over ahead is the one that this frame would make, unless the kept picture or the way it is
+        // drawn has changed since.
+        const bool copied = copiedAhead && kept_ && cut == cut_ && matched && baked == keptGrey_ &&
+                            baked == setting.grey && setting == last;
         keptGrey_ = baked;
-        Repaint(batch, stretch, marks, cut, std::move(parts));
-        DrawKept(batch, baked == setting.grey ? 0 : setting.grey);
+        if (Repaint(batch, stretch, marks, cut, std::move(parts)) || !copied) {
+            DrawKept(batch, baked == setting.grey ? 0 : setting.grey);
+        }
         batch.SetView(setting.view, setting.grey);
     } else {
         repainted_ = 1;
@@ -176,6 +182,17 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
     for (const DrawList::Item* item : items.subspan(backdrop)) DrawList::Draw(painter, *item, jump);
     last_ = std::move(stretch);
     lastMarks_ = std::move(marks);
+}
+
+void BackdropCache::CopyAhead(Batch& batch) {
+    // Only a copy as it stands, with no fade put on as it is copied.
+    copiedAhead_ = kept_ && target_ && target_->complete && keptGrey_ == setting_.grey;
+    if (!copiedAhead_) return;
+    batch.SetTarget(0);
+    batch.SetViewport(setting_.least, setting_.size);
+    batch.SetScissor(true);
+    DrawKept(batch, 0);
+    batch.HandOver();
 }
 
 void BackdropCache::Forget() {
@@ -238,7 +255,7 @@ BackdropCache::PixelRect BackdropCache::Covered(const Batch::Stretch& now, const
     return Rect::Between(glm::clamp(low, viewportLow, viewportHigh), glm::clamp(high, viewportLow, viewportHigh));
 }
 
-void BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const std::vector<Batch::Mark>& marks,
+bool BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const std::vector<Batch::Mark>& marks,
                             size_t cut, std::vector<PixelRect> parts) {
     // Overlapping parts are painted as one, and too many as one around them all.
     for (bool merged = true; merged;) {
@@ -260,7 +277,7 @@ void BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const s
         area = Area(parts.front());
     }
     repainted_ = std::min(1.0f, area / static_cast<float>(setting_.size.x * setting_.size.y));
-    if (parts.empty()) return;
+    if (parts.empty()) return false;
 
     // Drawn upside down, the target is rasterised exactly as the window is, which counts its rows from the top.
     const auto flip = [&](glm::ivec2 least, glm::ivec2 size) {
@@ -281,6 +298,7 @@ void BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const s
     }
     batch.SetTarget(0);
     batch.SetViewport(setting_.least, setting_.size);
+    return true;
 }
 
 void BackdropCache::DrawKept(Batch& batch, float grey) const {
