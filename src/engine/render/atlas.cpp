@@ -103,22 +103,17 @@ struct Atlas::Packer {
 };
 
 /// Makes halved copies one after another on a thread of its own. Only pixels go in and out: the thread touches no file
-/// and no GL.
+/// and no GL. The game's thread never waits for it: a copy that the thread is handing in just then is taken a frame
+/// later, for the thread may lose its core on a busy machine while it holds the hand-over.
 struct Atlas::Shrinker {
     /// What is still waiting at the end is dropped.
     ~Shrinker() { stopping = true; }
 
     /// Whether that copy has been asked for and not yet taken.
-    bool Asked(uint64_t key) {
-        const std::scoped_lock lock(mutex);
-        return asked.contains(key);
-    }
+    bool Asked(uint64_t key) const { return asked.contains(key); }
 
     void Ask(uint64_t key, Bitmap source, int halvings) {
-        {
-            const std::scoped_lock lock(mutex);
-            asked.insert(key);
-        }
+        asked.insert(key);
         worker.Post([this, key, source = std::move(source), halvings] {
             if (stopping) return;
             Bitmap bitmap = Shrink(source, halvings);
@@ -128,7 +123,9 @@ struct Atlas::Shrinker {
     }
 
     std::optional<Bitmap> Take(uint64_t key) {
-        const std::scoped_lock lock(mutex);
+        if (!asked.contains(key)) return {};
+        const std::unique_lock lock(mutex, std::try_to_lock);
+        if (!lock) return {};
         const auto found = made.find(key);
         if (found == made.end()) return {};
         Bitmap bitmap = std::move(found->second);
@@ -138,8 +135,8 @@ struct Atlas::Shrinker {
     }
 
     std::mutex mutex;
-    std::unordered_map<uint64_t, Bitmap> made;
-    std::unordered_set<uint64_t> asked;  ///< Waiting, being made or made, and not yet taken.
+    std::unordered_map<uint64_t, Bitmap> made;  ///< By the thread, under the mutex.
+    std::unordered_set<uint64_t> asked;         ///< Waiting, being made or made, and not yet taken; the game's own.
     std::atomic<bool> stopping = false;
     Worker worker;  ///< Last, so that it stops before the rest goes.
 };
