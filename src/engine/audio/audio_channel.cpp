@@ -5,12 +5,11 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip_data.h"
 #include "engine/audio/clip_decoder.h"
-#include "engine/audio/ogg_reader.h"
+#include "engine/core/content.h"
 
 namespace {
 
 /// A stream gains a piece each tick until it is about three seconds ahead, which outlasts the loading of a stage.
-constexpr int kPieceFrames = 8192;
 constexpr int kPiecesAhead = 16;
 
 ALint Ask(ALuint source, ALenum property) {
@@ -29,10 +28,11 @@ void DropPlayedPieces(ALuint source) {
 
 }  // namespace
 
-AudioChannel::AudioChannel(ClipDecoder& decoder, ClipData& clip, const Controls& controls) : controls_(controls) {
+AudioChannel::AudioChannel(ClipDecoder& decoder, ClipData& clip, const Controls& controls, bool patient)
+    : controls_(controls), patient_(patient) {
     alGenSources(1, &source_);
     if (*clip.seconds > kStreamAboveSeconds) {
-        stream_ = std::make_unique<OggReader>(clip.name);
+        stream_ = std::make_unique<TuneStream>(clip.name, Content::Locate("audio/" + clip.name + ".ogg").value_or(""));
         ApplyControls();
         Feed();
         return;
@@ -71,15 +71,12 @@ void AudioChannel::ApplyControls() {
 void AudioChannel::Feed() {
     DropPlayedPieces(source_);
     if (Ask(source_, AL_BUFFERS_QUEUED) >= kPiecesAhead) return;
-    auto samples = stream_->Read(kPieceFrames);
-    if (samples.empty() && controls_.loop) {
-        stream_->Rewind();
-        samples = stream_->Read(kPieceFrames);
-    }
-    if (samples.empty()) return;
+    if (!next_) next_ = stream_->Next(patient_);
+    if (!next_ || (next_->fromTheStart && !controls_.loop)) return;
     ALuint piece = 0;
     alGenBuffers(1, &piece);
-    AudioDevice::Fill(piece, stream_->Channels(), stream_->Rate(), samples);
+    AudioDevice::Fill(piece, next_->channels, next_->rate, next_->samples);
+    next_.reset();
     alSourceQueueBuffers(source_, 1, &piece);
     // This starts the stream, and starts it again if it ever ran dry.
     if (Ask(source_, AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(source_);

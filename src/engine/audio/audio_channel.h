@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+#include <optional>
+
+#include "engine/audio/tune_stream.h"
 
 class ClipDecoder;
-class OggReader;
 struct ClipData;
 
-/// One clip sounding on the device. A short clip is decoded once and kept; a long one is streamed.
+/// One clip sounding on the device. A short clip is decoded once and kept; a long one is streamed, decoded on a
+/// thread of its own.
 class AudioChannel {
 public:
     /// A clip longer than this, in seconds, is streamed.
@@ -21,8 +23,10 @@ public:
         bool operator==(const Controls&) const = default;
     };
 
-    /// The clip's length must be known.
-    AudioChannel(ClipDecoder& decoder, ClipData& clip, const Controls& controls);
+    /// The clip's length must be known. Patient, a stream waits for each piece that the device is to have, so that it
+    /// reaches the device on the same ticks however busy the machine is; otherwise a piece that isn't decoded yet is
+    /// handed over on a later tick, which the pieces queued ahead cover.
+    AudioChannel(ClipDecoder& decoder, ClipData& clip, const Controls& controls, bool patient);
     ~AudioChannel();
     AudioChannel(const AudioChannel&) = delete;
     AudioChannel& operator=(const AudioChannel&) = delete;
@@ -36,5 +40,8 @@ private:
 
     unsigned source_ = 0;
     Controls controls_;
-    std::unique_ptr<OggReader> stream_;
+    std::unique_ptr<TuneStream> stream_;
+    /// Taken from the stream and not yet handed over: the start again, for a stream that has ended unless it loops.
+    std::optional<TuneStream::Piece> next_;
+    bool patient_;
 };

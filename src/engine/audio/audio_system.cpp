@@ -24,6 +24,7 @@ AudioDevice& AudioSystem::OpenLoopback(Loopback loopback) {
     if (device_) throw std::logic_error("a sound device is already open");
     device_ = AudioDevice::OpenLoopback(loopback);
     if (!device_) throw std::runtime_error("OpenAL has no loopback device");
+    loopback_ = true;
     decoder_ = std::make_unique<ClipDecoder>();
     return *device_;
 }
@@ -113,7 +114,8 @@ void AudioSystem::Advance(Playback& playback) {
         playback.positionSeconds -= length;
     }
     if (ready) {
-        playback.channel = std::make_unique<AudioChannel>(*decoder_, *playback.clip.data_, playback.controls);
+        playback.channel = std::make_unique<AudioChannel>(*decoder_, *playback.clip.data_, playback.controls,
+                                                          waitForSamples_ || loopback_);
     }
     playback.positionSeconds += Clock::kTickSeconds * playback.controls.pitch;
 }

@@ -55,4 +55,6 @@ private:
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::vector<std::weak_ptr<Playback>> playbacks_;
     bool waitForSamples_ = false;
+    /// The device mixes only when asked, so that nothing is late that the tick waits for.
+    bool loopback_ = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_lengths.h"
 #include "engine/audio/ogg_reader.h"
+#include "engine/audio/tune_stream.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -163,6 +164,35 @@ TEST_F(AudioTest, LengthsReadAheadAreKeptAsTheTicksCountThemAndNeedTheirFilesNoM
     for (const ClipLengths::Job& job : jobs) fs::remove(job.file);
     for (const auto& [name, seconds] : counted) EXPECT_EQ(lengths.Find(name), seconds) << name;
     EXPECT_FALSE(lengths.Find("no_such_clip"));
+}
+
+TEST_F(AudioTest, ATuneStreamGivesTheReadersPiecesInTurnAndThenTheStartAgain) {
+    BakeTones();
+    OggReader reader("long_tone");
+    std::vector<std::vector<std::int16_t>> pass;
+    for (auto piece = reader.Read(TuneStream::kPieceFrames); !piece.empty();
+         piece = reader.Read(TuneStream::kPieceFrames)) {
+        pass.push_back(std::move(piece));
+    }
+    ASSERT_GT(pass.size(), 2u);
+
+    TuneStream stream("long_tone", folder / "baked/audio/long_tone.ogg");
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < pass.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", piece " << i);
+            const std::optional<TuneStream::Piece> piece = stream.Next(true);
+            ASSERT_TRUE(piece);
+            EXPECT_EQ(piece->samples, pass[i]);
+            EXPECT_EQ(piece->channels, reader.Channels());
+            EXPECT_EQ(piece->rate, reader.Rate());
+            EXPECT_EQ(piece->fromTheStart, round > 0 && i == 0);
+        }
+    }
+
+    const Log::Capture log;
+    TuneStream missing("no_such_tune", folder / "baked/audio/no_such_tune.ogg");
+    EXPECT_FALSE(missing.Next(true));
+    EXPECT_TRUE(log.Contains("no_such_tune"));
 }
 
 TEST_F(AudioTest, AStreamLoopsWithoutAGap) {
