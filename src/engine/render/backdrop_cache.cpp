@@ -115,7 +115,7 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
     std::vector<Batch::Mark> marks;
     for (size_t item = 0; item < backdrop; ++item) {
         marks.push_back(batch.Here());
-        DrawList::Draw(painter, *items[item], jump);
+        DrawList::Draw(painter, items, item, jump);
     }
     marks.push_back(batch.Here());
     if (batch.Submissions() != submissions) {
@@ -124,7 +124,7 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
         repainted_ = 1;
         batch.Clear(Batch::Greyed(setting.clear, setting.grey));
         batch.SetView(setting.view, setting.grey);
-        for (const DrawList::Item* item : items) DrawList::Draw(painter, *item, jump);
+        DrawList::Draw(painter, items, jump);
         return;
     }
     const Batch::Mark start = marks.front();
@@ -179,7 +179,7 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
     batch.Add(stretch, marks[cut].commands, marks[backdrop].commands);
     // Most of the picture's pixels, painted while the actors are gathered.
     batch.HandOver();
-    for (const DrawList::Item* item : items.subspan(backdrop)) DrawList::Draw(painter, *item, jump);
+    DrawList::Draw(painter, items.subspan(backdrop), jump);
     last_ = std::move(stretch);
     lastMarks_ = std::move(marks);
 }
@@ -207,7 +207,7 @@ void BackdropCache::DrawAfresh(Batch& batch, Painter& painter, std::span<const D
     repainted_ = 1;
     batch.Clear(Batch::Greyed(setting_.clear, setting_.grey));
     batch.SetView(setting_.view, setting_.grey);
-    for (const DrawList::Item* item : items) DrawList::Draw(painter, *item, jump);
+    DrawList::Draw(painter, items, jump);
 }
 
 std::vector<bool> BackdropCache::Compare(const Batch::Stretch& now, const std::vector<Batch::Mark>& marks) const {

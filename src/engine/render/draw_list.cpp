@@ -3,6 +3,19 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
+namespace {
+
+constexpr size_t kItemsAhead = 8, kRenderersAhead = 4, kPicturesAhead = 2;
+/// As much of a renderer as drawing it reads, about.
+constexpr size_t kRendererBytes = 256;
+
+void Fetch(const void* start, size_t bytes) {
+    const auto* at = static_cast<const char*>(start);
+    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(at + line);
+}
+
+}  // namespace
+
 void DrawList::Gather() {
     items_.clear();
     sorted_.clear();
@@ -23,7 +36,7 @@ void DrawList::RememberPoses() const {
 }
 
 void DrawList::Draw(Painter& painter, uint32_t layerMask, float jump) const {
-    for (const Item* item : OnLayers(layerMask)) Draw(painter, *item, jump);
+    Draw(painter, OnLayers(layerMask), jump);
 }
 
 std::vector<const DrawList::Item*> DrawList::OnLayers(uint32_t layerMask) const {
@@ -34,17 +47,28 @@ std::vector<const DrawList::Item*> DrawList::OnLayers(uint32_t layerMask) const 
     return seen;
 }
 
-void DrawList::Draw(Painter& painter, const Item& item, float jump) {
+void DrawList::Draw(Painter& painter, std::span<const Item* const> items, float jump) {
+    for (size_t index = 0; index < items.size(); ++index) Draw(painter, items, index, jump);
+}
+
+void DrawList::Draw(Painter& painter, std::span<const Item* const> items, size_t index, float jump) {
+    // Items, renderers and pictures lie all over memory in the order in which they are drawn: they are fetched a few
+    // ahead, each after what leads to it.
+    if (index + kItemsAhead < items.size()) Fetch(items[index + kItemsAhead], sizeof(Item));
+    if (index + kRenderersAhead < items.size()) Fetch(items[index + kRenderersAhead]->renderer, kRendererBytes);
+    if (index + kPicturesAhead < items.size()) {
+        if (const Picture* picture = items[index + kPicturesAhead]->renderer->GetPicture()) {
+            Fetch(picture, sizeof(Picture));
+        }
+    }
+    const Item& item = *items[index];
     item.renderer->Paint(painter, item.plane, item.context, jump);
 }
 
 void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawContext context) {
     if (!object.IsActiveSelf()) return;
     // The walk waits on memory far more than it computes: the children are fetched while this object is looked at.
-    for (const auto& child : object.OwnedChildren()) {
-        const auto* bytes = reinterpret_cast<const char*>(child.get());
-        for (size_t line = 0; line < sizeof(Object); line += 64) __builtin_prefetch(bytes + line);
-    }
+    for (const auto& child : object.OwnedChildren()) Fetch(child.get(), sizeof(Object));
     bool hasRenderer = false;
     for (const auto& component : object.OwnedComponents()) {
         const uint8_t marks = component->WalkMarks();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_context.h"
@@ -28,7 +29,10 @@ public:
     void Draw(Painter& painter, uint32_t layerMask, float jump) const;
     /// Those on the layers in the mask, in the order in which they are drawn.
     std::vector<const Item*> OnLayers(uint32_t layerMask) const;
-    static void Draw(Painter& painter, const Item& item, float jump);
+    /// Draws each of those in turn.
+    static void Draw(Painter& painter, std::span<const Item* const> items, float jump);
+    /// Draws the one at `index`, and fetches those after it meanwhile.
+    static void Draw(Painter& painter, std::span<const Item* const> items, size_t index, float jump);
 
 private:
     void Visit(const Object& object, const FlatPose& parentPose, DrawContext context);
