@@ -165,8 +165,16 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
         const bool copied = copiedAhead && kept_ && cut == cut_ && matched && baked == keptGrey_ &&
                             baked == setting.grey && setting == last;
         keptGrey_ = baked;
-        if (Repaint(batch, stretch, marks, cut, std::move(parts)) || !copied) {
+        const std::vector<PixelRect> repainted = Repaint(batch, stretch, marks, cut, std::move(parts));
+        if (!copied) {
             DrawKept(batch, baked == setting.grey ? 0 : setting.grey);
+        } else if (!repainted.empty()) {
+            // Only what was painted again differs from the copy in the window.
+            for (const PixelRect& part : repainted) {
+                batch.SetScissorRect(glm::ivec2(part.Min()), glm::ivec2(part.Size()));
+                DrawKept(batch, 0);
+            }
+            batch.SetViewport(setting.least, setting.size);
         }
         batch.SetView(setting.view, setting.grey);
     } else {
@@ -255,8 +263,9 @@ BackdropCache::PixelRect BackdropCache::Covered(const Batch::Stretch& now, const
     return Rect::Between(glm::clamp(low, viewportLow, viewportHigh), glm::clamp(high, viewportLow, viewportHigh));
 }
 
-bool BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const std::vector<Batch::Mark>& marks,
-                            size_t cut, std::vector<PixelRect> parts) {
+std::vector<BackdropCache::PixelRect> BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch,
+                                                             const std::vector<Batch::Mark>& marks, size_t cut,
+                                                             std::vector<PixelRect> parts) {
     // Overlapping parts are painted as one, and too many as one around them all.
     for (bool merged = true; merged;) {
         merged = false;
@@ -277,7 +286,7 @@ bool BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const s
         area = Area(parts.front());
     }
     repainted_ = std::min(1.0f, area / static_cast<float>(setting_.size.x * setting_.size.y));
-    if (parts.empty()) return false;
+    if (parts.empty()) return {};
 
     // Drawn upside down, the target is rasterised exactly as the window is, which counts its rows from the top.
     const auto flip = [&](glm::ivec2 least, glm::ivec2 size) {
@@ -285,6 +294,7 @@ bool BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const s
     };
     batch.SetTarget(target_->framebuffer);
     batch.SetViewport(flip(setting_.least, setting_.size), setting_.size);
+    std::vector<PixelRect> painted;
     for (const PixelRect& part : parts) {
         // In whole tiles of the rasteriser, which paints a tile that is cut by the scissor in another way.
         const glm::ivec2 least = flip(part.Min(), part.Size()), most = least + glm::ivec2(part.Size());
@@ -295,10 +305,13 @@ bool BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const s
         batch.Clear(Batch::Greyed(setting_.clear, keptGrey_));
         batch.SetView(setting_.view, keptGrey_, true);
         batch.Add(stretch, 0, marks[cut].commands);
+        const glm::ivec2 inWindow = flip(low, high - low);
+        painted.push_back({static_cast<float>(inWindow.x), static_cast<float>(inWindow.y),
+                           static_cast<float>(high.x - low.x), static_cast<float>(high.y - low.y)});
     }
     batch.SetTarget(0);
     batch.SetViewport(setting_.least, setting_.size);
-    return true;
+    return painted;
 }
 
 void BackdropCache::DrawKept(Batch& batch, float grey) const {

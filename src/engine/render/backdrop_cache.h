@@ -60,9 +60,10 @@ private:
     std::vector<bool> Compare(const Batch::Stretch& now, const std::vector<Batch::Mark>& marks) const;
     /// Around what the item covered in the last frame and covers now, in window pixels.
     PixelRect Covered(const Batch::Stretch& now, const std::vector<Batch::Mark>& marks, size_t item) const;
-    /// Paints those parts of the kept picture again, with the first `cut` items; false if there were none.
-    bool Repaint(Batch& batch, const Batch::Stretch& stretch, const std::vector<Batch::Mark>& marks, size_t cut,
-                 std::vector<PixelRect> parts);
+    /// Paints those parts of the kept picture again, with the first `cut` items, and gives where they are in the
+    /// window, in whole tiles of the rasteriser.
+    std::vector<PixelRect> Repaint(Batch& batch, const Batch::Stretch& stretch, const std::vector<Batch::Mark>& marks,
+                                   size_t cut, std::vector<PixelRect> parts);
     /// Copies the kept picture to the viewport, faded that much further to grey.
     void DrawKept(Batch& batch, float grey) const;
 
