@@ -2,9 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/render/display.h"
 #include "engine/render/pixel_tally.h"
 
@@ -171,69 +168,6 @@ Batch::Stretch Batch::Take(Mark since) {
     triangles_.resize(since.vertices);
     pending_ = since.vertices;
     return stretch;
-}
-
-void Batch::LeaveOutHidden(glm::ivec2 window) {
-    Flush();
-    // Where each command was bound for, as `Submit` will follow them.
-    std::vector<bool> toWindow(commands_.size());
-    bool intoWindow = true, whole = false;
-    Viewport port{};
-    Vec4 shown{};
-    size_t cover = 0;
-    for (size_t index = 0; index < commands_.size(); ++index) {
-        const Command& command = commands_[index];
-        if (const auto* target = std::get_if<Target>(&command)) {
-            intoWindow = target->framebuffer == windowFramebuffer_;
-        } else if (const auto* viewport = std::get_if<Viewport>(&command)) {
-            port = *viewport;
-            whole = port.least == glm::ivec2(0) && port.size == window;
-        } else if (const auto* rect = std::get_if<ScissorRect>(&command)) {
-            whole &= glm::all(glm::lessThanEqual(rect->least, port.least)) &&
-                     glm::all(glm::greaterThanEqual(rect->least + rect->size, port.least + port.size));
-        } else if (const auto* view = std::get_if<View>(&command)) {
-            shown = view->view;
-        } else if (const auto* run = std::get_if<Run>(&command)) {
-            if (intoWindow && whole && run->opaque && CoversView(*run, shown)) cover = index;
-        }
-        toWindow[index] = intoWindow;
-    }
-    if (cover == 0) return;
-    size_t kept = 0;
-    for (size_t index = 0; index < commands_.size(); ++index) {
-        const bool hidden =
-            index < cover && toWindow[index] &&
-            (std::holds_alternative<Fill>(commands_[index]) || std::holds_alternative<Run>(commands_[index]));
-        if (!hidden) commands_[kept++] = commands_[index];
-    }
-    commands_.resize(kept);
-}
-
-bool Batch::CoversView(const Run& run, Vec4 view) const {
-    // In the viewport's own terms, where it spans -1 to 1 across and up.
-    const auto at = [&](size_t vertex) {
-        const Vertex& v = triangles_[vertex];
-        return (Vec2(v.x, v.y) - Vec2(view.x, view.y)) * Vec2(view.z, view.w);
-    };
-    for (size_t first = run.first; first + 6 <= run.first + run.count; first += 3) {
-        const Vec2 corners[] = {at(first), at(first + 1), at(first + 2), at(first + 5)};
-        if (at(first + 3) != corners[0] || at(first + 4) != corners[2]) continue;
-        Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
-        for (const Vec2& corner : corners) {
-            least = glm::min(least, corner);
-            most = glm::max(most, corner);
-        }
-        const auto isCorner = [&](Vec2 p) {
-            return (p.x == least.x || p.x == most.x) && (p.y == least.y || p.y == most.y);
-        };
-        const auto opposite = [](Vec2 a, Vec2 b) { return a.x != b.x && a.y != b.y; };
-        if (std::ranges::all_of(corners, isCorner) && opposite(corners[0], corners[2]) &&
-            opposite(corners[1], corners[3]) && glm::all(glm::lessThanEqual(least, Vec2(-1))) &&
-            glm::all(glm::greaterThanEqual(most, Vec2(1)))) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void Batch::Submit() {

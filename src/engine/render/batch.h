@@ -69,9 +69,6 @@ public:
     Mark Here();
     /// Takes out all that was gathered since the mark, which must be triangles only.
     Stretch Take(Mark since);
-    /// Leaves out what was gathered for the window before a picture that covers all of it, opaque and upright, in a
-    /// window of that size: none of it could show.
-    void LeaveOutHidden(glm::ivec2 window);
     /// Hands everything gathered to GL, in order.
     void Submit();
     /// Hands everything gathered so far to GL and has it painted at once, so that a software rasteriser paints it
@@ -109,8 +106,6 @@ private:
     };
     using Command = std::variant<Target, Viewport, ScissorRect, Scissor, Fill, View, Run>;
 
-    /// Whether the run holds an upright rectangle, as two triangles, over all of that view.
-    bool CoversView(const Run& run, Vec4 view) const;
     /// Tallies the pixels that those triangles cover within `area`, through that viewport and view.
     void Count(size_t first, size_t count, bool opaque, bool toWindow, const Rect& area, glm::ivec2 least,
                glm::ivec2 size, Vec4 view) const;

@@ -88,7 +88,6 @@ void Graphics::Paint(float tickFraction, bool patient) {
     cost_.gather = MillisecondsSince(start);
     const auto handOver = std::chrono::steady_clock::now();
     if (tally_) tally_->SetScope("");
-    batch.LeaveOutHidden(device_->display.PixelSize());
     batch.Submit();
     device_->atlas.EndFrame();
     cost_.handOver = MillisecondsSince(handOver);

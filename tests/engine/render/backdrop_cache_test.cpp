@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -185,40 +184,6 @@ TEST_F(BackdropCacheTest, AGreyFadeThatDeepensEveryFrameFadesTheKeptSceneryAsItI
     for (size_t frame = 3; frame < 3 + kSteps; ++frame) EXPECT_LT(repainted[frame], 0.5f) << frames[frame].what;
     EXPECT_EQ(repainted[3 + kSteps + 1], 1);
     EXPECT_EQ(repainted.back(), 0);
-}
-
-TEST(BackdropClear, IsLeftOutOnlyUnderAnOpaquePictureThatFillsTheView) {
-    const struct {
-        const char* what;
-        const char* sky;
-        bool cleared, bottomShowsTheClear;
-    } cases[] = {
-        {"fills the view", "position='-40 -20' size='80 40'", false, false},
-        {"leaves the bottom open", "position='-40 -17' size='80 40'", true, true},
-        {"is seen through", "position='-40 -20' size='80 40' color='1 1 1 .9'", true, false},
-        {"is turned", "position='-40 -20' size='80 40' rotation='1' scale='1.2'", true, false},
-    };
-    constexpr uint8_t kClear[] = {0x22, 0x00, 0x33};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Engine engine;
-        Graphics::Get().SetOffscreenSize({640, 360});
-        const Ref<Object> test = Template::FromText(R"(
-            <Object name='Test'>
-              <Object name='Eye'><Camera clear='#203' main='true'/></Object>
-              <SpriteRenderer name='Sky' image='far/sky' position='-40 -20' size='80 40'/>
-            </Object>)")
-                                     .Instantiate();
-        // The picture before is all sky, which must not show through where the sky now leaves the view open.
-        Graphics::Get().Capture();
-        test->FindChild("Sky")->Destroy();
-        Template::FromText(fmt::format("<SpriteRenderer image='far/sky' {}/>", c.sky)).Instantiate(test.Get());
-        engine.Tick();
-        EXPECT_EQ(Graphics::Get().Tally().Counts().contains("clear"), c.cleared);
-        const Bitmap shot = Graphics::Get().Capture();
-        const uint8_t* bottomLeft = &shot.bytes[size_t{4} * (shot.rows - 1) * shot.columns];
-        EXPECT_EQ(std::equal(kClear, kClear + 3, bottomLeft), c.bottomShowsTheClear);
-    }
 }
 
 }  // namespace

@@ -232,38 +232,6 @@ TEST_F(Drawing, BetweenTicksWhatWasDrawnSetsOutFromWhereItWasDrawnAndWhatCameSin
     EXPECT_FALSE(Shows({5, 0}, 0xffffff));
 }
 
-TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeWindowHidesIsNotPainted) {
-    // A walker in the world, and the interface's camera in front, whose sky may cover all of the window.
-    const struct {
-        const char* what;
-        const char* sky;
-        bool walkerPainted, walkerShows;
-    } cases[] = {
-        {"covers the window", "position='-40 -20' size='80 40'", false, false},
-        {"leaves the bottom open", "position='-40 -17' size='80 40'", true, true},
-        {"is seen through", "position='-40 -20' size='80 40' color='1 1 1 .9'", true, false},
-        {"is turned", "position='-40 -20' size='80 40' rotation='1' scale='1.2'", true, false},
-    };
-    Build("<Camera depth='1' layers='UI'/>");
-    Build("<Mesh position='0 -17.5' scale='3' image='shapes/disc' tint='#f00'/>");
-    Build("<Mesh position='10 0' layer='UI' image='shapes/disc' tint='#0f0'/>");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Ref<Object> sky = Build(fmt::format("<SpriteRenderer layer='UI' order='-1' image='far/sky' {}/>", c.sky));
-        const PixelTally tally = Graphics::Get().Tally();
-        const auto painted = tally.Counts().find("painted");
-        ASSERT_NE(painted, tally.Counts().end());
-        // The badge in front of the sky is painted all the same, and the walker only where it could show.
-        EXPECT_EQ(painted->second.blended > 0.7 * kPi * 400, c.walkerPainted);
-        EXPECT_EQ(tally.Counts().contains("clear"), c.walkerPainted);
-        Shoot();
-        EXPECT_TRUE(Shows({10, 0}, 0x00ff00));
-        EXPECT_EQ(Shows({0, -17.8f}, 0xff0000), c.walkerShows);
-        sky->Destroy();
-        engine_.Tick();
-    }
-}
-
 TEST_F(Drawing, AWindowOfAnyShapeIsFilledAndShowsTheSameMiddle) {
     // At 18 units the camera sees 16:9 of the street; a wider window sees further along it, a taller one more above
     // and below, and the street keeps its scale to the window's height or, when taller, its width.
