@@ -5,6 +5,7 @@
 #include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/ogg_reader.h"
+#include "engine/core/worker.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int ClipDecoder::Pending() const {
 }
 
 void ClipDecoder::Work(const std::stop_token& stop) {
+    LetTheGameGoFirst();
     for (;;) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, stop, [&] { return !queue_.empty(); });

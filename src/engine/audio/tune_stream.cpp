@@ -1,6 +1,7 @@
 #include "engine/audio/tune_stream.h"
 
 #include "engine/audio/ogg_reader.h"
+#include "engine/core/worker.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ std::optional<TuneStream::Piece> TuneStream::Next(bool patient) {
 }
 
 void TuneStream::Work(const std::stop_token& stop, const std::string& clipName, const std::filesystem::path& file) {
+    LetTheGameGoFirst();
     OggReader reader(clipName, file);
     bool fromTheStart = false;
     for (;;) {

@@ -1,5 +1,14 @@
 #include "engine/core/worker.h"
 
+#include <pthread.h>
+#include <sched.h>
+
+void LetTheGameGoFirst() {
+    // A thread of this kind never takes a core from another as it wakes; it still has its fair share of the time.
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+}
+
 Worker::~Worker() {
     {
         const std::scoped_lock lock(mutex_);
@@ -24,6 +33,7 @@ void Worker::Wait() {
 }
 
 void Worker::Run() {
+    LetTheGameGoFirst();
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

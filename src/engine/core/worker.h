@@ -6,6 +6,11 @@
 #include <mutex>
 #include <thread>
 
+/// Called first on each thread that takes work off the tick. Woken by the game's thread, such a thread would
+/// otherwise often take that thread's core from it there and then, and hold the tick up for the whole of its job (a
+/// piece of a tune to decode, a picture to shrink); now it waits for a core that the game's thread leaves.
+void LetTheGameGoFirst();
+
 /// Runs jobs that would hold up a tick (writes that wait for the disk, pictures to shrink) one after another in the
 /// order given, on a thread of its own. The thread starts with the first job.
 class Worker {
