@@ -72,16 +72,16 @@ void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawConte
     bool hasRenderer = false;
     for (const auto& component : object.OwnedComponents()) {
         const uint8_t marks = component->WalkMarks();
-        if (!(marks & DrawScope::kScopeMark)) continue;
+        if (!(marks & kDrawScopeMark)) continue;
         static_cast<const DrawScope&>(*component).ModifyContext(context);
-        hasRenderer |= (marks & Renderer::kRendererMark) != 0;
+        hasRenderer |= (marks & kRendererMark) != 0;
     }
     if (!context.visible || context.alpha <= 0) return;
 
     const FlatPose pose = parentPose.Child(object);
     if (hasRenderer) {
         for (const auto& component : object.OwnedComponents()) {
-            if (!(component->WalkMarks() & Renderer::kRendererMark)) continue;
+            if (!(component->WalkMarks() & kRendererMark)) continue;
             auto& renderer = static_cast<Renderer&>(*component);
             if (!renderer.IsEnabled()) continue;
             Affine plane = pose.plane;

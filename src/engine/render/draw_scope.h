@@ -6,8 +6,7 @@
 /// A component that has a say in how its object, and everything below it, is drawn: a panel, a widget, a group.
 class DrawScope : public Component {
 public:
-    static constexpr uint8_t kScopeMark = 1;
-    DrawScope() { AddWalkMark(kScopeMark); }
+    DrawScope() { AddWalkMark(kDrawScopeMark); }
 
     /// Called for every picture that is drawn, parents first, enabled or not. It must not change the scene.
     virtual void ModifyContext(DrawContext& context) const {}

@@ -11,7 +11,6 @@ class Painter;
 /// Fields: `image`, `material` (the material's name), `color`, `additive`, `order`.
 class Renderer : public DrawScope {
 public:
-    static constexpr uint8_t kRendererMark = 2;
     Renderer() { AddWalkMark(kRendererMark); }
 
     void Describe(Schema& schema) override;

@@ -9,6 +9,18 @@
 
 class Schema;
 
+/// The bases that the engine's walks of the whole scene look for among thousands of components, one bit each, which
+/// the base's constructor sets: see `Component::AddWalkMark`.
+enum WalkMark : uint8_t {
+    kDrawScopeMark = 1 << 0,
+    kRendererMark = 1 << 1,
+    kUIElementMark = 1 << 2,
+    kPanelMark = 1 << 3,
+    kWidgetMark = 1 << 4,
+    kButtonMark = 1 << 5,
+    kUIRootMark = 1 << 6,
+};
+
 /// The hooks that the scene calls on every tick.
 enum class TickHook : uint8_t { PhysicsStep, Frame, Animate, AfterFrame };
 constexpr size_t kTickHooks = 4;
@@ -93,7 +105,7 @@ protected:
     virtual void OnAttach() {}
     /// For a base that the engine's walks of the whole scene look for among thousands of components: its constructor
     /// marks every instance, so that a walk tests a bit where it would otherwise cast each component.
-    void AddWalkMark(uint8_t mark) { walkMarks_ |= mark; }
+    void AddWalkMark(WalkMark mark) { walkMarks_ |= mark; }
 
 private:
     friend class Object;

@@ -12,6 +12,8 @@
 /// A bound method may take a `Ref<Object>`, which is the button's object.
 class Button : public Component {
 public:
+    Button() { AddWalkMark(kButtonMark); }
+
     void Describe(Schema& schema) override;
     void OnAnimate() override;
     void OnDisable() override { sunk_ = 0; }

@@ -9,6 +9,8 @@ class Panel : public UIElement {
 public:
     enum class Clip { None, Rectangle, Hole };
 
+    Panel() { AddWalkMark(kPanelMark); }
+
     void Describe(Schema& schema) override;
 
     Clip Clipping() const { return clip_; }

@@ -18,6 +18,8 @@ Vec2 FractionOf(Pivot pivot);
 /// Within a panel a greater depth is in front, and among equals whatever comes later in the tree.
 class UIElement : public Component {
 public:
+    UIElement() { AddWalkMark(kUIElementMark); }
+
     void Describe(Schema& schema) override;
 
     /// Its own if it was given one, else that of the element above it; directly within a panel, 0.

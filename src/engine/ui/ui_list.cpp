@@ -21,19 +21,22 @@ constexpr float kJump = 0.3f;
 struct Parts {
     explicit Parts(const Object& object) {
         for (const auto& component : object.OwnedComponents()) {
-            if (auto* element = ComponentCast<UIElement>(component.get())) {
-                if (auto* asPanel = ComponentCast<Panel>(element)) {
-                    panel = asPanel;
-                } else if (auto* asWidget = ComponentCast<Widget>(element)) {
-                    widget = asWidget;
+            const uint8_t marks = component->WalkMarks();
+            if (marks & kUIElementMark) {
+                auto* element = static_cast<UIElement*>(component.get());
+                if (marks & kPanelMark) {
+                    panel = static_cast<Panel*>(element);
+                } else if (marks & kWidgetMark) {
+                    widget = static_cast<Widget*>(element);
                 } else {
                     model = element;
                 }
-            } else if (auto* asButton = ComponentCast<Button>(component.get())) {
-                button = asButton;
+            } else if (marks & kButtonMark) {
+                button = static_cast<Button*>(component.get());
             } else {
-                hasScope |= ComponentCast<DrawScope>(component.get()) != nullptr;
+                hasScope |= (marks & kDrawScopeMark) != 0;
             }
+            isRoot |= (marks & kUIRootMark) != 0;
         }
     }
 
@@ -42,7 +45,13 @@ struct Parts {
     UIElement* model = nullptr;
     Button* button = nullptr;
     bool hasScope = false;
+    bool isRoot = false;
 };
+
+bool IsRoot(const Object& object) {
+    return std::ranges::any_of(object.OwnedComponents(),
+                               [](const auto& component) { return component->WalkMarks() & kUIRootMark; });
+}
 
 Rect Enclose(const Affine& plane, const Rect& rect) {
     return Rect::Around(plane * rect.Center(), glm::abs(plane.x) * rect.width + glm::abs(plane.y) * rect.height);
@@ -118,8 +127,11 @@ void UIList::Visit(Object& object, FlatPose pose, DrawContext context, const Obj
         context.alpha *= element->Alpha();
         model = &object;
     }
-    if (parts.hasScope && !object.GetComponent<UIRoot>()) {
-        for (const DrawScope* scope : object.GetComponents<DrawScope>()) scope->ModifyContext(context);
+    if (parts.hasScope && !parts.isRoot) {
+        for (const auto& component : object.OwnedComponents()) {
+            if (component->WalkMarks() & kDrawScopeMark)
+                static_cast<const DrawScope&>(*component).ModifyContext(context);
+        }
     }
     if (!context.visible || context.alpha <= 0) return;
 
@@ -144,7 +156,9 @@ void UIList::Visit(Object& object, FlatPose pose, DrawContext context, const Obj
         item.button = button;
     }
     if (parts.hasScope && purpose_ == Purpose::Drawing) {
-        for (Renderer* renderer : object.GetComponents<Renderer>()) {
+        for (const auto& component : object.OwnedComponents()) {
+            if (!(component->WalkMarks() & kRendererMark)) continue;
+            auto* renderer = static_cast<Renderer*>(component.get());
             if (!renderer->IsEnabled()) continue;
             Item& item = add();
             item.renderer = renderer;
@@ -155,7 +169,7 @@ void UIList::Visit(Object& object, FlatPose pose, DrawContext context, const Obj
     }
 
     for (const auto& child : object.OwnedChildren()) {
-        if (!child->IsActiveSelf() || child->GetComponent<UIRoot>()) continue;
+        if (!child->IsActiveSelf() || IsRoot(*child)) continue;
         Visit(*child, pose.Child(*child), context, model);
     }
     if (parts.panel) ClosePanel(first, panelDepth);

@@ -8,6 +8,8 @@
 /// order of its panels and depths; a closed (inactive) part of the tree is never visited.
 class UIRoot : public DrawScope {
 public:
+    UIRoot() { AddWalkMark(kUIRootMark); }
+
     /// The middle that every window shows whole.
     static constexpr float kWidth = 1280;
     static constexpr float kHeight = 720;

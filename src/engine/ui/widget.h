@@ -13,6 +13,8 @@ class Panel;
 /// being drawn, and `SetTouchable` only stops its touches.
 class Widget : public UIElement {
 public:
+    Widget() { AddWalkMark(kWidgetMark); }
+
     void Describe(Schema& schema) override;
 
     /// A sprite or label that was given no size has that of its picture or text.
