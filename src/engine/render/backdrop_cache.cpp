@@ -90,7 +90,6 @@ BackdropCache::~BackdropCache() = default;
 
 void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
                          std::span<const DrawList::Item* const> items, float jump) {
-    const bool copiedAhead = std::exchange(copiedAhead_, false);
     size_t backdrop = 0;
     while (backdrop < items.size() && items[backdrop]->context.backdrop) ++backdrop;
     // A camera that moves changes every pixel: the kept picture would only be one more layer to paint.
@@ -160,22 +159,9 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
                 if (changed[item]) parts.push_back(Covered(stretch, marks, item));
             }
         }
-        // The copy handed over ahead is the one that this frame would make, unless the kept picture or the way it is
-        // drawn has changed since.
-        const bool copied = copiedAhead && kept_ && cut == cut_ && matched && baked == keptGrey_ &&
-                            baked == setting.grey && setting == last;
         keptGrey_ = baked;
-        const std::vector<PixelRect> repainted = Repaint(batch, stretch, marks, cut, std::move(parts));
-        if (!copied) {
-            DrawKept(batch, baked == setting.grey ? 0 : setting.grey);
-        } else if (!repainted.empty()) {
-            // Only what was painted again differs from the copy in the window.
-            for (const PixelRect& part : repainted) {
-                batch.SetScissorRect(glm::ivec2(part.Min()), glm::ivec2(part.Size()));
-                DrawKept(batch, 0);
-            }
-            batch.SetViewport(setting.least, setting.size);
-        }
+        Repaint(batch, stretch, marks, cut, std::move(parts));
+        DrawKept(batch, baked == setting.grey ? 0 : setting.grey);
         batch.SetView(setting.view, setting.grey);
     } else {
         repainted_ = 1;
@@ -190,17 +176,6 @@ void BackdropCache::Draw(Batch& batch, Painter& painter, const Setting& setting,
     DrawList::Draw(painter, items.subspan(backdrop), jump);
     last_ = std::move(stretch);
     lastMarks_ = std::move(marks);
-}
-
-void BackdropCache::CopyAhead(Batch& batch) {
-    // Only a copy as it stands, with no fade put on as it is copied.
-    copiedAhead_ = kept_ && target_ && target_->complete && keptGrey_ == setting_.grey;
-    if (!copiedAhead_) return;
-    batch.SetTarget(0);
-    batch.SetViewport(setting_.least, setting_.size);
-    batch.SetScissor(true);
-    DrawKept(batch, 0);
-    batch.HandOver();
 }
 
 void BackdropCache::Forget() {
@@ -263,9 +238,8 @@ BackdropCache::PixelRect BackdropCache::Covered(const Batch::Stretch& now, const
     return Rect::Between(glm::clamp(low, viewportLow, viewportHigh), glm::clamp(high, viewportLow, viewportHigh));
 }
 
-std::vector<BackdropCache::PixelRect> BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch,
-                                                             const std::vector<Batch::Mark>& marks, size_t cut,
-                                                             std::vector<PixelRect> parts) {
+void BackdropCache::Repaint(Batch& batch, const Batch::Stretch& stretch, const std::vector<Batch::Mark>& marks,
+                            size_t cut, std::vector<PixelRect> parts) {
     // Overlapping parts are painted as one, and too many as one around them all.
     for (bool merged = true; merged;) {
         merged = false;
@@ -286,7 +260,7 @@ std::vector<BackdropCache::PixelRect> BackdropCache::Repaint(Batch& batch, const
         area = Area(parts.front());
     }
     repainted_ = std::min(1.0f, area / static_cast<float>(setting_.size.x * setting_.size.y));
-    if (parts.empty()) return {};
+    if (parts.empty()) return;
 
     // Drawn upside down, the target is rasterised exactly as the window is, which counts its rows from the top.
     const auto flip = [&](glm::ivec2 least, glm::ivec2 size) {
@@ -294,7 +268,6 @@ std::vector<BackdropCache::PixelRect> BackdropCache::Repaint(Batch& batch, const
     };
     batch.SetTarget(target_->framebuffer);
     batch.SetViewport(flip(setting_.least, setting_.size), setting_.size);
-    std::vector<PixelRect> painted;
     for (const PixelRect& part : parts) {
         // In whole tiles of the rasteriser, which paints a tile that is cut by the scissor in another way.
         const glm::ivec2 least = flip(part.Min(), part.Size()), most = least + glm::ivec2(part.Size());
@@ -305,13 +278,9 @@ std::vector<BackdropCache::PixelRect> BackdropCache::Repaint(Batch& batch, const
         batch.Clear(Batch::Greyed(setting_.clear, keptGrey_));
         batch.SetView(setting_.view, keptGrey_, true);
         batch.Add(stretch, 0, marks[cut].commands);
-        const glm::ivec2 inWindow = flip(low, high - low);
-        painted.push_back({static_cast<float>(inWindow.x), static_cast<float>(inWindow.y),
-                           static_cast<float>(high.x - low.x), static_cast<float>(high.y - low.y)});
     }
     batch.SetTarget(0);
     batch.SetViewport(setting_.least, setting_.size);
-    return painted;
 }
 
 void BackdropCache::DrawKept(Batch& batch, float grey) const {

@@ -40,12 +40,6 @@ public:
     /// Clears the viewport and draws the items, back to front, into the batch. The viewport must be set.
     void Draw(Batch& batch, Painter& painter, const Setting& setting, std::span<const DrawList::Item* const> items,
               float jump);
-    /// Hands over, ahead of the next frame, the copy of the kept picture that it would begin with, so that the copy is
-    /// painted while that frame is ticked and its scene walked. The frame takes it for its own if the kept picture is
-    /// still good and drawn as before, and otherwise paints over it.
-    void CopyAhead(Batch& batch);
-    /// Makes the next frame copy the kept picture itself, if it is kept: for when the window is drawn over before it.
-    void ForgetCopyAhead() { copiedAhead_ = false; }
     /// In the last frame, how much of the viewport the scenery was painted over: 1 when drawn afresh, 0 when it was
     /// all as kept.
     float Repainted() const { return repainted_; }
@@ -60,10 +54,9 @@ private:
     std::vector<bool> Compare(const Batch::Stretch& now, const std::vector<Batch::Mark>& marks) const;
     /// Around what the item covered in the last frame and covers now, in window pixels.
     PixelRect Covered(const Batch::Stretch& now, const std::vector<Batch::Mark>& marks, size_t item) const;
-    /// Paints those parts of the kept picture again, with the first `cut` items, and gives where they are in the
-    /// window, in whole tiles of the rasteriser.
-    std::vector<PixelRect> Repaint(Batch& batch, const Batch::Stretch& stretch, const std::vector<Batch::Mark>& marks,
-                                   size_t cut, std::vector<PixelRect> parts);
+    /// Paints those parts of the kept picture again, with the first `cut` items.
+    void Repaint(Batch& batch, const Batch::Stretch& stretch, const std::vector<Batch::Mark>& marks, size_t cut,
+                 std::vector<PixelRect> parts);
     /// Copies the kept picture to the viewport, faded that much further to grey.
     void DrawKept(Batch& batch, float grey) const;
 
@@ -79,7 +72,6 @@ private:
     std::vector<int64_t> changed_;
     int64_t frame_ = 0;
     float repainted_ = 1;
-    int stillFrames_ = 0;       ///< How many frames in a row had the setting of the one before, but for the fade.
-    int fadeStillFrames_ = 0;   ///< How many frames in a row had the fade of the one before.
-    bool copiedAhead_ = false;  ///< Whether the window holds the copy that the next frame would begin with.
+    int stillFrames_ = 0;      ///< How many frames in a row had the setting of the one before, but for the fade.
+    int fadeStillFrames_ = 0;  ///< How many frames in a row had the fade of the one before.
 };

@@ -80,8 +80,6 @@ void Graphics::Paint(float tickFraction, bool patient) {
         batch.SetScissor(false);
         batch.Clear(Color::Grey(0));
     }
-    // The copy of the kept scenery that was handed over ahead stands only where nothing is drawn before it.
-    if (!covered || !cameras_.front()->main) device_->backdrop.ForgetCopyAhead();
     batch.SetScissor(true);
     for (const Camera* camera : cameras_) DrawCamera(*camera, Clamp01(tickFraction));
     DrawOverlay(Clamp01(tickFraction));
@@ -92,16 +90,12 @@ void Graphics::Paint(float tickFraction, bool patient) {
     device_->atlas.EndFrame();
     cost_.handOver = MillisecondsSince(handOver);
     drawCalls_ = device_->batch.TakeDrawCalls();
-    device_->backdrop.ForgetCopyAhead();
-    drawnSinceTick_ = true;
 }
 
 PixelTally Graphics::Tally(float tickFraction) {
     PixelTally tally;
     GetDisplay();
     tally_ = &tally;
-    // So that the kept scenery's copy is counted as it is drawn.
-    device_->backdrop.ForgetCopyAhead();
     device_->batch.SetTally(&tally);
     Paint(tickFraction, false);
     device_->batch.SetTally(nullptr);
@@ -111,7 +105,6 @@ PixelTally Graphics::Tally(float tickFraction) {
 
 void Graphics::Fill(const Picture& picture) {
     GetDisplay();
-    device_->backdrop.ForgetCopyAhead();
     const glm::ivec2 size = SetViewport({0, 0, 1, 1}).size;
     const Rect view = Rect::Around({0, 0}, 2.0f * Shape().Size() / kScreenSize.y);
     device_->batch.SetView(view, 0);
@@ -137,9 +130,6 @@ const PictureLibrary& Graphics::Pictures() {
 }
 
 void Graphics::RememberPoses() {
-    // A frame that keeps its scenery begins with a copy of it, which a software rasteriser can paint while the tick
-    // runs and the scene is walked: handed over before the first tick after a picture, so once for each picture.
-    if (device_ && std::exchange(drawnSinceTick_, false)) device_->backdrop.CopyAhead(device_->batch);
     if (!interpolating_) return;
     // What was drawn after the last tick is still there, and nothing but a tick takes it away; what has moved since
     // is remembered where it was drawn, and so drawn on its way from there. Walking the scene again would only double

@@ -65,8 +65,7 @@ public:
     const PictureLibrary& Pictures();
     FontSet& Fonts() { return fonts_; }
 
-    /// The engine calls it before each tick. It notes poses when pictures are being drawn between ticks, and after a
-    /// picture hands over the copy of the kept scenery that the next one would begin with.
+    /// The engine calls it before each tick. It does nothing unless pictures are being drawn between ticks.
     void RememberPoses();
 
 private:
@@ -94,7 +93,6 @@ private:
     /// The tick after which `drawList_` was last gathered.
     int64_t gatheredAfter_ = -1;
     int drawCalls_ = 0;
-    bool drawnSinceTick_ = false;
     Cost cost_;
     PixelTally* tally_ = nullptr;  ///< While a frame is being counted.
 };

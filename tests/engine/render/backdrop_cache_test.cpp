@@ -27,19 +27,16 @@ constexpr std::string_view kStreet = R"(
       <SpriteRenderer name='Stand' position='10 -6 6' rotation='3' image='far/wheelstand' color='1 .8 .8 .7'/>
       <SpriteRenderer name='Cloud' position='0 8 5' rotation='-4' image='far/cloud'/>
     </Object>
-    <Mesh name='Walker' position='3 -2 0' rotation='20' scale='5' image='shapes/disc' color='.3 .6 .2 .8'/>
-    <Object name='Inset' active='false'><Camera clear='#420' depth='-1' viewport='0 0 .5 .5'/></Object>)";
+    <Mesh name='Walker' position='3 -2 0' rotation='20' scale='5' image='shapes/disc' color='.3 .6 .2 .8'/>)";
 
 struct Frame {
     std::string what;
     std::function<void(Object& test)> change;
-    int ticks = 1;  ///< Before the change, as many as the window may run between two pictures.
 };
 
 class BackdropCacheTest : public testing::Test {
 protected:
-    /// Shoots the frames one after another, as the window draws them, ticks between; with the backdrop unmarked, each
-    /// is drawn afresh.
+    /// Shoots the frames one after another, as the window draws them; with the backdrop unmarked, each is drawn afresh.
     std::vector<Bitmap> Play(const std::vector<Frame>& frames, bool marked, std::vector<float>* repainted = nullptr) {
         Engine engine;
         Graphics::Get().SetOffscreenSize({640, 360});
@@ -48,7 +45,6 @@ protected:
         test->FindChild("Street")->GetComponent<Backdrop>()->SetEnabled(marked);
         std::vector<Bitmap> shots;
         for (const Frame& frame : frames) {
-            for (int tick = 0; tick < frame.ticks; ++tick) engine.Tick();
             frame.change(*test);
             shots.push_back(Graphics::Get().Capture());
             if (repainted) repainted->push_back(Graphics::Get().SceneryRepainted());
@@ -121,34 +117,6 @@ TEST_F(BackdropCacheTest, KeptScenerySeenThroughEveryChangeIsTheSameToThePixelAs
     EXPECT_GT(repainted[4], 0);
     EXPECT_LT(repainted[4], 0.5f);
     EXPECT_EQ(repainted[frames.size() - 1], 0);
-}
-
-TEST_F(BackdropCacheTest, TheKeptSceneryCopiedAheadOfTheTickGivesWayToWhatIsDrawnBeforeIt) {
-    const auto still = [](Object&) {};
-    const auto inset = [](bool on) { return [=](Object& test) { test.FindChild("Inset")->SetActive(on); }; };
-    const std::vector<Frame> frames = {
-        {"first", still},
-        {"still", still},
-        {"kept", still},
-        {"from what is kept", still},
-        {"the window is covered after the tick", [](Object&) { Graphics::Get().Fill(*Picture::Find("far/cloud")); }},
-        {"kept again", still},
-        {"two ticks before the picture", still, 2},
-        {"no tick before the picture", still, 0},
-        {"a camera draws before the main one", inset(true)},
-        {"and goes on drawing", still},
-        {"and goes", inset(false)},
-        {"the wheel turns in the tick", [](Object& test) { test.FindChild("Street/Wheel")->SetLocalAngle(9); }},
-        {"the camera moves in the tick",
-         [](Object& test) {
-             test.FindChild("Eye")->SetXY({2, 1});
-         }},
-        {"and stops", still},
-        {"and is kept again", still}};
-    const std::vector<Bitmap> kept = Play(frames, true), afresh = Play(frames, false);
-    for (size_t frame = 0; frame < frames.size(); ++frame) {
-        EXPECT_EQ(Differences(kept[frame], afresh[frame]), 0) << frames[frame].what;
-    }
 }
 
 TEST_F(BackdropCacheTest, AGreyFadeThatDeepensEveryFrameFadesTheKeptSceneryAsItIsCopied) {
