@@ -62,6 +62,8 @@ void Driver::Launch() {
                                            {options_.dataFolder, true, options_.settings, options_.threadedDisk},
                                            options_.scene});
     Graphics::Get().SetOffscreenSize(options_.size);
+    // On the virtual clock the pictures too must be the same from run to run, however busy the machine is.
+    Graphics::Get().SetSteady(true);
     Tick();
 }
 

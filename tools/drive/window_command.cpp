@@ -40,6 +40,8 @@ const Command kWindow("window", [](Driver& driver, Words& words, Json& answer) {
     double repainted = 0;
     std::vector<float> gaps;
     std::optional<RealClock::time_point> previous;
+    // In real time, as the game draws.
+    Graphics::Get().SetSteady(false);
     PlayInWindow(Engine::Get(), [&] {
         const auto now = RealClock::now();
         if (now < settled) return false;
@@ -64,6 +66,7 @@ const Command kWindow("window", [](Driver& driver, Words& words, Json& answer) {
         answer["shown"] = figure->GetComponentInChildren<Label>()->Text();
     }
     manager->Destroy();
+    Graphics::Get().SetSteady(true);
     driver.Tick();
 });
 

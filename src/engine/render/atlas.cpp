@@ -5,10 +5,10 @@
 #include <stb_rect_pack.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <optional>
-#include <unordered_set>
 
 #include "engine/core/worker.h"
 #include "engine/render/batch.h"
@@ -20,6 +20,7 @@ constexpr int kLargestSharedArea = 480'000;  // Texels.
 constexpr int kLargestSharedSide = 2040;     // Texels.
 constexpr int kIdleFrames = 180;             // How long a large picture outlives its last use.
 constexpr uint64_t kStandIn = 0x80;          // Added to the halvings in a key.
+constexpr int kStandInFrames = 2;            // How many frames a steady atlas shows a stand-in for.
 
 GLuint MakeTexture(glm::ivec2 size) {
     GLuint texture = 0;
@@ -103,29 +104,42 @@ struct Atlas::Packer {
 };
 
 /// Makes halved copies one after another on a thread of its own. Only pixels go in and out: the thread touches no file
-/// and no GL. The game's thread never waits for it: a copy that the thread is handing in just then is taken a frame
-/// later, for the thread may lose its core on a busy machine while it holds the hand-over.
+/// and no GL. Unless the atlas is steady and a copy is due, the game's thread never waits for it: a copy that the
+/// thread is handing in just then is taken a frame later, for the thread may lose its core on a busy machine while it
+/// holds the hand-over.
 struct Atlas::Shrinker {
     /// What is still waiting at the end is dropped.
     ~Shrinker() { stopping = true; }
 
-    /// Whether that copy has been asked for and not yet taken.
-    bool Asked(uint64_t key) const { return asked.contains(key); }
+    /// The frame in which that copy was asked for, if it has been and is not yet taken.
+    std::optional<int> Asked(uint64_t key) const {
+        const auto found = asked.find(key);
+        return found == asked.end() ? std::nullopt : std::optional(found->second);
+    }
 
-    void Ask(uint64_t key, Bitmap source, int halvings) {
-        asked.insert(key);
+    void Ask(uint64_t key, Bitmap source, int halvings, int frame) {
+        asked.emplace(key, frame);
         worker.Post([this, key, source = std::move(source), halvings] {
             if (stopping) return;
             Bitmap bitmap = Shrink(source, halvings);
-            const std::scoped_lock lock(mutex);
-            made.insert_or_assign(key, std::move(bitmap));
+            {
+                const std::scoped_lock lock(mutex);
+                made.insert_or_assign(key, std::move(bitmap));
+            }
+            madeOne.notify_all();
         });
     }
 
-    std::optional<Bitmap> Take(uint64_t key) {
+    /// Waiting, if asked to, for a copy that has been asked for.
+    std::optional<Bitmap> Take(uint64_t key, bool wait) {
         if (!asked.contains(key)) return {};
-        const std::unique_lock lock(mutex, std::try_to_lock);
-        if (!lock) return {};
+        std::unique_lock lock(mutex, std::defer_lock);
+        if (wait) {
+            lock.lock();
+            madeOne.wait(lock, [&] { return made.contains(key); });
+        } else if (!lock.try_lock()) {
+            return {};
+        }
         const auto found = made.find(key);
         if (found == made.end()) return {};
         Bitmap bitmap = std::move(found->second);
@@ -135,8 +149,10 @@ struct Atlas::Shrinker {
     }
 
     std::mutex mutex;
+    std::condition_variable madeOne;
     std::unordered_map<uint64_t, Bitmap> made;  ///< By the thread, under the mutex.
-    std::unordered_set<uint64_t> asked;         ///< Waiting, being made or made, and not yet taken; the game's own.
+    /// Waiting, being made or made, and not yet taken, with the frame that asked for each; the game's own.
+    std::unordered_map<uint64_t, int> asked;
     std::atomic<bool> stopping = false;
     Worker worker;  ///< Last, so that it stops before the rest goes.
 };
@@ -168,7 +184,12 @@ const Atlas::Region& Atlas::Of(const Picture& picture, int halvings) {
     }
     const bool hardEdges = picture.boxed || picture.opaque;
     if (halvings > 0) {
-        if (std::optional<Bitmap> made = shrinker_->Take(key)) {
+        // Steady, a copy is taken when it is due, however long that takes; hurried, as soon as it is made.
+        const std::optional<int> asked = shrinker_->Asked(key);
+        const bool due = asked && (patient_ || frame_ - *asked >= kStandInFrames);
+        if (std::optional<Bitmap> made = !steady_ ? shrinker_->Take(key, false)
+                                         : due    ? shrinker_->Take(key, true)
+                                                  : std::nullopt) {
             // One with a texture of its own goes once it is idle, as large pictures do: this picture may still draw
             // with it.
             const auto standIn = regions_.find(key | kStandIn);
@@ -184,14 +205,14 @@ const Atlas::Region& Atlas::Of(const Picture& picture, int halvings) {
 
 const Atlas::Region& Atlas::StandIn(const Picture& picture, uint64_t key, int halvings) {
     const uint64_t standInKey = key | kStandIn;
-    const bool asked = shrinker_->Asked(key);
+    const bool asked = shrinker_->Asked(key).has_value();
     if (const auto found = regions_.find(standInKey); found != regions_.end() && asked) {
         found->second.lastFrame = frame_;
         return found->second;
     }
     Bitmap bitmap = pictures_.Load(picture);
     const Bitmap quick = QuickShrink(bitmap, halvings);
-    if (!asked) shrinker_->Ask(key, std::move(bitmap), halvings);
+    if (!asked) shrinker_->Ask(key, std::move(bitmap), halvings, frame_);
     if (const auto found = regions_.find(standInKey); found != regions_.end()) return found->second;
     return Add(standInKey, quick, picture.boxed || picture.opaque);
 }

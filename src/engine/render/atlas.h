@@ -39,6 +39,10 @@ public:
     /// Patient, the atlas makes each halved copy as it is asked for, and shows no stand-in: for a picture that is read
     /// back, which has to be the same however fast the copies come.
     void SetPatient(bool patient) { patient_ = patient; }
+    /// Steady, each halved copy takes its stand-in's place a fixed number of frames after it was asked for, and the
+    /// atlas waits for it then if it is late: so that frames drawn one after another, and the pictures read back after
+    /// them, are the same however fast the copies come.
+    void SetSteady(bool steady) { steady_ = steady; }
     void EndFrame();
 
 private:
@@ -65,5 +69,6 @@ private:
     };
     std::vector<PendingUpload> uploads_;
     bool patient_ = false;
+    bool steady_ = false;
     int frame_ = 0;
 };

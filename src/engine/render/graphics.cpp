@@ -67,6 +67,7 @@ void Graphics::Paint(float tickFraction, bool patient) {
     GetDisplay();
     const auto start = std::chrono::steady_clock::now();
     device_->atlas.SetPatient(patient);
+    device_->atlas.SetSteady(steady_);
     interpolating_ |= tickFraction < 1;
     drawList_.Gather();
     gatheredAfter_ = Clock::Ticks();

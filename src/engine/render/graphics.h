@@ -39,6 +39,10 @@ public:
     void Draw(float tickFraction = 1);
     /// Draws the scene as it is meant to look, every picture at its settled size, and reads it back.
     Bitmap Capture(float tickFraction = 1);
+    /// Steady, a picture drawn small shows its rough stand-in for the same frames whatever the machine's load, so that
+    /// one run of frames always gives the same pictures; the frame in which its smaller copy is due may then wait for
+    /// it. For the driver and the tests: a player would rather see a stand-in a frame longer than wait for its copy.
+    void SetSteady(bool steady) { steady_ = steady; }
     /// Draws as `Draw` does, and counts what covered how many pixels: by camera and picture as the renderers drew it,
     /// whether or not it was painted, and what the frame really painted, into the window and into kept scenery.
     PixelTally Tally(float tickFraction = 1);
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<Device> device_;
     glm::ivec2 offscreenSize_{kScreenSize};
     bool interpolating_ = false;
+    bool steady_ = false;
     /// The tick after which `drawList_` was last gathered.
     int64_t gatheredAfter_ = -1;
     int drawCalls_ = 0;
