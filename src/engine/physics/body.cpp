@@ -177,8 +177,7 @@ void Body::SetPose(Vec2 position, float angle) {
     if (!std::isfinite(position.x + position.y + angle)) return Log::Error("{}: not a pose", GetObject()->Path());
     state_->followsObject = false;
     state_->teleported = true;
-    state_->pending.pose = {position, angle};
-    state_->Edit([=](b2Body& body) { body.SetTransform(ToBox2d(position), angle); });
+    state_->Place({position, angle});
 }
 
 void Body::MoveToObject() {

@@ -1,5 +1,8 @@
 #include "engine/physics/body_state.h"
 
+#include <array>
+#include <bit>
+
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 
@@ -44,12 +47,37 @@ void BodyState::Edit(std::function<void(b2Body&)> edit) {
     PhysicsWorld& world = PhysicsWorld::Get();
     if (!world.IsInStep()) {
         pending = {};
+        standing.reset();
         if (live) edit(*live);
         return;
     }
     world.Edit([self = shared_from_this(), edit = std::move(edit)] {
         self->pending = {};
+        self->standing.reset();
         if (self->live) edit(*self->live);
+    });
+}
+
+void BodyState::Place(const Pose& pose) {
+    // Bodies that follow bones are placed on every tick, most of them where they already stand. There Box2D would only
+    // walk their shapes through the broad phase again and look for new contacts at the next step; asking for the latter
+    // keeps that step as it was. The bits are compared, so that not even the sign of a zero changes.
+    const auto bits = [](const Pose& p) {
+        return std::array{std::bit_cast<uint32_t>(p.position.x), std::bit_cast<uint32_t>(p.position.y),
+                          std::bit_cast<uint32_t>(p.angle)};
+    };
+    if (standing && bits(*standing) == bits(pose) && component && !PhysicsWorld::Get().IsInStep()) {
+        pending = {};
+        PhysicsWorld::Get().AskForNewContacts();
+        return;
+    }
+    pending.pose = pose;
+    Edit([this, pose](b2Body& body) {
+        body.SetTransform(ToBox2d(pose.position), pose.angle);
+        if (body.GetType() != b2_dynamicBody && body.GetLinearVelocity() == b2Vec2_zero &&
+            body.GetAngularVelocity() == 0) {
+            standing = pose;
+        }
     });
 }
 
@@ -190,6 +218,7 @@ BodyState::Pose BodyState::CurrentPose() const {
 }
 
 void BodyState::FollowObject() {
+    standing.reset();
     if (!scaleSettled) {
         const Vec2 now = ScaleOf(*component->GetObject());
         if (glm::distance(now, scale) > kScaleTolerance) {

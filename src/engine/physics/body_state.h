@@ -67,6 +67,8 @@ struct BodyState : std::enable_shared_from_this<BodyState> {
 
     /// Runs `edit` on the twin now, or after the step that is running.
     void Edit(std::function<void(b2Body&)> edit);
+    /// Puts the twin there, now or after the step.
+    void Place(const Pose& pose);
     /// Makes the twin, unless an earlier edit already did.
     void Create();
     void Destroy();
@@ -115,6 +117,9 @@ struct BodyState : std::enable_shared_from_this<BodyState> {
     Vec2 force;  // for the next step
     float torque = 0;
     Pending pending;
+    /// Where the last pose put a twin that no step moves (static, or kinematic at rest), while no edit has touched it
+    /// since: placing it there again would change nothing but cost a walk of its shapes through the broad phase.
+    std::optional<Pose> standing;
 
 private:
     void BuildFixture(size_t index);

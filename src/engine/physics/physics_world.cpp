@@ -33,6 +33,11 @@ void PhysicsWorld::Step(float seconds) {
         for (const Ref<Joint>& joint : std::exchange(waitingJoints_, {})) {
             if (joint) joint->TryAttach();
         }
+        // Just what the step would have done first had those bodies been placed again; the world offers its contact
+        // manager only to read, but it is the world's own.
+        if (std::exchange(newContactsAsked_, false)) {
+            const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
+        }
         world_.Step(seconds, kVelocityIterations, kPositionIterations);
         for (const auto& edit : std::exchange(edits_, {})) edit();
     }

@@ -38,6 +38,8 @@ public:
     /// Applies `edit` at once outside a step and, in order, right after it inside one.
     void Edit(std::function<void()> edit);
     bool IsInStep() const { return world_.IsLocked(); }
+    /// Has the next step look for new contacts as it begins, as Box2D does once a body has been placed.
+    void AskForNewContacts() { newContactsAsked_ = true; }
     /// Brings the bodies that still follow their objects up to date.
     void PlaceNewBodies();
     bool PassesThrough(b2Contact* contact) const { return passing_.contains(contact); }
@@ -68,4 +70,5 @@ private:
     std::vector<Ref<Joint>> waitingJoints_;
     std::vector<std::function<void()>> edits_;
     std::unordered_set<b2Contact*> passing_;
+    bool newContactsAsked_ = false;
 };

@@ -132,6 +132,43 @@ TEST_F(World, ASleepingBodyFallsOnceItsSupportGivesWay) {
     }
 }
 
+TEST_F(World, ABodyPlacedAgainWhereItStoodGoesBackWhateverMovedItMeanwhile) {
+    const struct {
+        const char* xml;
+        std::function<void(Body&)> move;
+    } cases[] = {
+        {R"(<Object><Body type="kinematic"><Box size="2 2"/></Body></Object>)",
+         [](Body& box) {
+             box.SetVelocity({3, 0});
+         }},
+        {R"(<Object><Body><Box size="2 2"/></Body></Object>)", [](Body& box) { box.SetType(BodyType::Dynamic); }},
+        {R"(<Object><Body type="kinematic"><Box size="2 2"/></Body></Object>)",
+         [](Body& box) {
+             box.SetActive(false);
+             box.GetObject()->SetPosition(box.GetObject()->Position() + Vec3(3, 0, 0));
+             box.SetActive(true);
+         }},
+    };
+    float x = 0;
+    for (const auto& c : cases) {
+        x += 8;
+        const Ref<Body> box = Make(c.xml, {x, 5});
+        for (int tick = 0; tick < 3; ++tick) {
+            box->SetPose({x, 5}, 0);
+            engine.Tick();
+        }
+        c.move(*box);
+        engine.Run(0.5f);
+        ASSERT_GT(glm::distance(box->Position(), Vec2(x, 5)), 1) << x;
+        box->SetPose({x, 5}, 0);
+        // The world itself is asked, rather than the body, which answers with the pose that it was given.
+        const auto hit = Physics::RayCast({x, 9}, {x, -1});
+        ASSERT_TRUE(hit) << x;
+        EXPECT_EQ(hit->fixture, box->FirstFixture()) << x;
+        EXPECT_NEAR(hit->point.y, 6, 1e-3) << x;
+    }
+}
+
 TEST_F(World, JointsHoldDriveAndOutliveTheirBodiesHarmlessly) {
     const Ref<Object> rig = Template::FromText(R"(<Object>
         <Object name="Lift"><Body type="dynamic"><Box size="4 1"/></Body>
