@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "engine/animation/limb.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/action.h"
 
 namespace {
 
 /// The value of a stepped channel that no playing clip keys.
 constexpr float kAtRest = -1;
+constexpr size_t kBonesAhead = 4;
 
 Ref<Object> FindBelow(Object& root, std::string_view path) {
     const size_t slash = path.find('/');
@@ -118,8 +120,13 @@ void Pose::EndLayer() {
 }
 
 void Pose::Write() {
-    // A limb that only partly reaches blends from its keyed pose, so last tick's reach is undone first.
-    for (const Bone& bone : bones_) {
+    // A limb that only partly reaches blends from its keyed pose, so last tick's reach is undone first. This first
+    // walk of the bones fetches them for the others.
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        if (i + kBonesAhead < bones_.size() && bones_[i + kBonesAhead].object) {
+            Prefetch(bones_[i + kBonesAhead].object, sizeof(Object));
+        }
+        const Bone& bone = bones_[i];
         if (!bone.reached || !bone.object || !IsLimbEnd(*bone.object, *root_)) continue;
         bone.object->Parent()->SetLocalAngle(bone.middleAngle);
         bone.object->Parent()->Parent()->SetLocalAngle(bone.topAngle);

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -8,11 +9,6 @@ namespace {
 constexpr size_t kItemsAhead = 8, kRenderersAhead = 4, kPicturesAhead = 2;
 /// As much of a renderer as drawing it reads, about.
 constexpr size_t kRendererBytes = 256;
-
-void Fetch(const void* start, size_t bytes) {
-    const auto* at = static_cast<const char*>(start);
-    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(at + line);
-}
 
 }  // namespace
 
@@ -54,11 +50,11 @@ void DrawList::Draw(Painter& painter, std::span<const Item* const> items, float 
 void DrawList::Draw(Painter& painter, std::span<const Item* const> items, size_t index, float jump) {
     // Items, renderers and pictures lie all over memory in the order in which they are drawn: they are fetched a few
     // ahead, each after what leads to it.
-    if (index + kItemsAhead < items.size()) Fetch(items[index + kItemsAhead], sizeof(Item));
-    if (index + kRenderersAhead < items.size()) Fetch(items[index + kRenderersAhead]->renderer, kRendererBytes);
+    if (index + kItemsAhead < items.size()) Prefetch(items[index + kItemsAhead], sizeof(Item));
+    if (index + kRenderersAhead < items.size()) Prefetch(items[index + kRenderersAhead]->renderer, kRendererBytes);
     if (index + kPicturesAhead < items.size()) {
         if (const Picture* picture = items[index + kPicturesAhead]->renderer->GetPicture()) {
-            Fetch(picture, sizeof(Picture));
+            Prefetch(picture, sizeof(Picture));
         }
     }
     const Item& item = *items[index];
@@ -68,7 +64,7 @@ void DrawList::Draw(Painter& painter, std::span<const Item* const> items, size_t
 void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawContext context) {
     if (!object.IsActiveSelf()) return;
     // The walk waits on memory far more than it computes: the children are fetched while this object is looked at.
-    for (const auto& child : object.OwnedChildren()) Fetch(child.get(), sizeof(Object));
+    for (const auto& child : object.OwnedChildren()) Prefetch(child.get(), sizeof(Object));
     bool hasRenderer = false;
     for (const auto& component : object.OwnedComponents()) {
         const uint8_t marks = component->WalkMarks();

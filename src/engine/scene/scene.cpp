@@ -2,10 +2,15 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/guarded.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/running_routine.h"
 #include "engine/scene/template.h"
 
 namespace {
+
+constexpr size_t kComponentsAhead = 8, kObjectsAhead = 4;
+/// As much of a component as its hooks read, about.
+constexpr size_t kComponentBytes = 256;
 
 int CountTree(const std::vector<std::unique_ptr<Object>>& objects) {
     int count = 0;
@@ -79,6 +84,14 @@ void Scene::RunHook(TickHook which) {
     // What is enabled during the walk waits for the next one, or switching it off and on would run it twice.
     const std::vector<Component*>& live = live_[int(which)];
     for (size_t i = 0, count = live.size(); i < count; ++i) {
+        // Between two pictures the caches forget the components and their objects, which lie all over memory: they are
+        // fetched a few ahead, each after what leads to it.
+        if (i + kComponentsAhead < count && live[i + kComponentsAhead]) {
+            Prefetch(live[i + kComponentsAhead], kComponentBytes);
+        }
+        if (i + kObjectsAhead < count && live[i + kObjectsAhead]) {
+            Prefetch(live[i + kObjectsAhead]->object_, sizeof(Object));
+        }
         Component* component = live[i];
         if (component && component->started_ && Runs(*component->object_)) Call(*component, hook);
     }
