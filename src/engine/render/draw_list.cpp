@@ -9,6 +9,8 @@ namespace {
 constexpr size_t kItemsAhead = 8, kRenderersAhead = 4, kPicturesAhead = 2;
 /// As much of a renderer as drawing it reads, about.
 constexpr size_t kRendererBytes = 256;
+/// Of a list of children or components: the first few.
+constexpr size_t kListBytes = 64;
 
 }  // namespace
 
@@ -63,19 +65,22 @@ void DrawList::Draw(Painter& painter, std::span<const Item* const> items, size_t
 
 void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawContext context) {
     if (!object.IsActiveSelf()) return;
-    // The walk waits on memory far more than it computes: the children are fetched while this object is looked at.
-    for (const auto& child : object.OwnedChildren()) Prefetch(child.get(), sizeof(Object));
-    bool hasRenderer = false;
-    for (const auto& component : object.OwnedComponents()) {
-        const uint8_t marks = component->WalkMarks();
-        if (!(marks & kDrawScopeMark)) continue;
-        static_cast<const DrawScope&>(*component).ModifyContext(context);
-        hasRenderer |= (marks & kRendererMark) != 0;
+    // The walk waits on memory far more than it computes: the children are fetched while this object is looked at,
+    // and the lists of each child while the one before it is walked. Most objects carry nothing that is drawn, and
+    // their components are never read.
+    const auto& children = object.OwnedChildren();
+    for (const auto& child : children) Prefetch(child.get(), sizeof(Object));
+    const uint8_t marks = object.ComponentMarks();
+    if (marks & kDrawScopeMark) {
+        for (const auto& component : object.OwnedComponents()) {
+            if (component->WalkMarks() & kDrawScopeMark)
+                static_cast<const DrawScope&>(*component).ModifyContext(context);
+        }
     }
     if (!context.visible || context.alpha <= 0) return;
 
     const FlatPose pose = parentPose.Child(object);
-    if (hasRenderer) {
+    if (marks & kRendererMark) {
         for (const auto& component : object.OwnedComponents()) {
             if (!(component->WalkMarks() & kRendererMark)) continue;
             auto& renderer = static_cast<Renderer&>(*component);
@@ -86,5 +91,15 @@ void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawConte
             items_.back().context.order = renderer.DrawOrder().value_or(context.order);
         }
     }
-    for (const auto& child : object.OwnedChildren()) Visit(*child, pose, context);
+    const auto fetchLists = [&](size_t index) {
+        if (index >= children.size()) return;
+        const Object& child = *children[index];
+        if (child.ComponentMarks() & kDrawScopeMark) Prefetch(child.OwnedComponents().data(), kListBytes);
+        if (!child.OwnedChildren().empty()) Prefetch(child.OwnedChildren().data(), kListBytes);
+    };
+    fetchLists(0);
+    for (size_t index = 0; index < children.size(); ++index) {
+        fetchLists(index + 1);
+        Visit(*children[index], pose, context);
+    }
 }

@@ -224,8 +224,17 @@ void Object::UpdateWorldMatrix() const {
 Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components_.emplace_back(std::move(component));
     attached.object_ = this;
+    componentMarks_ |= attached.WalkMarks();
     attached.OnAttach();
     return attached;
+}
+
+void Object::Remove(Component* component) {
+    const auto place = std::ranges::find(components_, component, &std::unique_ptr<Component>::get);
+    const std::unique_ptr<Component> last = std::move(*place);
+    components_.erase(place);
+    componentMarks_ = 0;
+    for (const auto& kept : components_) componentMarks_ |= kept->WalkMarks();
 }
 
 void Object::Awaken(Component& component) {

@@ -159,6 +159,9 @@ public:
     /// For the engine's own walks, which call no game code: the lists themselves.
     const std::vector<std::unique_ptr<Object>>& OwnedChildren() const { return children_; }
     const std::vector<std::unique_ptr<Component>>& OwnedComponents() const { return components_; }
+    /// The walk marks of all its components together (see `Component::WalkMarks`), so that a walk can pass over an
+    /// object that carries none that it looks for without reading one component.
+    uint8_t ComponentMarks() const { return componentMarks_; }
 
 private:
     friend class Scene;
@@ -179,6 +182,8 @@ private:
     }
 
     Component& Attach(std::unique_ptr<Component> component);
+    /// Takes that component off the list; it is deleted on return.
+    void Remove(Component* component);
     static void Awaken(Component& component);
     /// Runs the create hooks, then the enable hooks, of a tree that has just been built.
     void AwakenTree();
@@ -206,6 +211,7 @@ private:
     bool active_ = true;
     bool doomed_ = false;
     bool keep_ = false;
+    uint8_t componentMarks_ = 0;
     std::string name_;
     std::string tag_;
 };

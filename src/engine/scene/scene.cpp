@@ -160,10 +160,7 @@ void Scene::DestroyDoomed() {
         for (Component* component : std::exchange(doomedComponents_, {})) {
             if (!component) continue;
             Retire(*component);
-            auto& siblings = component->object_->components_;
-            const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
-            const std::unique_ptr<Component> last = std::move(*place);
-            siblings.erase(place);
+            component->object_->Remove(component);
         }
         for (Object* object : std::exchange(doomedObjects_, {})) {
             if (!object) continue;

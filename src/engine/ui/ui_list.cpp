@@ -20,6 +20,7 @@ constexpr float kJump = 0.3f;
 /// What one object carries, of the things that matter here.
 struct Parts {
     explicit Parts(const Object& object) {
+        if (!(object.ComponentMarks() & (kUIElementMark | kButtonMark | kDrawScopeMark | kUIRootMark))) return;
         for (const auto& component : object.OwnedComponents()) {
             const uint8_t marks = component->WalkMarks();
             if (marks & kUIElementMark) {
@@ -49,8 +50,7 @@ struct Parts {
 };
 
 bool IsRoot(const Object& object) {
-    return std::ranges::any_of(object.OwnedComponents(),
-                               [](const auto& component) { return component->WalkMarks() & kUIRootMark; });
+    return (object.ComponentMarks() & kUIRootMark) != 0;
 }
 
 Rect Enclose(const Affine& plane, const Rect& rect) {

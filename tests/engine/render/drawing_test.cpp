@@ -12,6 +12,7 @@
 #include "engine/render/mesh_group.h"
 #include "engine/render/painter.h"
 #include "engine/render/pose_history.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 
 namespace {
@@ -137,6 +138,30 @@ TEST_F(Drawing, AScopeClipsFadesAndSortsWhatIsBelowIt) {
         EXPECT_TRUE(Shows(side * 5.9f, 0x8080ff));
         EXPECT_TRUE(Shows(side * 6.1f, 0x0000ff));
     }
+}
+
+TEST_F(Drawing, ComponentsTakenOffAnObjectLeaveTheRestOfItDrawnAsBefore) {
+    // A square with a fading scope of its own and a child; the scope goes first, then the square's own renderer.
+    const Ref<Object> square = Build(R"(<SpriteRenderer name='Square' image='shapes/square' size='4' color='#00f'>
+                                          <SpriteRenderer name='Dot' position='4 0' image='shapes/square' size='2'
+                                                          color='#0f0'/>
+                                        </SpriteRenderer>)")
+                                   ->Find("Square");
+    const Ref<TestScope> scope = square->AddComponent<TestScope>();
+    scope->modify = [](DrawContext& context) { context.alpha = 0.5f; };
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, 0x000080));
+    EXPECT_TRUE(Shows({4, 0}, 0x008000));
+    scope->DestroyComponent();
+    engine_.Tick();
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, 0x0000ff));
+    EXPECT_TRUE(Shows({4, 0}, 0x00ff00));
+    square->GetComponent<SpriteRenderer>()->DestroyComponent();
+    engine_.Tick();
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, 0));
+    EXPECT_TRUE(Shows({4, 0}, 0x00ff00));
 }
 
 TEST_F(Drawing, AShiftMovesAndShadesOnlyThePicture) {
