@@ -21,10 +21,16 @@ constexpr std::chrono::microseconds kShortestFrame{4000};
 void PlayInWindow(Engine& engine, const std::function<bool()>& stop) {
     using RealClock = std::chrono::steady_clock;
     Graphics& graphics = Graphics::Get();
+    Display& display = graphics.GetDisplay();
     EventPump events;
     TickPacer pacer;
     engine.Tick();
-    for (auto last = RealClock::now(); !stop() && !events.CloseRequested() && !engine.QuitRequested();) {
+    // Each picture is handed over as soon as it is drawn, and the next ticks run while a software rasteriser paints
+    // it: one after the other, a large window's painting and a tick would miss the frame. A picture is still shown
+    // only once it is painted, and the next one drawn after that.
+    graphics.Draw(pacer.Fraction());
+    display.HandOver();
+    for (auto last = RealClock::now(); !events.CloseRequested() && !engine.QuitRequested();) {
         const bool wasInForeground = events.InForeground();
         events.Pump(wasInForeground ? 0 : kBackgroundWaitSeconds);
         engine.SetForeground(events.InForeground());
@@ -34,8 +40,10 @@ void PlayInWindow(Engine& engine, const std::function<bool()>& stop) {
         if (wasInForeground && events.InForeground()) {
             for (int due = pacer.Advance(elapsed.count()); due > 0 && !engine.QuitRequested(); --due) engine.Tick();
         }
+        display.Present();
+        if (stop()) break;
         graphics.Draw(pacer.Fraction());
-        graphics.GetDisplay().Present();
+        display.HandOver();
         std::this_thread::sleep_until(now + kShortestFrame);
     }
 }

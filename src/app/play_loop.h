@@ -4,6 +4,6 @@
 
 class Engine;
 
-/// The game in its window: as real time passes it runs the ticks that are due, then draws and shows a picture, until
-/// the window is closed, the game quits or `stop` says so. `stop` is asked once for each picture.
+/// The game in its window: as real time passes it draws a picture, runs the ticks that are due while it is painted,
+/// then shows it, until the window is closed, the game quits or `stop` says so. `stop` is asked once for each picture.
 void PlayInWindow(Engine& engine, const std::function<bool()>& stop);

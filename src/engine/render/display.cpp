@@ -134,12 +134,16 @@ void Display::SetIcon(Bitmap icon) {
     SDL_FreeSurface(surface);
 }
 
+void Display::HandOver() {
+    // A software rasteriser starts on the picture only when it is handed over. Handed over before the next ticks and
+    // the wait, it is painted while the game goes on, and is shown on time: at the swap, its painting would come late.
+    glFlush();
+}
+
 void Display::Present() {
     FramePacing& pacing = FramePacing::Get();
     if (std::exchange(vSyncCount_, pacing.vSyncCount) != pacing.vSyncCount) SDL_GL_SetSwapInterval(vSyncCount_);
-    // A software rasteriser starts on the picture only when it is handed over. Handed over before the wait, it is
-    // painted while the game waits, and is shown on time: after the wait, its 4 to 9 ms would come late, and unevenly.
-    glFlush();
+    HandOver();
     if (vSyncCount_ == 0 && pacing.targetFrameRate > 0) {
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / pacing.targetFrameRate;
         // A picture is due an interval after the last one was due, not after it was shown, or every wait's

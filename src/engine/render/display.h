@@ -53,6 +53,8 @@ public:
     void SetFullscreen(bool fullscreen);
     void SetIcon(Bitmap icon);
 
+    /// Lets the rasteriser start on what has been drawn, so that it paints while the game goes on until `Present`.
+    void HandOver();
     /// Shows what has been drawn; with vsync, waits for the screen.
     void Present();
     /// What has been drawn and not yet presented, bars included.
