@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/guarded.h"
+#include "engine/core/prefetch.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -16,11 +17,15 @@ namespace {
 
 /// World units. What moves further in one tick was put there, and is not interpolated.
 constexpr float kJump = 0.3f;
+/// Of a list of children or components: the first few.
+constexpr size_t kListBytes = 64;
+/// The marks of the components that this walk reads.
+constexpr uint8_t kLookedFor = kUIElementMark | kButtonMark | kDrawScopeMark | kUIRootMark;
 
 /// What one object carries, of the things that matter here.
 struct Parts {
     explicit Parts(const Object& object) {
-        if (!(object.ComponentMarks() & (kUIElementMark | kButtonMark | kDrawScopeMark | kUIRootMark))) return;
+        if (!(object.ComponentMarks() & kLookedFor)) return;
         for (const auto& component : object.OwnedComponents()) {
             const uint8_t marks = component->WalkMarks();
             if (marks & kUIElementMark) {
@@ -111,6 +116,10 @@ void UIList::RememberPoses() const {
 }
 
 void UIList::Visit(Object& object, FlatPose pose, DrawContext context, const Object* model) {
+    // As in the cameras' walk, the children are fetched while this object is looked at, and the lists of each child
+    // while the one before it is walked.
+    const auto& children = object.OwnedChildren();
+    for (const auto& child : children) Prefetch(child.get(), sizeof(Object));
     const Parts parts(object);
     if (parts.panel && !parts.panel->IsEnabled()) return;
     const int panelDepth = parts.panel ? parts.panel->OwnDepth().value_or(context.order) : 0;
@@ -168,9 +177,18 @@ void UIList::Visit(Object& object, FlatPose pose, DrawContext context, const Obj
         }
     }
 
-    for (const auto& child : object.OwnedChildren()) {
-        if (!child->IsActiveSelf() || IsRoot(*child)) continue;
-        Visit(*child, pose.Child(*child), context, model);
+    const auto fetchLists = [&](size_t index) {
+        if (index >= children.size()) return;
+        const Object& child = *children[index];
+        if (child.ComponentMarks() & kLookedFor) Prefetch(child.OwnedComponents().data(), kListBytes);
+        if (!child.OwnedChildren().empty()) Prefetch(child.OwnedChildren().data(), kListBytes);
+    };
+    fetchLists(0);
+    for (size_t index = 0; index < children.size(); ++index) {
+        fetchLists(index + 1);
+        Object& child = *children[index];
+        if (!child.IsActiveSelf() || IsRoot(child)) continue;
+        Visit(child, pose.Child(child), context, model);
     }
     if (parts.panel) ClosePanel(first, panelDepth);
 }
