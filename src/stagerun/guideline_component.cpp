@@ -30,9 +30,23 @@ constexpr float kSweepAngle = 0.63f, kSweepSeconds = 3;
 constexpr Vec3 kPreviewStart{0, 10.8f, -0.2f};
 constexpr float kPreviewRestY = 3.6f, kPreviewDropSeconds = 0.1f;
 
-bool CrossesGround(Vec2 from, Vec2 to) {
-    return std::ranges::any_of(Physics::RayCastAll(from, to),
-                               [](const RayHit& hit) { return hit.fixture.Tag() == "ground"; });
+/// The ground that a straight line from the ball to any of these points could meet. Each line lies inside the box
+/// around them all, so only what that box touches is asked, once, rather than the whole world for every dot.
+std::vector<Fixture> GroundAround(Vec2 from, const std::vector<Vec2>& points) {
+    Vec2 lower = from, upper = from;
+    for (const Vec2& point : points) {
+        lower = glm::min(lower, point);
+        upper = glm::max(upper, point);
+    }
+    // Rounding must never leave out a shape that a line only grazes.
+    constexpr Vec2 kMargin{1, 1};
+    std::vector<Fixture> ground = Physics::QueryBox(lower - kMargin, upper + kMargin);
+    std::erase_if(ground, [](const Fixture& fixture) { return fixture.Tag() != "ground"; });
+    return ground;
+}
+
+bool CrossesGround(Vec2 from, Vec2 to, const std::vector<Fixture>& ground) {
+    return std::ranges::any_of(ground, [&](const Fixture& fixture) { return fixture.Meets(from, to); });
 }
 
 }  // namespace
@@ -90,10 +104,14 @@ void GuidelineComponent::DrawGuideLine(BaseballController& ball) {
     drawLine = true;
     const float step = kDotSpacing / glm::length(velocity);
     const float gravity = ball.IsPowerShot() ? 0 : Physics::Gravity().y * kPathGravityScale;
+    std::vector<Vec2> path;
     for (size_t i = 1; i <= kDotCount; ++i) {
         const auto n = static_cast<float>(i);
-        const Vec2 point = start + n * step * velocity + Vec2(0, (n * n + n) / 2 * step * step * gravity);
-        if (CrossesGround(start, point)) break;
+        path.push_back(start + n * step * velocity + Vec2(0, (n * n + n) / 2 * step * step * gravity));
+    }
+    const std::vector<Fixture> ground = GroundAround(start, path);
+    for (const Vec2& point : path) {
+        if (CrossesGround(start, point, ground)) break;
         if (point.y < kHighestDot) guideList[drawLineCount++]->SetPosition({point, kDotDepth});
     }
 }

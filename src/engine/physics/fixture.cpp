@@ -139,6 +139,20 @@ Vec2 Fixture::Size() const {
     return *this ? 2.0f * FromBox2d(PlacedShape(*body_.lock(), index_).Bounds().GetExtents()) : Vec2();
 }
 
+bool Fixture::Meets(Vec2 from, Vec2 to) const {
+    if (!*this || !(glm::distance(from, to) > b2_epsilon)) return false;
+    const auto body = body_.lock();
+    if (!body->live || !body->live->IsEnabled()) return false;
+    // As the world's own ray cast asks each fixture that it passes.
+    const b2RayCastInput ray{ToBox2d(from), ToBox2d(to), 1};
+    b2RayCastOutput hit;
+    const b2Fixture& live = *body->fixtures[index_].live;
+    for (int child = 0; child < live.GetShape()->GetChildCount(); ++child) {
+        if (live.RayCast(&hit, ray, child)) return true;
+    }
+    return false;
+}
+
 bool Fixture::Overlaps(const Fixture& other) const {
     if (!*this || !other) return false;
     const PlacedShape a(*body_.lock(), index_), b(*other.body_.lock(), other.index_);

@@ -60,6 +60,8 @@ public:
     Vec2 Size() const;
     /// Tests the two shapes where they are now, whatever their masks, types and sensor flags.
     bool Overlaps(const Fixture& other) const;
+    /// Whether a ray cast from `from` to `to` would report this fixture: never while its body is out of the world.
+    bool Meets(Vec2 from, Vec2 to) const;
 
 private:
     const FixtureState& Read() const;

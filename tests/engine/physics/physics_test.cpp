@@ -218,6 +218,49 @@ TEST_F(World, QueriesWorkWhileTheWorldStandsStill) {
     EXPECT_EQ(Physics::RayCast({0, 9}, {0, -9})->fixture.Tag(), "ground");
 }
 
+TEST_F(World, AFixtureMeetsARayJustWhenTheWorldsRayCastReportsIt) {
+    const Ref<Body> ball = Make(kBall, {0, 4});
+    const Ref<Body> tilted = Make(R"(<Object rotation="0 0 30"><Body><Box size="2 1"/></Body></Object>)", {6, 3});
+    engine.Tick();
+    struct Case {
+        Vec2 from, to;
+        bool ball, tilted, ground;
+    };
+    // What each ray meets: the ball, the tilted box, the ground.
+    const Case cases[] = {
+        {{0, 9}, {0, -9}, true, false, true},
+        {{-9, 4}, {9, 4}, true, false, false},
+        {{-9, 3}, {9, 3}, false, true, false},
+        {{-9, 9}, {9, -2}, true, false, true},
+        {{0.49f, 9}, {0.49f, 1}, true, false, false},
+        {{6, 9}, {6, 0.5f}, false, true, false},
+        {{6, 9}, {6, -1}, false, true, true},
+        // Short of the ball, out of it, and of no length.
+        {{0, 9}, {0, 4.6f}, false, false, false},
+        {{0, 4}, {0, 9}, false, false, false},
+        {{0, 4}, {0, 4}, false, false, false},
+    };
+    for (const bool active : {true, false}) {
+        ball->SetActive(active);
+        engine.Tick();
+        for (const Case& c : cases) {
+            const std::vector<RayHit> hits = Physics::RayCastAll(c.from, c.to);
+            const auto reported = [&](const Ref<Body>& body) {
+                return std::ranges::any_of(hits,
+                                           [&](const RayHit& hit) { return hit.fixture == body->FirstFixture(); });
+            };
+            const std::string ray =
+                fmt::format("{} {} to {} {}, active {}", c.from.x, c.from.y, c.to.x, c.to.y, active);
+            EXPECT_EQ(ball->FirstFixture().Meets(c.from, c.to), c.ball && active) << ray;
+            EXPECT_EQ(tilted->FirstFixture().Meets(c.from, c.to), c.tilted) << ray;
+            EXPECT_EQ(ground->FirstFixture().Meets(c.from, c.to), c.ground) << ray;
+            for (const Ref<Body>& body : {ball, tilted, ground}) {
+                EXPECT_EQ(body->FirstFixture().Meets(c.from, c.to), reported(body)) << ray;
+            }
+        }
+    }
+}
+
 TEST_F(World, ABadShapeIsReportedRatherThanBuilt) {
     for (const char* shape : {R"(<Circle/>)", R"(<Box size="3 0"/>)", R"(<Polygon points="0 0, 1 0, 2 0"/>)",
                               R"(<Polygon points="0 0, 4 0, 1 1, 0 4"/>)", R"(<Blob/>)"}) {
