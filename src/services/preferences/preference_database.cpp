@@ -50,8 +50,33 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// Each commit would otherwise compile them all again, which takes longer than the writing itself.
+struct PreferenceDatabase::Writing {
+    explicit Writing(const PreferenceDatabase& database) : database(database) {}
+
+    /// Each in turn, the first time: a statement can only be compiled once the table that it uses is there.
+    Statement& Make(std::unique_ptr<Statement>& statement, const char* sql) {
+        if (!statement) statement = std::make_unique<Statement>(database, sql);
+        // A write that failed half way may have left it unfinished.
+        statement->Reset();
+        return *statement;
+    }
+
+    /// So that none of them is left running through the rollback of a write that failed.
+    void Reset() {
+        for (auto* statement : {&begin, &preferencesTable, &store, &erase, &generationTable, &mark, &commit}) {
+            if (*statement) (*statement)->Reset();
+        }
+    }
+
+    const PreferenceDatabase& database;
+    std::unique_ptr<Statement> begin, preferencesTable, store, erase, generationTable, mark, commit;
+};
+
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file)
     : PreferenceDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+
+PreferenceDatabase::~PreferenceDatabase() = default;
 
 PreferenceDatabase::PreferenceDatabase(const std::string& name, int flags) : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
@@ -160,7 +185,7 @@ void PreferenceDatabase::Salvage(Preferences::Entries& entries) {
 
 void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& keys, std::int64_t generation) {
     // With a write-ahead log, NORMAL survives a kill at any moment without waiting for the disk at each commit.
-    if (!readyToWrite_) {
+    if (!writing_) {
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         // In place of SQLite's own checkpoints, which would wait for the disk in the middle of a tick.
         sqlite3_wal_hook(
@@ -170,13 +195,16 @@ void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& 
                 return SQLITE_OK;
             },
             &journalPages_);
+        writing_ = std::make_unique<Writing>(*this);
     }
-    readyToWrite_ = true;
-    Execute("BEGIN IMMEDIATE");
+    Writing& writing = *writing_;
+    writing.Make(writing.begin, "BEGIN IMMEDIATE").Step();
     try {
-        Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
-        Statement store(*this, "INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-        Statement erase(*this, "DELETE FROM preferences WHERE key = ?1");
+        writing.Make(writing.preferencesTable, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)")
+            .Step();
+        Statement& store = writing.Make(
+            writing.store, "INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+        Statement& erase = writing.Make(writing.erase, "DELETE FROM preferences WHERE key = ?1");
         for (const std::string& key : keys) {
             const auto entry = entries.find(key);
             Statement& change = entry == entries.end() ? erase : store;
@@ -184,12 +212,17 @@ void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& 
             if (entry != entries.end()) std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
             change.Step();
         }
-        Execute("CREATE TABLE IF NOT EXISTS generation(id INTEGER PRIMARY KEY, value INTEGER)");
-        Statement mark(*this, "INSERT INTO generation VALUES (1, ?1) ON CONFLICT(id) DO UPDATE SET value = ?1");
+        writing
+            .Make(writing.generationTable,
+                  "CREATE TABLE IF NOT EXISTS generation(id INTEGER PRIMARY KEY, value INTEGER)")
+            .Step();
+        Statement& mark = writing.Make(
+            writing.mark, "INSERT INTO generation VALUES (1, ?1) ON CONFLICT(id) DO UPDATE SET value = ?1");
         mark.Bind(1, generation);
         mark.Step();
-        Execute("COMMIT");
+        writing.Make(writing.commit, "COMMIT").Step();
     } catch (const Failure&) {
+        writing.Reset();
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }

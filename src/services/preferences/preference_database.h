@@ -21,6 +21,7 @@ public:
 
     /// Creates an empty file if there is none.
     explicit PreferenceDatabase(const std::filesystem::path& file);
+    ~PreferenceDatabase();
 
     /// Opens the file alone to be read without writing anything beside it, as a folder that refuses writes requires.
     static std::unique_ptr<PreferenceDatabase> ForReading(const std::filesystem::path& file);
@@ -63,6 +64,7 @@ public:
 
 private:
     class Statement;
+    struct Writing;
 
     PreferenceDatabase(const std::string& name, int flags);
 
@@ -72,6 +74,7 @@ private:
     void Check(int code) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
-    bool readyToWrite_ = false;
+    /// The statements of a write, made at the first and kept for the next: after it, so that they go before it.
+    std::unique_ptr<Writing> writing_;
     int journalPages_ = 0;
 };
