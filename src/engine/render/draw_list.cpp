@@ -7,17 +7,88 @@
 namespace {
 
 constexpr size_t kItemsAhead = 8, kRenderersAhead = 4, kPicturesAhead = 2;
+constexpr size_t kStepsAhead = 8, kPartsAhead = 4;
 /// As much of a renderer as drawing it reads, about.
 constexpr size_t kRendererBytes = 256;
-/// Of a list of children or components: the first few.
-constexpr size_t kListBytes = 64;
 
 }  // namespace
 
 void DrawList::Gather() {
     items_.clear();
     sorted_.clear();
-    for (const auto& root : Scene::Get().Roots()) Visit(*root, {}, {});
+    if (tracedAt_ != Object::TreeChanges()) Retrace();
+
+    // The objects lie all over memory; the steps are read in order, and the objects and the parts of each are fetched
+    // a few steps ahead, so that their misses overlap.
+    above_.assign(1, {.end = static_cast<uint32_t>(steps_.size())});
+    for (size_t index = 0; index < steps_.size();) {
+        if (index + kStepsAhead < steps_.size()) Prefetch(steps_[index + kStepsAhead].object, sizeof(Object));
+        if (index + kPartsAhead < steps_.size()) {
+            const Step& ahead = steps_[index + kPartsAhead];
+            for (size_t part = 0; part < ahead.scopes; ++part) Prefetch(parts_[ahead.parts + part], kRendererBytes);
+        }
+        const Step& step = steps_[index];
+        while (index >= above_.back().end) above_.pop_back();
+        const Inherited& parent = above_.back();
+        DrawContext context = parent.context;
+        DrawScope* const* parts = parts_.data() + step.parts;
+        for (const DrawScope* scope : std::span(parts, step.scopes)) scope->ModifyContext(context);
+        if (!context.visible || context.alpha <= 0) {
+            index = step.end;
+            continue;
+        }
+
+        const Object& object = *step.object;
+        const FlatPose pose = parent.pose.Child(object);
+        for (DrawScope* scope : std::span(parts + step.scopes, step.renderers)) {
+            auto& renderer = static_cast<Renderer&>(*scope);
+            if (!renderer.IsEnabled()) continue;
+            Affine plane = pose.plane;
+            plane.origin += Vec2(context.shift);
+            items_.push_back({&renderer, plane, pose.z + context.shift.z, object.Layer(), context});
+            items_.back().context.order = renderer.DrawOrder().value_or(context.order);
+        }
+        if (step.end > index + 1) above_.push_back({step.end, pose, context});
+        ++index;
+    }
+}
+
+void DrawList::Retrace() {
+    steps_.clear();
+    parts_.clear();
+    for (const auto& root : Scene::Get().Roots()) Trace(*root);
+    tracedAt_ = Object::TreeChanges();
+}
+
+void DrawList::Trace(const Object& object) {
+    if (!object.IsActiveSelf()) return;
+    const size_t step = steps_.size(), firstPart = parts_.size();
+    steps_.push_back({.object = &object, .end = 0, .parts = static_cast<uint32_t>(firstPart)});
+    // Every scope hands down what it changes, renderers among them, in the order of the object's components; the
+    // renderers then follow, as they are drawn with what all of those hand down.
+    const uint8_t marks = object.ComponentMarks();
+    if (marks & kDrawScopeMark) {
+        for (const auto& component : object.OwnedComponents()) {
+            if (component->WalkMarks() & kDrawScopeMark) parts_.push_back(static_cast<DrawScope*>(component.get()));
+        }
+    }
+    const size_t scopes = parts_.size() - firstPart;
+    if (marks & kRendererMark) {
+        for (const auto& component : object.OwnedComponents()) {
+            if (component->WalkMarks() & kRendererMark) parts_.push_back(static_cast<Renderer*>(component.get()));
+        }
+    }
+    const size_t renderers = parts_.size() - firstPart - scopes;
+    steps_[step].scopes = static_cast<uint16_t>(scopes);
+    steps_[step].renderers = static_cast<uint16_t>(renderers);
+    for (const auto& child : object.OwnedChildren()) Trace(*child);
+    if (renderers == 0 && steps_.size() == step + 1) {
+        // Nothing is drawn on it or below it.
+        steps_.pop_back();
+        parts_.resize(firstPart);
+        return;
+    }
+    steps_[step].end = static_cast<uint32_t>(steps_.size());
 }
 
 void DrawList::Sort() {
@@ -61,45 +132,4 @@ void DrawList::Draw(Painter& painter, std::span<const Item* const> items, size_t
     }
     const Item& item = *items[index];
     item.renderer->Paint(painter, item.plane, item.context, jump);
-}
-
-void DrawList::Visit(const Object& object, const FlatPose& parentPose, DrawContext context) {
-    if (!object.IsActiveSelf()) return;
-    // The walk waits on memory far more than it computes: the children are fetched while this object is looked at,
-    // and the lists of each child while the one before it is walked. Most objects carry nothing that is drawn, and
-    // their components are never read.
-    const auto& children = object.OwnedChildren();
-    for (const auto& child : children) Prefetch(child.get(), sizeof(Object));
-    const uint8_t marks = object.ComponentMarks();
-    if (marks & kDrawScopeMark) {
-        for (const auto& component : object.OwnedComponents()) {
-            if (component->WalkMarks() & kDrawScopeMark)
-                static_cast<const DrawScope&>(*component).ModifyContext(context);
-        }
-    }
-    if (!context.visible || context.alpha <= 0) return;
-
-    const FlatPose pose = parentPose.Child(object);
-    if (marks & kRendererMark) {
-        for (const auto& component : object.OwnedComponents()) {
-            if (!(component->WalkMarks() & kRendererMark)) continue;
-            auto& renderer = static_cast<Renderer&>(*component);
-            if (!renderer.IsEnabled()) continue;
-            Affine plane = pose.plane;
-            plane.origin += Vec2(context.shift);
-            items_.push_back({&renderer, plane, pose.z + context.shift.z, object.Layer(), context});
-            items_.back().context.order = renderer.DrawOrder().value_or(context.order);
-        }
-    }
-    const auto fetchLists = [&](size_t index) {
-        if (index >= children.size()) return;
-        const Object& child = *children[index];
-        if (child.ComponentMarks() & kDrawScopeMark) Prefetch(child.OwnedComponents().data(), kListBytes);
-        if (!child.OwnedChildren().empty()) Prefetch(child.OwnedChildren().data(), kListBytes);
-    };
-    fetchLists(0);
-    for (size_t index = 0; index < children.size(); ++index) {
-        fetchLists(index + 1);
-        Visit(*children[index], pose, context);
-    }
 }

@@ -30,7 +30,10 @@ int LayerNumber(std::string_view name) {
 }
 
 Object::Object() = default;
-Object::~Object() = default;
+
+Object::~Object() {
+    ++treeChanges_;
+}
 
 Ref<Object> Object::Create(std::string name, Object* parent) {
     auto owned = std::make_unique<Object>();
@@ -38,6 +41,7 @@ Ref<Object> Object::Create(std::string name, Object* parent) {
     object->name_ = std::move(name);
     object->parent_ = parent;
     object->Siblings().push_back(std::move(owned));
+    ++treeChanges_;
     object->Inherit();
     return object;
 }
@@ -54,6 +58,7 @@ std::string Object::Path() const {
 void Object::SetActive(bool active) {
     if (active == activeSelf_) return;
     activeSelf_ = active;
+    ++treeChanges_;
     Inherit();
 }
 
@@ -104,6 +109,7 @@ std::unique_ptr<Object> Object::Detach() {
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
     std::unique_ptr<Object> self = std::move(*place);
     siblings.erase(place);
+    ++treeChanges_;
     return self;
 }
 
@@ -225,6 +231,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components_.emplace_back(std::move(component));
     attached.object_ = this;
     componentMarks_ |= attached.WalkMarks();
+    ++treeChanges_;
     attached.OnAttach();
     return attached;
 }
@@ -233,6 +240,7 @@ void Object::Remove(Component* component) {
     const auto place = std::ranges::find(components_, component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> last = std::move(*place);
     components_.erase(place);
+    ++treeChanges_;
     componentMarks_ = 0;
     for (const auto& kept : components_) componentMarks_ |= kept->WalkMarks();
 }

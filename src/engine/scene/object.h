@@ -162,6 +162,9 @@ public:
     /// The walk marks of all its components together (see `Component::WalkMarks`), so that a walk can pass over an
     /// object that carries none that it looks for without reading one component.
     uint8_t ComponentMarks() const { return componentMarks_; }
+    /// Rises whenever any object is made, moved in the tree, switched on or off or deleted, or gains or loses a
+    /// component, so that a walk can keep what it found in the tree for as long as this stays the same.
+    static uint64_t TreeChanges() { return treeChanges_; }
 
 private:
     friend class Scene;
@@ -212,6 +215,7 @@ private:
     bool doomed_ = false;
     bool keep_ = false;
     uint8_t componentMarks_ = 0;
+    static inline uint64_t treeChanges_ = 0;
     std::string name_;
     std::string tag_;
 };

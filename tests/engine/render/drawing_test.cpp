@@ -164,6 +164,53 @@ TEST_F(Drawing, ComponentsTakenOffAnObjectLeaveTheRestOfItDrawnAsBefore) {
     EXPECT_TRUE(Shows({4, 0}, 0x00ff00));
 }
 
+TEST_F(Drawing, WhatIsDrawnFollowsEveryChangeOfTheTree) {
+    // What leads through the tree to the renderers is kept from one picture to the next, so each change of the tree
+    // is drawn at once: left and right are two places, and a red and a blue square lie on each other on the right.
+    const Ref<Object> test = Build(R"(<Object name='Left' position='-6 0'><Object name='Bare'/></Object>
+                                      <Object name='Right' position='6 0'>
+                                        <SpriteRenderer name='Red' image='shapes/square' size='2' color='#f00'/>
+                                        <SpriteRenderer name='Blue' image='shapes/square' size='2' color='#00f'/>
+                                      </Object>)");
+    const Ref<Object> left = test->FindChild("Left"), right = test->FindChild("Right");
+    const Ref<Object> bare = left->FindChild("Bare"), red = right->FindChild("Red");
+    const struct {
+        std::string_view what;
+        std::function<void()> change;
+        uint32_t onLeft, onRight;
+    } cases[] = {
+        {"as built", [] {}, 0, 0x0000ff},
+        {"a renderer comes to a branch that had none",
+         [&] {
+             const Ref<SpriteRenderer> green = bare->AddComponent<SpriteRenderer>();
+             green->SetImage("shapes/square");
+             green->size = Vec2(2);
+             green->SetColor(Color::Hex(0x00ff00));
+         },
+         0x00ff00, 0x0000ff},
+        {"a branch is switched off", [&] { left->SetActive(false); }, 0, 0x0000ff},
+        {"and on again", [&] { left->SetActive(true); }, 0x00ff00, 0x0000ff},
+        {"siblings change places", [&] { red->SetSiblingIndex(1); }, 0x00ff00, 0xff0000},
+        {"an object moves to another parent", [&] { red->SetParent(left.Get(), false); }, 0xff0000, 0x0000ff},
+        {"an object is made", [&] { Build("<SpriteRenderer position='6 0' image='shapes/square' color='#fff'/>"); },
+         0xff0000, 0xffffff},
+        {"an object goes",
+         [&] {
+             red->Destroy();
+             bare->Destroy();
+             engine_.Tick();
+         },
+         0, 0xffffff},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Shoot();
+        EXPECT_TRUE(Shows({-6, 0}, c.onLeft));
+        EXPECT_TRUE(Shows({6, 0}, c.onRight));
+    }
+}
+
 TEST_F(Drawing, AShiftMovesAndShadesOnlyThePicture) {
     // A red figure, its child a step to the right, shifted up and back behind a green card that stands between.
     const Ref<Object> figure = Build(R"(<Mesh name='Body' scale='2' image='shapes/square' tint='#f00'>
