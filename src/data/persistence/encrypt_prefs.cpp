@@ -1,5 +1,7 @@
 #include "data/persistence/encrypt_prefs.h"
 
+#include <unordered_map>
+
 #include "data/persistence/aes_encryptor.h"
 #include "engine/core/content.h"
 #include "engine/core/current.h"
@@ -48,7 +50,7 @@ std::optional<Crypto::Bytes> GetEncryptedData(std::string_view encrypted, std::s
 }  // namespace
 
 void CheckCipher() {
-    EncryptKey({});
+    AesEncryptor::EncryptIV(std::string_view(), LoadVector());
 }
 
 template <class T>
@@ -105,7 +107,15 @@ void Save() {
 }
 
 std::string EncryptKey(std::string_view key) {
-    return AesEncryptor::EncryptIV(key, LoadVector());
+    // The same name always encrypts to the same text, and running the cipher costs more than looking that up: the
+    // first time in a tick it comes cold from the library, and a kill in play writes a saved value or two.
+    static std::unordered_map<std::string, std::string> encrypted;
+    if (encrypted.empty()) AtShutdown([] { encrypted.clear(); });
+    auto found = encrypted.find(std::string(key));
+    if (found == encrypted.end()) {
+        found = encrypted.emplace(std::string(key), AesEncryptor::EncryptIV(key, LoadVector())).first;
+    }
+    return found->second;
 }
 
 void KeepAside(std::string_view key) {
