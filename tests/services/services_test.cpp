@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 #include "engine/engine.h"
 #include "services/crypto/crypto.h"
@@ -87,11 +88,27 @@ TEST(Crypto, AgreesWithOpenSslAndRejectsDamage) {
     EXPECT_FALSE(DecryptAes(cipher, vector, key));
     cipher.pop_back();
     EXPECT_FALSE(DecryptAes(cipher, key, vector));
+    // A failure leaves nothing behind for the next text.
+    EXPECT_EQ(TextOf(DecryptAes(EncryptAes(BytesOf("TotalGold"), key, vector), key, vector).value()), "TotalGold");
+    EXPECT_EQ(ToBase64(EncryptAes(BytesOf("TotalGold"), key, vector)), "Tq43tSa6l7ik1C2ft3ebfw==");
 
     for (const std::string text : {"", "f", "fo", "foo"})
         EXPECT_EQ(TextOf(FromBase64(ToBase64(BytesOf(text))).value()), text);
     for (const char* bad : {"Zg", "Zg=a", "Z===", "====", "Zg==Zg==", " Zm9", "Zm-_"})
         EXPECT_FALSE(FromBase64(bad)) << bad;
+}
+
+TEST(Crypto, RandomBytesNeverRepeat) {
+    std::set<Crypto::Bytes> drawn;
+    // Enough vectors to pass through several of the draws that they are handed out from, and some larger pieces.
+    for (int i = 0; i < 2000; ++i) EXPECT_TRUE(drawn.insert(Crypto::RandomBytes(16)).second) << i;
+    for (const std::size_t size : {0, 1, 4095, 4096, 4097, 20000}) {
+        const Crypto::Bytes bytes = Crypto::RandomBytes(size);
+        EXPECT_EQ(bytes.size(), size);
+        if (size >= 16) {
+            EXPECT_TRUE(drawn.insert(Crypto::Bytes(bytes.end() - 16, bytes.end())).second) << size;
+        }
+    }
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <memory>
 #include <stdexcept>
 
 namespace Crypto {
@@ -14,17 +15,38 @@ namespace {
 
 enum Direction { kDecrypt = 0, kEncrypt = 1 };
 
+/// A context made once for each direction and thread, and only given each call's key and vector: making one and
+/// looking the cipher up again each time costs several times the work of a short text.
+EVP_CIPHER_CTX* ContextFor(Direction direction) {
+    struct Contexts {
+        Contexts() {
+            for (const Direction each : {kDecrypt, kEncrypt}) {
+                EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+                if (context && EVP_CipherInit_ex(context, EVP_aes_128_cbc(), nullptr, nullptr, nullptr, each)) {
+                    contexts[each] = context;
+                } else {
+                    EVP_CIPHER_CTX_free(context);
+                }
+            }
+        }
+        ~Contexts() {
+            for (EVP_CIPHER_CTX* context : contexts) EVP_CIPHER_CTX_free(context);
+        }
+        std::array<EVP_CIPHER_CTX*, 2> contexts{};
+    };
+    thread_local const Contexts kept;
+    return kept.contexts[direction];
+}
+
 std::optional<Bytes> RunCipher(Direction direction, ByteView input, ByteView key, ByteView vector) {
     if (key.size() != kBlockBytes || vector.size() != kBlockBytes) return std::nullopt;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
+    EVP_CIPHER_CTX* context = ContextFor(direction);
     Bytes output(input.size() + kBlockBytes);
     int body = 0;
     int tail = 0;
-    if (!context ||
-        !EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), vector.data(), direction) ||
-        !EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) ||
-        !EVP_CipherFinal_ex(context.get(), output.data() + body, &tail)) {
+    if (!context || !EVP_CipherInit_ex(context, nullptr, nullptr, key.data(), vector.data(), direction) ||
+        !EVP_CipherUpdate(context, output.data(), &body, input.data(), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(context, output.data() + body, &tail)) {
         return std::nullopt;
     }
     output.resize(body + tail);
@@ -64,8 +86,30 @@ std::optional<Bytes> FromBase64(std::string_view text) {
 }
 
 Bytes RandomBytes(std::size_t count) {
+    // Drawn a few kilobytes at a time, as each draw of the generator costs more than a short one's bytes. A copy of
+    // the process would hand out the same bytes again, so it starts with a draw of its own.
+    constexpr std::size_t kPoolBytes = 4096;
+    thread_local std::array<std::uint8_t, kPoolBytes> pool;
+    thread_local std::size_t left = 0;
+    thread_local pid_t owner = 0;
+    if (const pid_t process = getpid(); process != owner) {
+        owner = process;
+        left = 0;
+    }
+    const auto draw = [](std::uint8_t* into, std::size_t bytes) {
+        if (RAND_bytes(into, static_cast<int>(bytes)) != 1) throw std::runtime_error("no source of random bytes");
+    };
     Bytes bytes(count);
-    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw std::runtime_error("no source of random bytes");
+    if (count > kPoolBytes) {
+        draw(bytes.data(), count);
+        return bytes;
+    }
+    if (left < count) {
+        draw(pool.data(), kPoolBytes);
+        left = kPoolBytes;
+    }
+    std::copy_n(pool.end() - left, count, bytes.begin());
+    left -= count;
     return bytes;
 }
 
