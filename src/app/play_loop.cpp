@@ -25,9 +25,10 @@ void PlayInWindow(Engine& engine, const std::function<bool()>& stop) {
     EventPump events;
     TickPacer pacer;
     engine.Tick();
-    // Each picture is handed over as soon as it is drawn, and the next ticks run while a software rasteriser paints
-    // it: one after the other, a large window's painting and a tick would miss the frame. A picture is still shown
-    // only once it is painted, and the next one drawn after that.
+    // Each picture is handed over as soon as it can be, and the next ticks run and the next picture is gathered while
+    // a software rasteriser paints it: one after the other, a large window's painting, a tick and the walk of the
+    // scene would miss the frame. A picture is still shown only once it is painted, and the next one is handed over
+    // only after that: the window has one picture to paint into.
     graphics.Draw(pacer.Fraction());
     display.HandOver();
     for (auto last = RealClock::now(); !events.CloseRequested() && !engine.QuitRequested();) {
@@ -40,10 +41,11 @@ void PlayInWindow(Engine& engine, const std::function<bool()>& stop) {
         if (wasInForeground && events.InForeground()) {
             for (int due = pacer.Advance(elapsed.count()); due > 0 && !engine.QuitRequested(); --due) engine.Tick();
         }
+        graphics.Gather(pacer.Fraction());
         display.Present();
-        if (stop()) break;
-        graphics.Draw(pacer.Fraction());
-        display.HandOver();
+        const bool stopping = stop();
+        graphics.HandOver();
+        if (stopping) break;
         std::this_thread::sleep_until(now + kShortestFrame);
     }
 }

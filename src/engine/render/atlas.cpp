@@ -228,6 +228,7 @@ const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
 }
 
 void Atlas::EndFrame() {
+    if (std::exchange(full_, false)) EmptyPage();
     if (++frame_ % kIdleFrames != 0) return;
     std::erase_if(regions_, [&](const auto& entry) {
         const Region& region = entry.second;
@@ -239,10 +240,12 @@ void Atlas::EndFrame() {
 
 Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges) {
     const Bitmap framed = WithGutter(bitmap, hardEdges);
-    const bool shared = framed.columns * framed.rows <= kLargestSharedArea &&
-                        std::max(framed.columns, framed.rows) <= kLargestSharedSide;
+    const bool small = framed.columns * framed.rows <= kLargestSharedArea &&
+                       std::max(framed.columns, framed.rows) <= kLargestSharedSide;
+    const std::optional<glm::ivec2> reserved = small ? Reserve(framed.columns, framed.rows) : std::nullopt;
+    const bool shared = reserved.has_value();
+    const glm::ivec2 at = reserved.value_or(glm::ivec2(0));
     const glm::ivec2 textureSize = shared ? pageSize_ : glm::ivec2(framed.columns, framed.rows);
-    const glm::ivec2 at = shared ? Reserve(framed.columns, framed.rows) : glm::ivec2(0);
     const GLuint texture = shared ? page_ : MakeTexture(textureSize);
     if (shared) {
         // The page may be in a part of the picture that has been handed over already, which a software rasteriser
@@ -258,6 +261,7 @@ Atlas::Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, bool hardEdges) {
                             .extent = Vec2(bitmap.columns, -bitmap.rows) / Vec2(textureSize),
                             .size = Vec2(bitmap.columns, bitmap.rows),
                             .shared = shared,
+                            .spilt = small && !shared,
                             .lastFrame = frame_};
 }
 
@@ -271,16 +275,30 @@ void Atlas::Upload() {
     uploads_.clear();
 }
 
-glm::ivec2 Atlas::Reserve(int columns, int rows) {
+std::optional<glm::ivec2> Atlas::Reserve(int columns, int rows) {
     stbrp_rect rect{};
     rect.w = columns;
     rect.h = rows;
-    if (!stbrp_pack_rects(&packer_->context, &rect, 1)) {
+    if (!full_ && !stbrp_pack_rects(&packer_->context, &rect, 1)) {
+        // Held, nothing gathered so far can be drawn yet, and it would be drawn with the page as it is written afresh.
+        if (batch_.Held()) {
+            full_ = true;
+            return std::nullopt;
+        }
         // What is gathered so far is drawn with the page as it stands, before the page is filled afresh.
         batch_.Submit();
-        std::erase_if(regions_, [](const auto& entry) { return entry.second.shared; });
-        packer_ = std::make_unique<Packer>(pageSize_);
+        EmptyPage();
         stbrp_pack_rects(&packer_->context, &rect, 1);
     }
-    return {rect.x, rect.y};
+    if (full_) return std::nullopt;
+    return glm::ivec2(rect.x, rect.y);
+}
+
+void Atlas::EmptyPage() {
+    std::erase_if(regions_, [](const auto& entry) {
+        const Region& region = entry.second;
+        if (region.spilt) glDeleteTextures(1, &region.texture);
+        return region.shared || region.spilt;
+    });
+    packer_ = std::make_unique<Packer>(pageSize_);
 }

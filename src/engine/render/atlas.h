@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/font_set.h"
@@ -10,7 +11,9 @@ class Batch;
 
 /// Keeps what is being drawn on the graphics chip. Pictures and glyphs are packed into one shared page as they are
 /// first needed, so any mix of actors, effects and text is a single draw call; when the page fills up it is emptied and
-/// fills again with what is still in use. Large pictures get a texture each, dropped once they are out of use.
+/// fills again with what is still in use. Large pictures get a texture each, dropped once they are out of use. While
+/// the batch is held, what was gathered can't be drawn before the page is emptied: what no longer fits then gets a
+/// texture of its own until the frame's end, and the page is emptied there.
 ///
 /// A halved copy takes up to 5 ms to make, several times what the picture itself takes to read, and a zombie or a
 /// button that pops up asks for a new one every few frames as it grows. So copies are made on a thread of their own,
@@ -25,6 +28,7 @@ public:
         Vec2 size;    ///< In texels.
         Vec2 offset;  ///< Of a glyph: its bottom left from the pen, in texels.
         bool shared = true;
+        bool spilt = false;  ///< Given a texture of its own only because the page was full.
         int lastFrame = 0;
     };
 
@@ -53,7 +57,10 @@ private:
     Region& Add(uint64_t key, const Bitmap& bitmap, bool hardEdges);
     /// Writes what was added to the page since the last hand-over, just before the next.
     void Upload();
-    glm::ivec2 Reserve(int columns, int rows);
+    /// Where on the page, if it has room or can be emptied now.
+    std::optional<glm::ivec2> Reserve(int columns, int rows);
+    /// Drops what is on the page, and what spilt over from it.
+    void EmptyPage();
 
     Batch& batch_;
     const PictureLibrary& pictures_;
@@ -70,5 +77,6 @@ private:
     std::vector<PendingUpload> uploads_;
     bool patient_ = false;
     bool steady_ = false;
+    bool full_ = false;  ///< The page filled up while the batch was held.
     int frame_ = 0;
 };

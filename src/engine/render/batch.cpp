@@ -213,6 +213,8 @@ void Batch::Submit() {
             glUniform4f(glGetUniformLocation(view->program, "view"), view->view.x, view->view.y, view->view.z,
                         view->view.w);
             glUniform1f(glGetUniformLocation(view->program, "grey"), view->grey);
+        } else if (std::holds_alternative<Start>(*command)) {
+            glFlush();
         } else if (const auto* run = std::get_if<Run>(&*command)) {
             // Runs that were only ended to be told apart are drawn as one.
             size_t count = run->count;
@@ -239,11 +241,21 @@ void Batch::Submit() {
 }
 
 void Batch::HandOver() {
+    if (held_) {
+        Flush();
+        commands_.emplace_back(Start{});
+        return;
+    }
     Submit();
     glFlush();
     if (viewport_) commands_.emplace_back(*viewport_);
     if (scissor_) commands_.emplace_back(*scissor_);
     if (view_) commands_.emplace_back(*view_);
+}
+
+void Batch::Release() {
+    held_ = false;
+    Submit();
 }
 
 void Batch::Count(size_t first, size_t count, bool opaque, bool toWindow, const Rect& area, glm::ivec2 least,

@@ -69,11 +69,18 @@ public:
     Mark Here();
     /// Takes out all that was gathered since the mark, which must be triangles only.
     Stretch Take(Mark since);
-    /// Hands everything gathered to GL, in order.
+    /// Hands everything gathered to GL, in order. Not while held.
     void Submit();
     /// Hands everything gathered so far to GL and has it painted at once, so that a software rasteriser paints it
-    /// while the rest of the picture is gathered. Drawing goes on in the viewport and view that were set last.
+    /// while the rest of the picture is gathered. Drawing goes on in the viewport and view that were set last. Held, it
+    /// only notes the place, and the painting starts there once the batch is released.
     void HandOver();
+    /// Until `Release`, nothing that was gathered reaches GL, nor does any hand-over: the picture before may still be
+    /// being painted into the window, and has to be shown first.
+    void Hold() { held_ = true; }
+    bool Held() const { return held_; }
+    /// Hands everything gathered while held to GL, in order, and has the rasteriser start wherever a hand-over fell.
+    void Release();
     /// Called first thing in each `Submit`, for what has to reach GL before the triangles.
     void SetBeforeSubmit(std::function<void()> work) { beforeSubmit_ = std::move(work); }
     /// Counts the pixels that each `Submit` paints into the tally, by where they go, until it is set to none.
@@ -104,7 +111,9 @@ private:
         Vec4 view;
         float grey;
     };
-    using Command = std::variant<Target, Viewport, ScissorRect, Scissor, Fill, View, Run>;
+    /// Where a held batch was handed over.
+    struct Start {};
+    using Command = std::variant<Target, Viewport, ScissorRect, Scissor, Fill, View, Run, Start>;
 
     /// Tallies the pixels that those triangles cover within `area`, through that viewport and view.
     void Count(size_t first, size_t count, bool opaque, bool toWindow, const Rect& area, glm::ivec2 least,
@@ -127,5 +136,6 @@ private:
     std::function<void()> beforeSubmit_;
     int drawCalls_ = 0;
     int submissions_ = 0;
+    bool held_ = false;
     PixelTally* tally_ = nullptr;
 };

@@ -63,8 +63,33 @@ Bitmap Graphics::Capture(float tickFraction) {
     return device_->display.ReadPixels();
 }
 
+void Graphics::Gather(float tickFraction) {
+    GetDisplay();
+    device_->batch.Hold();
+    GatherPicture(tickFraction, false);
+}
+
+void Graphics::HandOver() {
+    const auto start = std::chrono::steady_clock::now();
+    device_->batch.Release();
+    device_->atlas.EndFrame();
+    device_->display.HandOver();
+    cost_.handOver = MillisecondsSince(start);
+    drawCalls_ = device_->batch.TakeDrawCalls();
+}
+
 void Graphics::Paint(float tickFraction, bool patient) {
     GetDisplay();
+    GatherPicture(tickFraction, patient);
+    const auto handOver = std::chrono::steady_clock::now();
+    if (tally_) tally_->SetScope("");
+    device_->batch.Submit();
+    device_->atlas.EndFrame();
+    cost_.handOver = MillisecondsSince(handOver);
+    drawCalls_ = device_->batch.TakeDrawCalls();
+}
+
+void Graphics::GatherPicture(float tickFraction, bool patient) {
     const auto start = std::chrono::steady_clock::now();
     device_->atlas.SetPatient(patient);
     device_->atlas.SetSteady(steady_);
@@ -85,12 +110,6 @@ void Graphics::Paint(float tickFraction, bool patient) {
     for (const Camera* camera : cameras_) DrawCamera(*camera, Clamp01(tickFraction));
     DrawOverlay(Clamp01(tickFraction));
     cost_.gather = MillisecondsSince(start);
-    const auto handOver = std::chrono::steady_clock::now();
-    if (tally_) tally_->SetScope("");
-    batch.Submit();
-    device_->atlas.EndFrame();
-    cost_.handOver = MillisecondsSince(handOver);
-    drawCalls_ = device_->batch.TakeDrawCalls();
 }
 
 PixelTally Graphics::Tally(float tickFraction) {

@@ -37,6 +37,11 @@ public:
     /// Draws the scene `tickFraction` of the way from the tick before last (0) to the last tick (1). A picture drawn
     /// small may show at full size for its first frame or two, while its smaller copy is made.
     void Draw(float tickFraction = 1);
+    /// Walks the scene and gathers its picture as `Draw` does, but hands GL nothing that paints, so that it may run
+    /// while the picture before is still being painted, before that one is shown. `HandOver` then hands it all over.
+    void Gather(float tickFraction = 1);
+    /// Hands the picture that `Gather` made to GL, and lets the rasteriser start on it.
+    void HandOver();
     /// Draws the scene as it is meant to look, every picture at its settled size, and reads it back.
     Bitmap Capture(float tickFraction = 1);
     /// Steady, a picture drawn small shows its rough stand-in for the same frames whatever the machine's load, so that
@@ -77,6 +82,8 @@ private:
     struct Device;
 
     void Paint(float tickFraction, bool patient);
+    /// Everything of `Paint` up to handing the picture over.
+    void GatherPicture(float tickFraction, bool patient);
     struct Pixels {
         glm::ivec2 least, size;  ///< From the bottom left of the window.
     };

@@ -36,18 +36,39 @@ struct Frame {
 
 class BackdropCacheTest : public testing::Test {
 protected:
-    /// Shoots the frames one after another, as the window draws them; with the backdrop unmarked, each is drawn afresh.
-    std::vector<Bitmap> Play(const std::vector<Frame>& frames, bool marked, std::vector<float>* repainted = nullptr) {
+    /// How each frame is drawn and read back: as a shot; as a frame of the window's, its smaller pictures standing in
+    /// as the driver's frames have them; or so too, but gathered before the frame before is read, and handed over
+    /// after, as the window's loop does.
+    enum class Drawn { kShot, kFrame, kAhead };
+
+    /// Draws the frames one after another; with the backdrop unmarked, each is drawn afresh.
+    std::vector<Bitmap> Play(const std::vector<Frame>& frames, bool marked, std::vector<float>* repainted = nullptr,
+                             Drawn drawn = Drawn::kShot) {
         Engine engine;
-        Graphics::Get().SetOffscreenSize({640, 360});
+        Graphics& graphics = Graphics::Get();
+        graphics.SetOffscreenSize({640, 360});
+        graphics.SetSteady(true);
         const Ref<Object> test =
             Template::FromText(fmt::format("<Object name='Test'>{}</Object>", kStreet)).Instantiate();
         test->FindChild("Street")->GetComponent<Backdrop>()->SetEnabled(marked);
         std::vector<Bitmap> shots;
         for (const Frame& frame : frames) {
             frame.change(*test);
-            shots.push_back(Graphics::Get().Capture());
-            if (repainted) repainted->push_back(Graphics::Get().SceneryRepainted());
+            if (drawn == Drawn::kShot) {
+                shots.push_back(graphics.Capture());
+            } else if (drawn == Drawn::kFrame) {
+                graphics.Draw();
+                shots.push_back(graphics.GetDisplay().ReadPixels());
+            } else {
+                graphics.Gather();
+                if (!shots.empty()) {
+                    EXPECT_EQ(Differences(graphics.GetDisplay().ReadPixels(), shots.back()), 0)
+                        << "gathering " << frame.what << " touched the picture before it";
+                }
+                graphics.HandOver();
+                shots.push_back(graphics.GetDisplay().ReadPixels());
+            }
+            if (repainted) repainted->push_back(graphics.SceneryRepainted());
         }
         return shots;
     }
@@ -107,9 +128,12 @@ TEST_F(BackdropCacheTest, KeptScenerySeenThroughEveryChangeIsTheSameToThePixelAs
     frames.push_back({"and the rest stands still", still});
 
     std::vector<float> repainted;
-    const std::vector<Bitmap> kept = Play(frames, true, &repainted), afresh = Play(frames, false);
+    const std::vector<Bitmap> kept = Play(frames, true, &repainted), afresh = Play(frames, false),
+                              framed = Play(frames, true, nullptr, Drawn::kFrame),
+                              ahead = Play(frames, true, nullptr, Drawn::kAhead);
     for (size_t frame = 0; frame < frames.size(); ++frame) {
         EXPECT_EQ(Differences(kept[frame], afresh[frame]), 0) << frames[frame].what;
+        EXPECT_EQ(Differences(ahead[frame], framed[frame]), 0) << frames[frame].what << ", gathered ahead";
     }
     // And the kept picture did spare the work: none of it was painted again while nothing moved, and only a part of
     // it where the wheel turned.

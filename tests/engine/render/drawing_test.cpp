@@ -348,13 +348,32 @@ TEST_F(Drawing, TextKeepsItsColoursWhenTheAtlasOverflowsInMidPicture) {
         const char glyph[] = {'\xe4', static_cast<char>(0xb8 + i / 64), static_cast<char>(0x80 + i % 64), 0};
         crowd += fmt::format("<TextMesh name='G{}' position='20 0' size='16' text='{}'/>", i, glyph);
     }
-    Build(fmt::format(R"(<TextMesh name='Before' position='-20 0' size='8' color='#f00' text='[c][00ff00]■'/>{}
-                         <TextMesh name='After' position='-10 0' size='8' color='#f00' text='[ffff00]■'/>)",
-                      crowd));
+    const Ref<Object> text =
+        Build(fmt::format(R"(<TextMesh name='Before' position='-20 0' size='8' color='#f00' text='[c][00ff00]■'/>{}
+                             <TextMesh name='After' position='-10 0' size='8' color='#f00' text='[ffff00]■'/>)",
+                          crowd));
     Shoot();
     EXPECT_GT(Graphics::Get().DrawCalls(), 1);
     EXPECT_TRUE(Shows({-20, 0}, 0x00ff00));
     EXPECT_TRUE(Shows({-10, 0}, 0xff0000));
+
+    // Gathered while the picture before it is still to be shown, as the window's loop does, the page can't be emptied
+    // in mid-picture, nor anything painted before the hand-over. Twice: the page, emptied after the first, fills again.
+    Graphics& graphics = Graphics::Get();
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        text->SetActive(false);
+        graphics.Draw();
+        const Bitmap before = graphics.GetDisplay().ReadPixels();
+        text->SetActive(true);
+        graphics.Gather();
+        EXPECT_TRUE(graphics.GetDisplay().ReadPixels().bytes == before.bytes) << "painted before the hand-over";
+        graphics.HandOver();
+        shot_ = graphics.GetDisplay().ReadPixels();
+        EXPECT_GT(graphics.DrawCalls(), 1);
+        EXPECT_TRUE(Shows({-20, 0}, 0x00ff00));
+        EXPECT_TRUE(Shows({-10, 0}, 0xff0000));
+    }
 }
 
 TEST_F(Drawing, APictureDrawnSmallShowsAtOnceAndSettlesOnTheCopyThatAShotShows) {
