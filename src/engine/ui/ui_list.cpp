@@ -17,42 +17,10 @@ namespace {
 
 /// World units. What moves further in one tick was put there, and is not interpolated.
 constexpr float kJump = 0.3f;
-/// Of a list of children or components: the first few.
-constexpr size_t kListBytes = 64;
+/// How many steps ahead of the walk the objects are fetched.
+constexpr size_t kStepsAhead = 8;
 /// The marks of the components that this walk reads.
 constexpr uint8_t kLookedFor = kUIElementMark | kButtonMark | kDrawScopeMark | kUIRootMark;
-
-/// What one object carries, of the things that matter here.
-struct Parts {
-    explicit Parts(const Object& object) {
-        if (!(object.ComponentMarks() & kLookedFor)) return;
-        for (const auto& component : object.OwnedComponents()) {
-            const uint8_t marks = component->WalkMarks();
-            if (marks & kUIElementMark) {
-                auto* element = static_cast<UIElement*>(component.get());
-                if (marks & kPanelMark) {
-                    panel = static_cast<Panel*>(element);
-                } else if (marks & kWidgetMark) {
-                    widget = static_cast<Widget*>(element);
-                } else {
-                    model = element;
-                }
-            } else if (marks & kButtonMark) {
-                button = static_cast<Button*>(component.get());
-            } else {
-                hasScope |= (marks & kDrawScopeMark) != 0;
-            }
-            isRoot |= (marks & kUIRootMark) != 0;
-        }
-    }
-
-    Panel* panel = nullptr;
-    Widget* widget = nullptr;
-    UIElement* model = nullptr;
-    Button* button = nullptr;
-    bool hasScope = false;
-    bool isRoot = false;
-};
 
 bool IsRoot(const Object& object) {
     return (object.ComponentMarks() & kUIRootMark) != 0;
@@ -67,6 +35,50 @@ bool InOval(const Rect& oval, Vec2 point) {
 }
 
 }  // namespace
+
+UIWay::Parts::Parts(const Object& object) {
+    if (!(object.ComponentMarks() & kLookedFor)) return;
+    for (const auto& component : object.OwnedComponents()) {
+        const uint8_t marks = component->WalkMarks();
+        if (marks & kUIElementMark) {
+            auto* element = static_cast<UIElement*>(component.get());
+            if (marks & kPanelMark) {
+                panel = static_cast<Panel*>(element);
+            } else if (marks & kWidgetMark) {
+                widget = static_cast<Widget*>(element);
+            } else {
+                model = element;
+            }
+        } else if (marks & kButtonMark) {
+            button = static_cast<Button*>(component.get());
+        } else {
+            hasScope |= (marks & kDrawScopeMark) != 0;
+        }
+        isRoot |= (marks & kUIRootMark) != 0;
+    }
+}
+
+void UIWay::Follow(const std::vector<Ref<UIRoot>>& roots, uint64_t rootChanges) {
+    if (tracedAt_ == Object::TreeChanges() && rootsAt_ == rootChanges) return;
+    steps_.clear();
+    for (const UIRoot* root : roots) Trace(*root->GetObject());
+    tracedAt_ = Object::TreeChanges();
+    rootsAt_ = rootChanges;
+}
+
+void UIWay::Trace(Object& object) {
+    const size_t step = steps_.size();
+    steps_.push_back({.object = &object, .end = 0, .parts = Parts(object)});
+    for (const auto& child : object.OwnedChildren()) {
+        if (child->IsActiveSelf() && !IsRoot(*child)) Trace(*child);
+    }
+    // An object that carries nothing of the interface, with nothing below it that does, adds nothing to the list.
+    if (steps_.size() == step + 1 && !(object.ComponentMarks() & kLookedFor)) {
+        steps_.pop_back();
+        return;
+    }
+    steps_[step].end = static_cast<uint32_t>(steps_.size());
+}
 
 Rect UIList::Item::Visible(const Rect& local) const {
     DrawContext narrowed = context;
@@ -83,11 +95,14 @@ bool UIList::Item::TakesTouchAt(Vec2 world) const {
 
 UIList::UIList(Purpose purpose) : purpose_(purpose) {
     const Rect screen = Rect::Between(UIRoot::FromViewport({0, 0}), UIRoot::FromViewport({1, 1}));
-    for (const UIRoot* root : UISystem::Get().roots_) {
+    const std::vector<UIWay::Step>& steps = UISystem::Get().Way().Steps();
+    // Most of the objects on the way bring one item.
+    items_.reserve(steps.size());
+    for (size_t index = 0; index < steps.size(); index = steps[index].end) {
         const size_t first = items_.size();
         // A root is the screen, wherever the objects above it may be.
-        const FlatPose pose = FlatPose().Child(*root->GetObject());
-        Visit(*root->GetObject(), pose, {.clip = screen}, root->GetObject());
+        const Object& root = *steps[index].object;
+        Visit(steps, index, FlatPose().Child(root), {.clip = screen}, &root);
         ClosePanel(first, 0);
     }
 }
@@ -115,12 +130,13 @@ void UIList::RememberPoses() const {
     }
 }
 
-void UIList::Visit(Object& object, FlatPose pose, DrawContext context, const Object* model) {
-    // As in the cameras' walk, the children are fetched while this object is looked at, and the lists of each child
-    // while the one before it is walked.
-    const auto& children = object.OwnedChildren();
-    for (const auto& child : children) Prefetch(child.get(), sizeof(Object));
-    const Parts parts(object);
+void UIList::Visit(const std::vector<UIWay::Step>& steps, size_t index, FlatPose pose, DrawContext context,
+                   const Object* model) {
+    // The objects lie all over memory; the steps are read in order, and the objects are fetched a few steps ahead.
+    if (index + kStepsAhead < steps.size()) Prefetch(steps[index + kStepsAhead].object, sizeof(Object));
+    const UIWay::Step& step = steps[index];
+    Object& object = *step.object;
+    const UIWay::Parts& parts = step.parts;
     if (parts.panel && !parts.panel->IsEnabled()) return;
     const int panelDepth = parts.panel ? parts.panel->OwnDepth().value_or(context.order) : 0;
     if (parts.panel) {
@@ -177,19 +193,8 @@ void UIList::Visit(Object& object, FlatPose pose, DrawContext context, const Obj
         }
     }
 
-    const auto fetchLists = [&](size_t index) {
-        if (index >= children.size()) return;
-        const Object& child = *children[index];
-        if (child.ComponentMarks() & kLookedFor) Prefetch(child.OwnedComponents().data(), kListBytes);
-        if (!child.OwnedChildren().empty()) Prefetch(child.OwnedChildren().data(), kListBytes);
-    };
-    fetchLists(0);
-    for (size_t index = 0; index < children.size(); ++index) {
-        fetchLists(index + 1);
-        Object& child = *children[index];
-        if (!child.IsActiveSelf() || IsRoot(child)) continue;
-        Visit(child, pose.Child(child), context, model);
-    }
+    for (size_t child = index + 1; child < step.end; child = steps[child].end)
+        Visit(steps, child, pose.Child(*steps[child].object), context, model);
     if (parts.panel) ClosePanel(first, panelDepth);
 }
 

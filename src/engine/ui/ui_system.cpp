@@ -33,7 +33,7 @@ std::optional<Vec2> FreePoint(const UIList& list, const UIList::Item& item, cons
 
 }  // namespace
 
-UISystem::UISystem() : router_(std::make_unique<TouchRouter>()) {
+UISystem::UISystem() : way_(std::make_unique<UIWay>()), router_(std::make_unique<TouchRouter>()) {
     Graphics::Get().SetOverlay({this, &UISystem::Draw});
 }
 
@@ -89,11 +89,18 @@ void UISystem::Draw(Painter& painter) {
     drawn_->Draw(painter);
 }
 
+const UIWay& UISystem::Way() const {
+    way_->Follow(roots_, rootChanges_);
+    return *way_;
+}
+
 void UISystem::Add(UIRoot& root) {
+    ++rootChanges_;
     roots_.insert(std::ranges::upper_bound(roots_, root.Depth(), {}, [](UIRoot* other) { return other->Depth(); }),
                   &root);
 }
 
 void UISystem::Remove(UIRoot& root) {
+    ++rootChanges_;
     std::erase_if(roots_, [&](const Ref<UIRoot>& other) { return other.Get() == &root; });
 }

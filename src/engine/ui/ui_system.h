@@ -12,6 +12,7 @@ class Painter;
 class TouchRouter;
 class UIList;
 class UIRoot;
+class UIWay;
 
 /// What the player can see of a widget.
 struct WidgetReport {
@@ -49,11 +50,16 @@ private:
     friend class UIRoot;
 
     void Draw(Painter& painter);
+    /// The way through the tree, traced again if the tree or the roots have changed since it last was.
+    const UIWay& Way() const;
     void Add(UIRoot& root);
     void Remove(UIRoot& root);
 
     /// Back to front.
     std::vector<Ref<UIRoot>> roots_;
+    /// Rises whenever a root comes or goes.
+    uint64_t rootChanges_ = 0;
+    mutable std::unique_ptr<UIWay> way_;
     std::unique_ptr<TouchRouter> router_;
     bool interpolating_ = false;
     /// What was last drawn, and the tick after which it was.
