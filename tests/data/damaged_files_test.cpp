@@ -149,6 +149,9 @@ TEST(DamagedFiles, AReadOnlyFolderThatAKillLeftBehindIsPlayedFromItsNewestSaveWi
             // A tick that ends while the journal is being folded leaves its writes to the next tick's commit, and the
             // ticks of a test come faster than the disk.
             Services::Prefs().Save();
+            // A fold that the last tick left to the disk's thread would change the files while they are copied, which
+            // a kill, that leaves them all at one moment, never does.
+            Services::Prefs().WaitForDisk();
             ASSERT_GT(fs::file_size(player.home / "preferences.db-wal"), 0u);
             for (const auto& entry : fs::directory_iterator(player.home.Path())) {
                 const std::string name = entry.path().filename().string();
