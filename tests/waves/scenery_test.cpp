@@ -2,12 +2,14 @@
 #include <array>
 #include <map>
 #include <set>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "stagerun/game_play_system.h"
 #include "support/batting_test.h"
@@ -91,11 +93,14 @@ TEST_F(SceneryTest, TheCornerAndCloudsThatHideWhatComesInShowOnlyAtOtherShapesTh
     const Ref<Object> clouds = Scene::Get().Find("EdgeClouds");
     ASSERT_TRUE(corner && clouds);
     const float entry = GamePlaySystem::instance->TargetCameraPosition() + 38;
+    // A walker reaches this far ahead of where he stands, and the nearest lane is drawn this far below the street.
+    constexpr float kReach = 3, kStreet = -8, kLowestStep = 0.56f;
     const struct {
         glm::ivec2 window;
         bool corner, clouds;
     } cases[] = {{{1920, 1080}, false, false}, {{2560, 1080}, true, false}, {{2400, 1080}, true, false},
-                 {{1024, 768}, false, true},   {{1280, 800}, false, true},  {{1280, 720}, false, false}};
+                 {{2520, 1080}, true, false},  {{5120, 1440}, true, false}, {{1024, 768}, false, true},
+                 {{1280, 800}, false, true},   {{1280, 720}, false, false}};
     for (const auto& [window, cornerShown, cloudsShown] : cases) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
         Graphics::Get().SetOffscreenSize(window);
@@ -107,6 +112,24 @@ TEST_F(SceneryTest, TheCornerAndCloudsThatHideWhatComesInShowOnlyAtOtherShapesTh
             EXPECT_GT(camera->WorldRect().Max().x, entry);
             EXPECT_NEAR(corner->Position().x, entry, 0.01f);
             EXPECT_LT(corner->Position().z, 10 * ZombieController::kLaneDepth - 3);
+            // What walks on stays behind it from a step before it walks on to the picture's right edge, and from the
+            // feet of the nearest lane to the top of the picture.
+            std::vector<Rect> drawn;
+            for (SpriteRenderer* sprite : corner->GetComponentsInChildren<SpriteRenderer>()) {
+                const Rect local = sprite->LocalBounds();
+                drawn.push_back(
+                    {local.x + sprite->Position().x, local.y + sprite->Position().y, local.width, local.height});
+            }
+            const Rect view = camera->WorldRect();
+            int open = 0;
+            Vec2 first{0};
+            for (float x = entry - kReach; x <= view.Max().x; x += 0.25f) {
+                for (float y = kStreet - kLowestStep; y <= view.Max().y; y += 0.25f) {
+                    if (std::ranges::any_of(drawn, [&](const Rect& rect) { return rect.Contains({x, y}); })) continue;
+                    if (open++ == 0) first = {x, y};
+                }
+            }
+            EXPECT_EQ(open, 0) << "first seen at " << first.x << ", " << first.y;
         }
         if (cloudsShown) {
             EXPECT_NEAR(clouds->Position().y, camera->Position().y + camera->size, 0.01f);
