@@ -1,9 +1,12 @@
 #include "waves/skills/mini_bomb_component.h"
 
+#include <algorithm>
+
 #include "data/tables/active_skill_data_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "presentation/audio/sound_manager.h"
@@ -26,6 +29,8 @@ constexpr float kAimAhead = 56;
 constexpr float kFlashSeconds = 0.2f;
 constexpr Color kCalm = Color::Grey(0.588f), kRed{1, 0, 0};
 constexpr Vec3 kExhaustPlace{-1.3f, 0.2f, 0};
+/// Its blast is drawn in front of it.
+constexpr float kBlastNearer = -3;
 
 /// Down at the street, it reaches a zombie through his trunk or his head, whatever else of him lies nearer.
 bool Reaches(const Blast& blast, const ZombieController& zombie) {
@@ -40,7 +45,7 @@ bool Reaches(const Blast& blast, const ZombieController& zombie) {
 }  // namespace
 
 void MiniBombComponent::Describe(Schema& schema) {
-    DESCRIBE_FIELDS(debtorAnimator, bombRenderer);
+    DESCRIBE_FIELDS(debtorAnimator, bombRenderer, BlastLift, BlastInside);
 }
 
 void MiniBombComponent::OnCreate() {
@@ -83,12 +88,21 @@ void MiniBombComponent::OnFrame() {
     if (testDelay > kDriveSeconds) SetActivate(false);
 }
 
+Vec3 MiniBombComponent::BlastShownAt(Vec2 centre) const {
+    Vec3 shown{centre.x, centre.y + BlastLift, Position().z + kBlastNearer};
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const float inside = camera->Position().x + camera->HalfExtent().x - BlastInside;
+        shown.x = std::clamp(inside, centre.x - kRadius, centre.x);
+    }
+    return shown;
+}
+
 bool MiniBombComponent::OnCollisionEvent(Fixture, Fixture other, const Contact&) {
     if (!activate || other.Tag() != "zombieBody") return true;
-    SpawnEffect("bomb_ground_explosion", {0, 0, -3});
-    PlaySound("bomb_explode");
     const Blast blast{Position(), kRadius,
                       ActiveSkillDataSettings::instance->DicActiveSkillData["MiniBomb"].DicSkillParameters[1].Damage};
+    ParticleSystemManager::instance->SpawnParticleSystem("bomb_ground_explosion", BlastShownAt(blast.centre));
+    PlaySound("bomb_explode");
     for (ZombieController* zombie : MonsterManager::instance->LiveZombies()) {
         if (Reaches(blast, *zombie)) blast.Hit(*zombie);
     }

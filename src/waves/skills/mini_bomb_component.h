@@ -23,11 +23,19 @@ protected:
 
 private:
     bool OnCollisionEvent(Fixture own, Fixture other, const Contact& contact);
+    /// Where the blast is shown, when it strikes about `centre`.
+    Vec3 BlastShownAt(Vec2 centre) const;
 
     Ref<Body> BombBody;
     /// May be left empty.
     Ref<Animator> debtorAnimator;
     Ref<Renderer> bombRenderer;
+    /// The blast is shown this far above the bomb's wheels, in units, so that it bursts from its shell, clear of the
+    /// swing button that covers the street's right end on the screen.
+    float BlastLift = 0;
+    /// A blast that goes off as a zombie walks into the picture is shown at least this far inside its right edge, in
+    /// units, so that the whole fireball is seen; never further from where it strikes than its reach.
+    float BlastInside = 0;
 
     bool activate = false;
     /// Seconds of driving; negative while it winds up.
