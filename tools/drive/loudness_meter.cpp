@@ -30,15 +30,17 @@ double LoudnessMeter::Biquad::Filter(double x, double state[2]) const {
     return y;
 }
 
-LoudnessMeter::LoudnessMeter(int channels, int rate, bool smallSpeaker)
+LoudnessMeter::LoudnessMeter(int channels, int rate, Speaker speaker)
     : channels_(channels), stepFrames_(static_cast<int>(std::lround(kStepSeconds * rate))) {
     const double pi = std::numbers::pi;
-    if (smallSpeaker) {
-        // A Butterworth high-pass, 12 dB an octave.
-        const double w = 2 * pi * kSmallSpeakerHertz / rate, alpha = std::sin(w) / std::sqrt(2.0), a0 = 1 + alpha;
+    const auto highPass = [&](double q) {
+        const double w = 2 * pi * kSmallSpeakerHertz / rate, alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
         const double c = std::cos(w);
         filters_.push_back({(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0});
-    }
+    };
+    // A Butterworth high-pass makes 12 dB an octave; two of them in a row make 24, and take 6 dB at 300 Hz itself.
+    if (speaker != Speaker::Full) highPass(std::sqrt(0.5));
+    if (speaker == Speaker::SmallSteep) highPass(std::sqrt(0.5));
     // The two stages of the K-weighting, a shelf that lifts the highs by 4 dB and a high-pass near 38 Hz, worked out
     // for this rate from their analogue forms.
     {

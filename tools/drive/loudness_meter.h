@@ -5,13 +5,16 @@
 
 /// Measures a stretch of sound as a broadcast loudness meter does: K-weighted, in 400 ms blocks a 100 ms step apart,
 /// gated at -70 LUFS and then 10 LU below the mean of what passed, in LUFS. Optionally the sound first goes through a
-/// 300 Hz high-pass, which is roughly what a phone's own speaker can play. It also keeps the sample peak and, for two
-/// channels, the energy of the side (left minus right) against the mid.
+/// 300 Hz high-pass, which is roughly what a phone's own speaker can play: a gentle one (12 dB an octave) or a steep
+/// one (24 dB an octave), as the smallest speakers fall off. It also keeps the sample peak and, for two channels, the
+/// energy of the side (left minus right) against the mid.
 class LoudnessMeter {
 public:
     static constexpr double kSilence = -120;
 
-    LoudnessMeter(int channels, int rate, bool smallSpeaker = false);
+    enum class Speaker { Full, Small, SmallSteep };
+
+    LoudnessMeter(int channels, int rate, Speaker speaker = Speaker::Full);
 
     /// Interleaved samples.
     void Add(std::span<const float> samples);

@@ -60,10 +60,13 @@ Json MeasureClip(const std::string& name) {
     OggReader reader(name);
     std::vector<float> samples;
     for (const std::int16_t sample : reader.Read(reader.Frames())) samples.push_back(sample / 32768.0f);
-    LoudnessMeter meter(reader.Channels(), reader.Rate()), small(reader.Channels(), reader.Rate(), true),
+    LoudnessMeter meter(reader.Channels(), reader.Rate()),
+        small(reader.Channels(), reader.Rate(), LoudnessMeter::Speaker::Small),
+        steep(reader.Channels(), reader.Rate(), LoudnessMeter::Speaker::SmallSteep),
         onset(reader.Channels(), reader.Rate());
     meter.Add(samples);
     small.Add(samples);
+    steep.Add(samples);
     const auto onsetValues = static_cast<std::size_t>(kOnsetSeconds * reader.Rate()) * reader.Channels();
     onset.Add(std::span(samples).first(std::min(onsetValues, samples.size())));
     Json clip{{"seconds", Round(reader.Seconds(), 100)},
@@ -71,6 +74,7 @@ Json MeasureClip(const std::string& name) {
               {"lufs", Round(meter.Lufs())},
               {"onset_lufs", Round(onset.Lufs())},
               {"small_speaker_loss_lu", Round(meter.Lufs() - small.Lufs())},
+              {"steep_small_speaker_loss_lu", Round(meter.Lufs() - steep.Lufs())},
               {"tail_s", Round(TailSeconds(samples, reader.Channels(), reader.Rate()), 100)}};
     if (reader.Channels() == 2) clip["side_db"] = Round(meter.SideAgainstMid());
     return clip;
@@ -99,8 +103,6 @@ void ReportClips(Json& answer) {
         byKind[kind == kinds.end() ? "unknown" : kind->second].push_back(name);
     }
     Json& kindReport = answer["kinds"] = Json::object();
-    double worstLoss = 0;
-    std::string worstLossClip;
     for (const auto& [kind, names] : byKind) {
         std::vector<double> loudness;
         for (const std::string& name : names) loudness.push_back(clips[name]["lufs"]);
@@ -112,13 +114,23 @@ void ReportClips(Json& answer) {
         }
         kindReport[kind] = {{"clips", names.size()}, {"median_lufs", Round(median)}, {"further_than_6_lu", strays}};
     }
-    for (const auto& [name, clip] : clips.items()) {
-        if (clip["small_speaker_loss_lu"].get<double>() > worstLoss) {
-            worstLoss = clip["small_speaker_loss_lu"];
-            worstLossClip = name;
+    // The worst loss on each speaker, and every clip that loses more than the effects may stray from one another.
+    for (const char* figure : {"small_speaker_loss_lu", "steep_small_speaker_loss_lu"}) {
+        double worstLoss = 0;
+        std::string worstLossClip;
+        Json over = Json::object();
+        for (const auto& [name, clip] : clips.items()) {
+            const double loss = clip[figure];
+            if (loss > worstLoss) {
+                worstLoss = loss;
+                worstLossClip = name;
+            }
+            if (loss > kKindSpreadLu) over[name] = loss;
         }
+        const std::string key = std::string(figure).substr(0, std::string_view(figure).rfind("_loss"));
+        answer["worst_" + key + "_loss"] = {{"clip", worstLossClip}, {"lu", worstLoss}};
+        answer[key + "_loss_over_6_lu"] = over;
     }
-    answer["worst_small_speaker_loss"] = {{"clip", worstLossClip}, {"lu", worstLoss}};
 }
 
 Json Run(Driver& driver, const std::string& line) {

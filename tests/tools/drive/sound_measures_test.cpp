@@ -34,25 +34,33 @@ TEST(LoudnessMeter, MeasuresAsABroadcastMeterDoes) {
     const struct {
         double hertz;
         std::vector<float> peaks;
-        double lufs, smallSpeakerLoss, sideAgainstMid;
+        double lufs, smallSpeakerLoss, steepLoss, sideAgainstMid;
     } cases[] = {
-        {997, {1}, -3.01, 0, LoudnessMeter::kSilence},
-        {997, {1, 1}, 0, 0, LoudnessMeter::kSilence},
-        {997, {0.1f, 0.1f}, -20, 0, LoudnessMeter::kSilence},
-        {997, {1, 0}, -3.01, 0, 0},
-        // The weighting lifts the highs and drops the deep lows; a phone's speaker loses the lows altogether.
-        {4000, {1}, 0.27, 0, LoudnessMeter::kSilence},
-        {60, {1}, -6.6, 28, LoudnessMeter::kSilence},
+        {997, {1}, -3.01, 0, 0, LoudnessMeter::kSilence},
+        {997, {1, 1}, 0, 0, 0, LoudnessMeter::kSilence},
+        {997, {0.1f, 0.1f}, -20, 0, 0, LoudnessMeter::kSilence},
+        {997, {1, 0}, -3.01, 0, 0, 0},
+        // The weighting lifts the highs and drops the deep lows; a phone's speaker loses the lows altogether, and the
+        // steeper filter about twice as much of them (the tone's first step passes a little), while both let the
+        // highs through.
+        {4000, {1}, 0.27, 0, 0, LoudnessMeter::kSilence},
+        {60, {1}, -6.6, 28, 54, LoudnessMeter::kSilence},
+        // At the corner the gentle one loses 3 dB and the steep one 6, and an octave below it about 12 dB or 24.
+        {300, {1}, -3.79, 3, 6, LoudnessMeter::kSilence},
+        {150, {1}, -4.2, 12.3, 24.6, LoudnessMeter::kSilence},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} Hz {}", c.hertz, c.peaks));
         const int channels = static_cast<int>(c.peaks.size());
-        LoudnessMeter meter(channels, kRate), small(channels, kRate, true);
+        LoudnessMeter meter(channels, kRate), small(channels, kRate, LoudnessMeter::Speaker::Small),
+            steep(channels, kRate, LoudnessMeter::Speaker::SmallSteep);
         const auto samples = Sine(c.hertz, c.peaks);
         meter.Add(samples);
         small.Add(samples);
+        steep.Add(samples);
         EXPECT_NEAR(meter.Lufs(), c.lufs, 0.05);
         EXPECT_NEAR(meter.Lufs() - small.Lufs(), c.smallSpeakerLoss, 1);
+        EXPECT_NEAR(meter.Lufs() - steep.Lufs(), c.steepLoss, 1);
         EXPECT_NEAR(meter.PeakDecibels(), 20 * std::log10(*std::ranges::max_element(c.peaks)), 0.01);
         if (channels == 2) {
             EXPECT_NEAR(meter.SideAgainstMid(), c.sideAgainstMid, 0.1);
