@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <numbers>
 #include <span>
+#include <sstream>
 
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/audio/ogg_reader.h"
+#include "engine/core/content.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +46,54 @@ Heard Listen(const fs::path& file) {
     std::vector<std::int16_t> samples = reader.Read(reader.Frames());
     const std::span<const std::int16_t> all(samples);
     return {reader.Seconds(), Rms(all.first(all.size() / 2)), Rms(all.last(all.size() / 2))};
+}
+
+double Decibels(double meanSquare) {
+    return meanSquare > 0 ? 10 * std::log10(meanSquare) : -200;
+}
+
+/// What a player would hear as wrong with a baked clip: a finished one that stops while it still sounds, a peak over
+/// the -4.4 dBFS that leaves room for the mix, and, in stereo, a whole or a bass that leans to one side.
+std::vector<std::string> Faults(const fs::path& file, bool finished) {
+    OggReader reader(file.stem(), file);
+    const std::vector<std::int16_t> samples = reader.Read(reader.Frames());
+    const int channels = reader.Channels(), rate = reader.Rate();
+    std::vector<std::string> faults;
+
+    // The loudest hundredth of a second of the last two: a fade of a few milliseconds doesn't hide a cut.
+    const auto window = static_cast<std::size_t>(rate / 100 * channels);
+    const std::size_t end = std::min(samples.size(), 2 * window);
+    double loudestEnd = 0;
+    for (std::size_t from = samples.size() - end; from + window <= samples.size(); from += channels) {
+        loudestEnd = std::max(loudestEnd, std::pow(Rms(std::span(samples).subspan(from, window)), 2.0));
+    }
+    if (finished && Decibels(loudestEnd) > -40)
+        faults.push_back(fmt::format("ends at {:.1f} dBFS", Decibels(loudestEnd)));
+
+    const auto peak = std::ranges::max(samples, {}, [](std::int16_t v) { return std::abs(v); });
+    if (const double peakDb = 20 * std::log10(std::abs(peak) / 32768.0); peakDb > -4.4 + 0.05)
+        faults.push_back(fmt::format("peaks at {:.1f} dBFS", peakDb));
+
+    if (channels == 2) {
+        // The bass through a Butterworth low-pass at 120 Hz, each side on its own.
+        const double w = 2 * std::numbers::pi * 120 / rate, alpha = std::sin(w) / std::sqrt(2.0), c = std::cos(w);
+        const double b0 = (1 - c) / 2 / (1 + alpha), b1 = 2 * b0, a1 = -2 * c / (1 + alpha),
+                     a2 = (1 - alpha) / (1 + alpha);
+        double whole[2] = {}, bass[2] = {}, state[2][2] = {};
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const int side = static_cast<int>(i % 2);
+            const double x = samples[i] / 32768.0, y = b0 * x + state[side][0];
+            state[side][0] = b1 * x - a1 * y + state[side][1];
+            state[side][1] = b0 * x - a2 * y;
+            whole[side] += x * x;
+            bass[side] += y * y;
+        }
+        if (const double lean = Decibels(whole[1]) - Decibels(whole[0]); std::abs(lean) > 0.5)
+            faults.push_back(fmt::format("leans {:+.1f} dB to the right", lean));
+        if (const double lean = Decibels(bass[1]) - Decibels(bass[0]); std::abs(lean) > 0.5)
+            faults.push_back(fmt::format("its bass leans {:+.1f} dB to the right", lean));
+    }
+    return faults;
 }
 
 /// Runs the real bake over recipes of the test's own.
@@ -90,6 +143,70 @@ TEST(SoundBake, AFinishedSoundEndsWhereItFallsBelowSixtyDecibelsAndALoopKeepsIts
     EXPECT_NEAR(Listen(folder / "baked/audio/beat.ogg").seconds, 1, 0.001);
 }
 
+TEST(SoundBake, TheChecksHearAClipCutOffAPeakTooHighAndATuneThatLeans) {
+    TempFolder folder;
+    ASSERT_TRUE(Bake(folder, "[bell]\nhit synth 0.3 sine 880\nfx reverb 80\n"));
+    const struct {
+        std::string name, soxChain;
+        bool finished;
+        std::string fault;
+    } cases[] = {
+        {"cut", "-c 1 cut.ogg synth 0.3 square 220 vol 0.3 fade 0 0.3 0.006", true, "ends at"},
+        {"loud", "-c 1 loud.ogg synth 0.3 sine 440 vol 0.9 fade 0.01 0.3 0.28", true, "peaks at"},
+        {"lean", "-c 2 lean.ogg synth 2 sine 440 sine 440 remix 1v0.2 2v0.25", false, "leans +1.9 dB"},
+        {"bass", "-c 2 bass.ogg synth 2 sine 60 sine 60 synth 2 sine mix 1200 remix 1v0.2 2v0.17", false, "bass leans"},
+        {"loop", "-c 1 loop.ogg synth 0.3 square 220 vol 0.3", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(std::system(fmt::format("cd '{}' && sox -n -r 44100 {}", folder.Path().string(), c.soxChain).c_str()),
+                  0);
+        const std::vector<std::string> faults = Faults(folder / (c.name + ".ogg"), c.finished);
+        if (c.fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "; "));
+        } else {
+            ASSERT_FALSE(faults.empty());
+            EXPECT_NE(fmt::format("{}", fmt::join(faults, "; ")).find(c.fault), std::string::npos)
+                << fmt::format("{}", fmt::join(faults, "; "));
+        }
+    }
+    EXPECT_TRUE(Faults(folder / "baked/audio/bell.ogg", true).empty());
+}
+
+TEST(SoundBake, AFinishedSoundDiesAwayThoughItsRecipeStopsAtFullVoice) {
+    TempFolder folder;
+    ASSERT_TRUE(
+        Bake(folder,
+             "[buzz]\nsynth 0.3 square 220\n"
+             "[ow]\nvoice 0.22 420-560-360 aiu 0.1\n"
+             "[fail] -4dB\n@0,0.13 fall synth 0.11 square 165 lowpass 2800\n"
+             "[jump] -2dB\nhit synth 0.2 triangle 190/120 overdrive 8\n@0.04,0.17 -4dB voice 0.11 620-900-760 uia 0.1\n"
+             "[crack] +4dB\nhit synth 0.05 whitenoise highpass 1500\n-2dB drums 0.1 76\n"));
+    for (const char* name : {"buzz", "ow", "fail", "jump", "crack"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder / "baked/audio" / (std::string(name) + ".ogg");
+        const std::vector<std::string> faults = Faults(file, true);
+        EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "; "));
+    }
+    // The decay takes the end, not the body: a steady tone is as loud until its last third as it was.
+    const Heard buzz = Listen(folder / "baked/audio/buzz.ogg");
+    EXPECT_GT(buzz.seconds, 0.28);
+    EXPECT_GT(buzz.firstHalf, 0.08f);
+}
+
+TEST(SoundBake, EveryShippedClipEndsInItsDecayUnderTheCeilingAndEveryTuneIsCentred) {
+    std::map<std::string, std::string> kinds;
+    std::istringstream lines(Content::Read("audio/kinds.txt").value_or(""));
+    for (std::string name, kind; lines >> name >> kind;) kinds[name] = kind;
+    const std::vector<std::string> clips = Content::List("audio", ".ogg");
+    ASSERT_GT(clips.size(), 100u);
+    for (const std::string& name : clips) {
+        const bool finished = kinds[name] != "loops" && kinds[name] != "music";
+        const std::vector<std::string> faults = Faults(*Content::Locate("audio/" + name + ".ogg"), finished);
+        EXPECT_TRUE(faults.empty()) << name << ": " << fmt::format("{}", fmt::join(faults, "; "));
+    }
+}
+
 TEST(SoundBake, ATunesPartsStandApartInStereo) {
     TempFolder folder;
     folder.Write("source/music/duet.abc",
@@ -105,4 +222,7 @@ TEST(SoundBake, ATunesPartsStandApartInStereo) {
         side += std::pow((samples[i] - samples[i + 1]) / 2.0, 2);
     }
     EXPECT_GT(10 * std::log10(side / mid), -20);
+    // Yet the whole stands in the middle: the melody, placed to one side, is balanced as the bass is.
+    const std::vector<std::string> faults = Faults(folder / "baked/audio/duet.ogg", false);
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "; "));
 }

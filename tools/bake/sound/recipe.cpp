@@ -23,6 +23,8 @@ constexpr double kMomentSeconds = 0.15;
 constexpr double kLoopDecibels = -5;
 /// Below this, in dBFS, a finished sound's tail is cut.
 constexpr double kTailDecibels = -60;
+/// A finished sound has died away to this, in dBFS, by the time it stops; the encoder adds a little.
+constexpr double kEndDecibels = -48;
 /// SoX clips between effects, so it is handed quiet samples.
 constexpr float kEffectInputPeak = 0.25f;
 constexpr double kReverbTailSeconds = 2;
@@ -256,7 +258,11 @@ Samples RecipeBook::Cook(const Recipe& recipe, const Studio& studio) const {
         sound.Level(kLoudnessDecibels + std::max(decibels, 0.0) + (loops ? kLoopDecibels : 0), kMomentSeconds);
         // Turned down afterwards, so that it also works on a click too short to reach the common loudness.
         sound.Scale(FromDecibels(std::min(decibels, 0.0)));
-        if (!loops) sound.TrimTail(kTailDecibels);
+        // Cut where it has died away, and then, if it still sounds as it stops, let it die away.
+        if (!loops) {
+            sound.TrimTail(kTailDecibels);
+            sound.EndInDecay(kEndDecibels);
+        }
     });
     return sound;
 }

@@ -13,8 +13,11 @@ namespace {
 
 /// Music sits well below the sounds, which must cut through it: in play, the effects lead by 6 to 10 LU.
 constexpr double kMusicDecibels = -32;
-/// Below this, in dBFS, a jingle's tail is cut.
+/// A tune heard alone, in the menus, with nothing over it but a button's click, stands about as loud as a stage's mix.
+constexpr double kAloneMusicDecibels = -23;
+/// Below this, in dBFS, a jingle's tail is cut; by the time it stops, it has died away to the other.
 constexpr double kTailDecibels = -60;
+constexpr double kEndDecibels = -48;
 constexpr double kMusicWindowSeconds = 3;
 
 Samples PerformTune(const fs::path& abc, const Studio& studio) {
@@ -23,14 +26,20 @@ Samples PerformTune(const fs::path& abc, const Studio& studio) {
     Midi::SpreadAcross(midi);
     if (seconds <= 0) throw std::runtime_error("it has no notes");
     Samples tune = studio.Perform(midi, true);
-    const bool once = ReadFile(abc).find("\n% once") != std::string::npos;
+    const std::string text = ReadFile(abc);
+    const bool once = text.find("\n% once") != std::string::npos;
+    const bool alone = text.find("\n% alone") != std::string::npos;
     if (once) {
         tune.TrimAndFade();
     } else {
         tune.Fold(seconds);
     }
-    tune.Level(kMusicDecibels, std::min(kMusicWindowSeconds, seconds));
-    if (once) tune.TrimTail(kTailDecibels);
+    tune.Centre();
+    tune.Level(alone ? kAloneMusicDecibels : kMusicDecibels, std::min(kMusicWindowSeconds, seconds));
+    if (once) {
+        tune.TrimTail(kTailDecibels);
+        tune.EndInDecay(kEndDecibels);
+    }
     return tune;
 }
 

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr const char* kVorbisQuality = "5";
+/// How often a clip may be encoded again to bring its peak under the ceiling, and how far under.
+constexpr int kEncodingPasses = 3;
+constexpr float kEncodingMargin = 0.99f;
 
 Words RawFile(const fs::path& file, int channels) {
     return {"-t", "f32", "-r", std::to_string(kSampleRate), "-c", std::to_string(channels), file};
@@ -108,6 +111,11 @@ std::string Studio::AbcToMidi(const fs::path& abc) const {
     return ReadFile(folder_ / "tune.mid");
 }
 
-void Studio::WriteOgg(const Samples& samples, const fs::path& file) const {
-    Run(Join({kSox, WriteInput(samples), {"-t", "vorbis", "-C", kVorbisQuality, "--comment", "", file}}));
+void Studio::WriteOgg(Samples samples, const fs::path& file) const {
+    for (int pass = 0;; ++pass) {
+        Run(Join({kSox, WriteInput(samples), {"-t", "vorbis", "-C", kVorbisQuality, "--comment", "", file}}));
+        const float peak = Sox({file.string()}, samples.channels, {}).Peak();
+        if (peak <= kPeakCeiling || pass == kEncodingPasses) return;
+        samples.Scale(kPeakCeiling * kEncodingMargin / peak);
+    }
 }

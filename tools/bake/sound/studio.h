@@ -20,7 +20,9 @@ public:
     Samples Perform(const std::string& midi, bool reverb) const;
     /// Bars or voices of the wrong length are errors too: nobody could miss them by ear, but one can in the text.
     std::string AbcToMidi(const fs::path& abc) const;
-    void WriteOgg(const Samples& samples, const fs::path& file) const;
+    /// The encoder overshoots a sharp peak by a dB or two: a clip whose file would peak above `kPeakCeiling` is
+    /// turned down by as much and encoded again.
+    void WriteOgg(Samples samples, const fs::path& file) const;
 
 private:
     std::string Run(const Words& command) const;

@@ -24,8 +24,10 @@ constexpr std::array<double, kFormants> kFormantLevels = {0.75, 0.65, 0.4, 0.25,
 constexpr double kVibratoHertz = 5.5;
 constexpr double kVibratoDepth = 0.015;
 constexpr double kOnsetSeconds = 0.025;
-/// The share of the length over which the breath runs out.
+/// The share of the length over which the breath runs out, and how far the voice falls meanwhile: evenly in
+/// decibels, as a voice dies away, rather than evenly in strength, which is heard as a cut.
 constexpr double kReleaseShare = 0.3;
+constexpr double kReleaseDecibels = 45;
 /// A low voice comes from a bigger throat, whose resonances lie lower: at this pitch they stand as in the table, and
 /// they move by this power of the pitch's ratio to it.
 constexpr double kTablePitchHertz = 160;
@@ -131,8 +133,9 @@ Samples Voice(double seconds, const std::vector<double>& hertz, std::string_view
             if (f > 0) value += kFormantLevels[f] * breathMouth[f].Filter(puff, centre, 2 * kBandwidthHertz[f]);
         }
         for (LowPass& filter : lips) value = filter.Filter(value);
-        samples.values[i] =
-            static_cast<float>(value * std::min({1.0, time / kOnsetSeconds, (1 - share) / kReleaseShare}));
+        const double released = std::max(0.0, 1 - (1 - share) / kReleaseShare);
+        samples.values[i] = static_cast<float>(value * std::min(1.0, time / kOnsetSeconds) *
+                                               std::pow(10, -kReleaseDecibels * released / 20));
     }
     return samples;
 }
