@@ -201,7 +201,7 @@ TEST(SoundBake, EveryShippedClipEndsInItsDecayUnderTheCeilingAndEveryTuneIsCentr
     const std::vector<std::string> clips = Content::List("audio", ".ogg");
     ASSERT_GT(clips.size(), 100u);
     for (const std::string& name : clips) {
-        const bool finished = kinds[name] != "loops" && kinds[name] != "music";
+        const bool finished = kinds[name] != "loops" && !kinds[name].starts_with("music");
         const std::vector<std::string> faults = Faults(*Content::Locate("audio/" + name + ".ogg"), finished);
         EXPECT_TRUE(faults.empty()) << name << ": " << fmt::format("{}", fmt::join(faults, "; "));
     }

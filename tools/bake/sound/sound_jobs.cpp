@@ -47,8 +47,8 @@ Samples PerformTune(const fs::path& abc, const Studio& studio) {
 
 void AddSoundJobs(const Folders& folders, std::vector<Job>& jobs) {
     std::map<std::string, std::string> places;
-    // What kind each sound is: its file's name, "loops" or "music". Only the driver's report reads it, to hold each
-    // sound against the others of its kind.
+    // What kind each sound is: its file's name, "loops", "music" or "music_alone". The driver's report reads it, to
+    // hold each sound against the others of its kind, and the bake's test, to tell the sounds that end from the rest.
     std::string kinds;
     const auto add = [&](const std::string& name, const std::string& place, Job job, auto make) {
         if (name.empty() || name.find('/') != name.npos) {
@@ -68,7 +68,9 @@ void AddSoundJobs(const Folders& folders, std::vector<Job>& jobs) {
 
     for (const fs::path& abc : FilesUnder(folders.source / "music", ".abc")) {
         add(abc.stem(), abc, {.inputs = {abc}}, [abc](const Studio& studio) { return PerformTune(abc, studio); });
-        kinds += fmt::format("{} music\n", abc.stem().string());
+        // A tune heard alone is levelled apart from those under the effects, and held against its like.
+        const bool alone = ReadFile(abc).find("\n% alone") != std::string::npos;
+        kinds += fmt::format("{} {}\n", abc.stem().string(), alone ? "music_alone" : "music");
     }
     for (const fs::path& file : FilesUnder(folders.source / "sound", ".sound")) {
         const auto book = std::make_shared<const RecipeBook>(file);
