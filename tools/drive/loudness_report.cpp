@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 /// A clip's tail ends with its last stretch of this length that is louder than this, in dBFS.
 constexpr double kTailWindowSeconds = 0.01;
 constexpr double kTailDecibels = -60;
-/// An effect further than this from its kind's median is named.
+/// An effect further than this from its kind's median is named, and so is a clip that a small speaker takes more
+/// than this from.
 constexpr double kKindSpreadLu = 6;
+constexpr double kSmallSpeakerLossLu = 6;
 constexpr float kBotSlopMs = 60;
 /// How much of a clip counts as its onset, which is what has to stand out over the music.
 constexpr double kOnsetSeconds = 0.15;
@@ -114,7 +116,7 @@ void ReportClips(Json& answer) {
         }
         kindReport[kind] = {{"clips", names.size()}, {"median_lufs", Round(median)}, {"further_than_6_lu", strays}};
     }
-    // The worst loss on each speaker, and every clip that loses more than the effects may stray from one another.
+    // The worst loss on each speaker, and every clip that loses too much there.
     for (const char* figure : {"small_speaker_loss_lu", "steep_small_speaker_loss_lu"}) {
         double worstLoss = 0;
         std::string worstLossClip;
@@ -125,7 +127,7 @@ void ReportClips(Json& answer) {
                 worstLoss = loss;
                 worstLossClip = name;
             }
-            if (loss > kKindSpreadLu) over[name] = loss;
+            if (loss > kSmallSpeakerLossLu) over[name] = loss;
         }
         const std::string key = std::string(figure).substr(0, std::string_view(figure).rfind("_loss"));
         answer["worst_" + key + "_loss"] = {{"clip", worstLossClip}, {"lu", worstLoss}};
