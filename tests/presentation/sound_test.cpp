@@ -1,8 +1,10 @@
 #include <set>
 #include <span>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/ogg_reader.h"
 #include "engine/scene/template.h"
 #include "presentation/audio/library/sound_manager.h"
 #include "presentation/audio/library/sound_object.h"
@@ -17,7 +19,98 @@ protected:
     Sounds() { Manager().StopSound(); }
 
     static SoundManager& Manager() { return *SoundManager::instance; }
+
+    /// The mix as it is heard from now on, one channel, with the music stopped.
+    std::shared_ptr<std::vector<float>> Hear() {
+        auto heard = std::make_shared<std::vector<float>>();
+        Listen({.channels = 1}, [heard](std::span<const float> samples) {
+            heard->insert(heard->end(), samples.begin(), samples.end());
+        });
+        Manager().StopBGMSound();
+        Wait(0.5f);
+        heard->clear();
+        return heard;
+    }
 };
+
+std::ptrdiff_t FirstSound(std::span<const float> samples) {
+    return std::ranges::find_if(samples, [](float sample) { return sample != 0; }) - samples.begin();
+}
+
+std::ptrdiff_t LastSound(std::span<const float> samples) {
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](float sample) { return sample != 0; });
+    return samples.rend() - last - 1;
+}
+
+TEST_F(Sounds, AnEffectIsHeardToTheLastSampleOfItsFileAtAnyPitch) {
+    const auto heard = Hear();
+    for (const char* name : {"box_knock", "button", "throw_ball", "wood_knock1", "coinup_ingame"}) {
+        OggReader reader(name);
+        std::vector<float> file;
+        for (const std::int16_t sample : reader.Read(reader.Frames())) file.push_back(sample / 32768.0f);
+        const std::ptrdiff_t fileStart = FirstSound(file), fileEnd = LastSound(file);
+        for (const float pitch : {1.0f, 0.8f}) {
+            SCOPED_TRACE(testing::Message() << name << " at pitch " << pitch);
+            heard->clear();
+            Manager().PlaySound(name, false, 0, pitch);
+            Wait(reader.Seconds() / pitch + 0.2f);
+            const std::ptrdiff_t heardStart = FirstSound(*heard), heardEnd = LastSound(*heard);
+            if (pitch == 1) {
+                ASSERT_GE(heardEnd - heardStart, fileEnd - fileStart);
+                int wrong = 0;
+                for (std::ptrdiff_t i = 0; i <= fileEnd - fileStart; ++i) {
+                    wrong += (*heard)[heardStart + i] != file[fileStart + i];
+                }
+                EXPECT_EQ(wrong, 0);
+            } else {
+                EXPECT_GE(static_cast<float>(heardEnd - heardStart),
+                          0.99f * static_cast<float>(fileEnd - fileStart) / pitch);
+            }
+        }
+    }
+}
+
+TEST_F(Sounds, AnEffectStoppedOnPurposeFadesOutRatherThanDropToSilence) {
+    const auto heard = Hear();
+    const struct {
+        const char* how;
+        std::function<void(const SoundContext&)> stop;
+    } cases[] = {
+        {"its holder releases it", [](const SoundContext& sound) { sound.Release(); }},
+        {"every effect is stopped", [](const SoundContext&) { Manager().StopSound(); }},
+        {"the lobby returns",
+         [](const SoundContext&) { MainRoot::instance->OnActiveSceneEventChanged(SceneReason::MainLobbyScene); }},
+        {"another clip takes its source",
+         [](const SoundContext& sound) { sound.Source()->SetClip(AudioClip::Load("button")); }},
+    };
+    constexpr float kRate = AudioDevice::kLoopbackRate;
+    const auto loudest = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        float peak = 0;
+        for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(from, 0); i < to; ++i)
+            peak = std::max(peak, std::abs((*heard)[i]));
+        return peak;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        heard->clear();
+        const SoundContext loop = Manager().PlaySound("mushroom", true);
+        Wait(0.5f);
+        const auto stoppedAt = std::ssize(*heard);
+        c.stop(loop);
+        // The lobby starts its music at once.
+        Manager().StopBGMSound();
+        Wait(0.3f);
+        const std::ptrdiff_t end = LastSound(*heard);
+        const float steady = loudest(stoppedAt - static_cast<std::ptrdiff_t>(0.1f * kRate), stoppedAt);
+        ASSERT_GT(steady, 0.05f);
+        // Heard for most of the fade after the stop, falling all the while, and gone soon after it.
+        EXPECT_GT(end - stoppedAt, 0.8f * AudioSystem::kFadeSeconds * kRate);
+        EXPECT_LT(end - stoppedAt, (AudioSystem::kFadeSeconds + 0.02f) * kRate);
+        const std::ptrdiff_t fade = end - stoppedAt;
+        EXPECT_LT(loudest(end - fade / 3, end + 1), steady / 2.5f);
+        EXPECT_LT(loudest(end - static_cast<std::ptrdiff_t>(0.001f * kRate), end + 1), steady / 10);
+    }
+}
 
 TEST_F(Sounds, TheRingCutsOneShotsAndPassesOverLoopsUntilAllLoop) {
     const SoundContext loop = Manager().PlaySound("mushroom", true);

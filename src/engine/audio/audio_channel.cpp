@@ -57,6 +57,10 @@ void AudioChannel::Update(const Controls& controls) {
     if (stream_ && !controls_.paused) Feed();
 }
 
+bool AudioChannel::Silent() const {
+    return Ask(source_, AL_SOURCE_STATE) != AL_PLAYING;
+}
+
 void AudioChannel::ApplyControls() {
     alSourcef(source_, AL_GAIN, controls_.volume);
     alSourcef(source_, AL_PITCH, controls_.pitch);

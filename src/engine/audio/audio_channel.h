@@ -31,8 +31,12 @@ public:
     AudioChannel(const AudioChannel&) = delete;
     AudioChannel& operator=(const AudioChannel&) = delete;
 
-    /// Applies the controls and keeps a stream fed.
+    /// Applies the controls and keeps a stream fed. The device glides from one volume to the next over the samples
+    /// that it mixes after the change, so that a volume changed tick by tick is a smooth ramp.
     void Update(const Controls& controls);
+    const Controls& Applied() const { return controls_; }
+    /// True once the device has played the last of what it was given, or holds it paused.
+    bool Silent() const;
 
 private:
     void ApplyControls();

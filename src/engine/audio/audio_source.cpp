@@ -13,9 +13,16 @@ constexpr float kMinPitch = 0.01f;
 
 }  // namespace
 
+void AudioSource::LetGo(std::shared_ptr<Playback>& playback) {
+    if (playback && AudioSystem::Exists()) AudioSystem::Get().LetGo(*playback);
+    playback.reset();
+}
+
 AudioSource::AudioSource() = default;
 
-AudioSource::~AudioSource() = default;
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::Describe(Schema& schema) {
     DESCRIBE_FIELDS(clip_, volume_, pitch_, loop_, playOnCreate, delaySeconds_);
@@ -32,7 +39,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::SetClip(AudioClip clip) {
-    if (clip != clip_) playback_.reset();
+    if (clip != clip_) LetGo(playback_);
     clip_ = std::move(clip);
 }
 
@@ -61,6 +68,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayDelayed(float seconds) {
     if (!clip_ || !IsEnabled() || !IsActive()) return;
+    LetGo(playback_);
     playback_ = AudioSystem::Get().Start(clip_, seconds);
     ApplyLevels();
 }
@@ -73,7 +81,8 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-    playback_.reset();
+    LetGo(playback_);
+    for (OneShot& shot : oneShots_) LetGo(shot.playback);
     oneShots_.clear();
 }
 

@@ -9,7 +9,9 @@
 struct Playback;
 
 /// Plays one clip at a time, and any number of one-shots over it. What it reports follows the game's unscaled clock
-/// and never the device, so a run is the same with and without sound. Disabling it stops it.
+/// and never the device, so a run is the same with and without sound. Disabling it stops it. A sound that is
+/// stopped, replaced or destroyed while it is heard fades out (`AudioSystem::kFadeSeconds`); one left to end is heard
+/// to its last sample.
 ///
 /// Template fields: `clip`, `volume`, `pitch`, `loop`, `playOnCreate`, and `delaySeconds` for that first play.
 class AudioSource : public Component {
@@ -55,6 +57,8 @@ private:
         float volumeScale;
     };
 
+    /// What is still heard of it fades out.
+    static void LetGo(std::shared_ptr<Playback>& playback);
     void SetPaused(bool paused);
     void ApplyLevels();
 

@@ -87,12 +87,56 @@ std::shared_ptr<Playback> AudioSystem::Start(AudioClip clip, float delaySeconds)
     return playback;
 }
 
+namespace {
+
+/// A clip that the device holds on to for longer than this after its ticks have run out is faded after all.
+constexpr int kLongestTailTicks = 30;
+
+int FadeTicks() {
+    return std::max(1, static_cast<int>(std::lround(AudioSystem::kFadeSeconds / Clock::kTickSeconds)));
+}
+
+}  // namespace
+
 void AudioSystem::Tick() {
     std::erase_if(playbacks_, [this](const std::weak_ptr<Playback>& held) {
         const auto playback = held.lock();
         if (playback) Advance(*playback);
         return !playback || playback->finished;
     });
+    for (Tail& tail : tails_) AdvanceTail(tail);
+    std::erase_if(tails_, [](const Tail& tail) { return !tail.channel; });
+}
+
+void AudioSystem::LetGo(Playback& playback) {
+    if (!playback.channel) return;
+    std::unique_ptr<AudioChannel> channel = std::move(playback.channel);
+    // A paused sound is silent already.
+    if (channel->Silent() || channel->Applied().paused) return;
+    const AudioChannel::Controls controls = channel->Applied();
+    tails_.push_back(
+        {.channel = std::move(channel), .controls = controls, .fadeTicks = FadeTicks(), .fadeFrom = controls.volume});
+}
+
+// The device ramps each change of volume over the samples that it mixes next, so a fall of one step a tick is a smooth
+// line down to nothing, and the channel goes a tick after it has been mixed at no volume.
+void AudioSystem::AdvanceTail(Tail& tail) {
+    ++tail.ticks;
+    if (tail.fadeTicks == 0 && tail.ticks > kLongestTailTicks) {
+        tail.ticks = 1;
+        tail.fadeTicks = FadeTicks();
+        tail.fadeFrom = tail.controls.volume;
+    }
+    if (tail.fadeTicks > 0) {
+        const int left = tail.fadeTicks - tail.ticks;
+        if (left < 0) {
+            tail.channel.reset();
+            return;
+        }
+        tail.controls.volume = tail.fadeFrom * static_cast<float>(left) / static_cast<float>(tail.fadeTicks);
+    }
+    tail.channel->Update(tail.controls);
+    if (tail.fadeTicks == 0 && tail.channel->Silent()) tail.channel.reset();
 }
 
 void AudioSystem::Advance(Playback& playback) {
@@ -108,6 +152,9 @@ void AudioSystem::Advance(Playback& playback) {
     if (const float length = playback.clip.Length(); playback.positionSeconds >= length) {
         if (!playback.controls.loop) {
             playback.finished = true;
+            if (playback.channel && !playback.channel->Silent()) {
+                tails_.push_back({.channel = std::move(playback.channel), .controls = playback.controls});
+            }
             playback.channel.reset();
             return;
         }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/clip_lengths.h"
 #include "engine/audio/loopback.h"
@@ -15,8 +16,16 @@ class ClipDecoder;
 struct Playback;
 
 /// Knows the clips, advances what is playing once a tick, and makes it heard if there is a device.
+///
+/// The ticks decide when a playing ends, but the device decides when it falls silent: a clip heard a tick late, or on
+/// speakers whose clock runs a little apart from the ticks, still sounds to its last sample after its playing has
+/// ended. And a playing let go of while it sounds, stopped, replaced or destroyed, fades out over `kFadeSeconds`
+/// rather than drop to silence mid-wave, which is heard as a click.
 class AudioSystem : public Current<AudioSystem> {
 public:
+    /// How long a sound that is stopped takes to fall silent.
+    static constexpr float kFadeSeconds = 0.05f;
+
     /// With no sound card to be had, the game plays silently.
     explicit AudioSystem(bool openSpeakers);
     ~AudioSystem();
@@ -41,6 +50,8 @@ private:
     /// Empty, without complaint, if there is none.
     AudioClip Find(std::string_view name);
     std::shared_ptr<Playback> Start(AudioClip clip, float delaySeconds);
+    /// Takes what is still heard of a playing whose holder lets go of it, to fade it out.
+    void LetGo(Playback& playback);
     void Advance(Playback& playback);
     bool SamplesReady(Playback& playback);
     void ReadLengthsAhead();
@@ -54,7 +65,22 @@ private:
     ClipLengths lengths_;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::vector<std::weak_ptr<Playback>> playbacks_;
+    /// What is still heard of playings that have ended or been let go of: each plays on to its end or, if faded,
+    /// until its volume has reached nothing.
+    struct Tail {
+        std::unique_ptr<AudioChannel> channel;
+        AudioChannel::Controls controls;
+        /// Ticks since it began, or since its fade began.
+        int ticks = 0;
+        /// The fade's length and the volume that it starts from; no ticks for a clip left to play to its end.
+        int fadeTicks = 0;
+        float fadeFrom = 0;
+    };
+    void AdvanceTail(Tail& tail);
+
     bool waitForSamples_ = false;
     /// The device mixes only when asked, so that nothing is late that the tick waits for.
     bool loopback_ = false;
+    /// Last, since their sources hold the decoder's buffers.
+    std::vector<Tail> tails_;
 };

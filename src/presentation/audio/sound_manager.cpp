@@ -40,7 +40,9 @@ void SoundManager::OnFrame() {
     for (SoundSlot& slot : soundContextList) {
         if (!slot.isPlay || slot.isPause || slot.Loops()) continue;
         slot.elapsedTime += Clock::Delta();
-        if (slot.elapsedTime >= slot.source->Clip().Length()) slot.Release();
+        // The source knows when the clip is through, at its pitch and to its last sample. Counting the clip's length
+        // here instead freed the slot in the tick that its last samples were to be heard, and cut them off.
+        if (!slot.source->IsPlaying()) slot.Release();
     }
 }
 

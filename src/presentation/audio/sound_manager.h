@@ -14,7 +14,7 @@
 #include "presentation/audio/sound_slot.h"
 
 /// The game's one sound service: effects by name on a fixed ring of sources, one piece of music at a time, and the
-/// two stored volumes. The ring takes its slots in turn, cutting whatever one-shot is still there, and passes over
+/// two stored volumes. The ring takes its slots in turn, fading out whatever one-shot is still there, and passes over
 /// loops, which hold their slot until they are released. The return to the lobby releases every effect.
 ///
 /// A crowd's hits must not add up in phase into one loud buzz, nor push every other sound out of the ring: a one-shot

@@ -123,6 +123,7 @@ TEST_F(AudioTest, KeptAndStreamedClipsReachTheDevice) {
         EXPECT_NEAR(Rms(changed) / Rms(plain), 0.5, 0.05);
         EXPECT_NEAR(Hertz(changed), 880, 25);
         source->Stop();
+        Listen(device, AudioSystem::kFadeSeconds);
         EXPECT_LT(Rms(settled()), 1e-4);
         Listen(device, 0.1f);
     }
@@ -227,8 +228,8 @@ TEST_F(AudioTest, EveryShortClipOfTheGameSoundsWholeATickLateUntilDecodedAheadTh
         const auto heard = Listen(device, clip.Length() + 0.1f);
         const auto fileStart = std::ranges::find_if(file, [](int sample) { return sample != 0; }) - file.begin();
         const auto heardStart = std::ranges::find_if(heard, [](float sample) { return sample != 0; }) - heard.begin();
-        // Counted in ticks, the sound may end before the last tick's worth of its samples.
-        const auto whole = std::ssize(file) - fileStart - 2 * kTickFrames;
+        // The ticks count a clip heard a tick late as if it had started on time, and the device plays it to its end.
+        const auto whole = std::ssize(file) - fileStart;
         int wrong = 0;
         for (std::ptrdiff_t i = 0; i < whole && heardStart + i < std::ssize(heard); ++i) {
             wrong += heard[heardStart + i] != static_cast<float>(file[fileStart + i]) / 32768;
