@@ -28,7 +28,7 @@ printf '%s\n' 'until MainLobbyScene' 'set TutorialNumber -1' |
     SDL_VIDEODRIVER=offscreen "$build/plonkfield-drive" --scene QuickStart --data "$data" >/dev/null
 
 touch "$data/log"
-PLONKFIELD_VERBOSE=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$build/plonkfield" --data "$data" >"$data/log" 2>&1 &
+PLONKFIELD_VERBOSE=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "$build/plonkfield" --data "$data" >"$data/log" 2>&1 &
 game=$!
 click_until 640 620 UIMainLobby
 click_until 84 290 UIMainShop
@@ -42,7 +42,7 @@ game=
 
 # A data folder that is a file keeps the game from starting: it says why in a window, which a request to quit closes.
 touch "$data/not-a-folder"
-SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$build/plonkfield" --data "$data/not-a-folder" >"$data/log" 2>&1 &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "$build/plonkfield" --data "$data/not-a-folder" >"$data/log" 2>&1 &
 game=$!
 for _ in {1..40}; do
     grep -q "can't start\|can't create" "$data/log" && break

@@ -4,7 +4,7 @@
 struct Loopback {
     /// 1 or 2.
     int channels = 1;
-    /// The speakers' limiter, which keeps a pile of sounds from clipping; without it, a sum above full scale is
-    /// rendered as it is, to be measured.
+    /// A limiter that holds the mix under -1 dBFS of true peak, however many sounds pile up; without it, a sum above
+    /// full scale is rendered as it is, to be measured.
     bool limiter = true;
 };

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "support/temp_folder.h"
+#include "support/true_peak.h"
 
 namespace fs = std::filesystem;
 
@@ -247,6 +248,27 @@ TEST_F(AudioTest, EveryShortClipOfTheGameSoundsWholeATickLateUntilDecodedAheadTh
             ASSERT_EQ(AudioSystem::Get().DecodingAhead(), 0);
         }
         EXPECT_EQ(ticksLate(clips[i]), i < clips.size() / 2 ? 1 : 0) << clips[i].Name();
+    }
+}
+
+TEST_F(AudioTest, ACrowdOfTheLoudestHitsStaysAtOneDecibelUnderFullScaleBetweenSamplesToo) {
+    AudioDevice& device = AudioSystem::Get().OpenLoopback({.channels = 2});
+    AudioSystem::Get().SetWaitForSamples(true);
+    for (const int ticksApart : {0, 1}) {
+        SCOPED_TRACE(ticksApart);
+        std::vector<Ref<AudioSource>> crowd;
+        std::vector<float> heard;
+        for (int i = 0; i < 32; ++i) {
+            crowd.push_back(Object::Create("Hit")->AddComponent<AudioSource>());
+            crowd.back()->SetClip(AudioClip::Load("hitting_baseball_power"));
+            crowd.back()->PlayDelayed(static_cast<float>(i * ticksApart) / 60);
+        }
+        std::ranges::copy(Listen(device, 1.5f), std::back_inserter(heard));
+        const float peak = TruePeakDb(heard, 2);
+        EXPECT_LE(peak, -1);
+        EXPECT_GT(peak, -3);
+        for (const Ref<AudioSource>& hit : crowd) hit->GetObject()->Destroy();
+        Listen(device, 0.5f);
     }
 }
 
