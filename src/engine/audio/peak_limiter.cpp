@@ -47,11 +47,9 @@ PeakLimiter::PeakLimiter(int channels, int rate)
 }
 
 float PeakLimiter::NeededGain() const {
-    const int frames = 2 * kTapsEachSide;
     // Most of the time no sample around is anywhere near loud enough for the wave between them to reach the ceiling.
-    const float loudest =
-        std::abs(*std::ranges::max_element(recent_, {}, [](float sample) { return std::abs(sample); }));
-    if (loudest * overshoot_ <= ceiling_) return 1;
+    if (loudRecent_ == 0) return 1;
+    const int frames = 2 * kTapsEachSide;
     float peak = 0;
     for (int channel = 0; channel < channels_; ++channel) {
         const auto sample = [&](int frame) {
@@ -72,8 +70,10 @@ float PeakLimiter::NeededGain() const {
 // each of which is no more than what any frame in the `attackFrames_` before it needs: so the frame gets no more than
 // it needs itself, and the volume moves along straight lines.
 float PeakLimiter::Gain(float needed) {
-    needed_[static_cast<std::size_t>(heldAt_)] = needed;
-    const float lowest = *std::ranges::min_element(needed_);
+    float& slot = needed_[static_cast<std::size_t>(heldAt_)];
+    neededBelowOne_ += (needed < 1) - (slot < 1);
+    slot = needed;
+    const float lowest = neededBelowOne_ > 0 ? *std::ranges::min_element(needed_) : 1;
     recovered_ = std::min<double>(lowest, recovered_ + (1 - recovered_) * releaseStep_);
     if (1 - recovered_ < kAlmostWhole) recovered_ = 1;
 
@@ -94,7 +94,11 @@ void PeakLimiter::Process(std::span<float> samples) {
     const int recentFrames = 2 * kTapsEachSide;
     for (std::size_t frame = 0; frame + channels_ <= samples.size(); frame += channels_) {
         float* in = &samples[frame];
-        std::copy_n(in, channels_, &recent_[static_cast<std::size_t>(recentAt_ * channels_)]);
+        float* oldest = &recent_[static_cast<std::size_t>(recentAt_ * channels_)];
+        for (int channel = 0; channel < channels_; ++channel) {
+            loudRecent_ += Loud(in[channel]) - Loud(oldest[channel]);
+            oldest[channel] = in[channel];
+        }
         recentAt_ = (recentAt_ + 1) % recentFrames;
         const float gain = Gain(NeededGain());
 

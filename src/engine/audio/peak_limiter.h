@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,8 @@ private:
     /// the ceiling.
     float NeededGain() const;
     float Gain(float needed);
+    /// Loud enough for the wave near it to reach the ceiling.
+    int Loud(float sample) const { return std::abs(sample) * overshoot_ > ceiling_; }
 
     int channels_;
     int attackFrames_;
@@ -48,6 +51,8 @@ private:
     /// The last frames in, for the estimate between samples; a ring of 2 × `kTapsEachSide` frames.
     std::vector<float> recent_;
     int recentAt_ = 0;
+    /// How many of those are loud.
+    int loudRecent_ = 0;
     /// The frames waiting to go out; a ring of `LatencyFrames` frames.
     std::vector<float> delay_;
     int delayAt_ = 0;
@@ -56,6 +61,7 @@ private:
     /// smallest of the unrecovered ones over as many frames.
     std::vector<double> held_;
     std::vector<float> needed_;
+    int neededBelowOne_ = 0;
     int heldAt_ = 0;
     double heldSum_ = 0;
     int heldBelowOne_ = 0;
