@@ -1,6 +1,7 @@
 #include "services/preferences/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -257,6 +258,30 @@ TEST(Preferences, TicksDuringFoldsGoWithALaterCommitAndNothingIsReported) {
     EXPECT_FALSE(preferences.IsFailing());
     EXPECT_EQ(CountOfGeneration(Preferences(folder.Path()), kTicks), kKeys);
     fmt::print("{} of {} ticks went with a later one\n", leftForLater, kTicks);
+}
+
+TEST(Preferences, ASaveWithoutAJournalTakesItsFirstCommitWhileAFoldReadsIt) {
+    const TempFolder folder;
+    {
+        Preferences preferences(folder.Path());
+        preferences.SetInt("gold", 8612);
+    }
+    // As a rebuild of an earlier build left it: a file in SQLite's rollback mode.
+    sqlite3* tester = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "preferences.db").c_str(), &tester), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(tester, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(tester);
+    const Log::Capture log;
+    Preferences preferences(folder.Path());
+    EXPECT_EQ(preferences.GetInt("gold"), 8612);
+    // A fold holds a read of the file, as a slow disk's thread still may when the first tick ends.
+    const auto reader = PreferenceDatabase::ForFolding(folder / "preferences.db");
+    reader->HoldJournal();
+    preferences.SetInt("gold", 8613);
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_FALSE(preferences.IsFailing());
+    reader->LetGoOfJournal();
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("gold"), 8613);
 }
 
 }  // namespace

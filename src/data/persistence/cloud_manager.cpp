@@ -1,6 +1,10 @@
 #include "data/persistence/cloud_manager.h"
 
+#include <optional>
+#include <set>
+
 #include "data/main_root.h"
+#include "data/persistence/encrypt_prefs.h"
 #include "data/persistence/player_prompts.h"
 #include "data/platform/network_status.h"
 #include "data/state/saved_state.h"
@@ -30,63 +34,123 @@ constexpr const char* CLOUD_LOAD_SUCCESS_MESSAGE = "Restored with data from the 
 constexpr const char* CLOUD_SUCCESS_SIGNED_IN_MESSAGE = "Sign-in succeeded";
 constexpr const char* RESTART_GAME_MESSAGE = "Relaunch the app.";
 constexpr const char* CHECK_NETWORK_CONNECTION_MESSAGE = "Please check your internet connection.";
-constexpr const char* SAVE_REFUSED_MESSAGE =
-    "Your progress can't be saved: the disk refuses it. The game keeps trying.";
-constexpr const char* SAVE_REPAIRED_MESSAGE =
-    "Your save was damaged or missing, so it has been rebuilt from what could still be read and its last good copy.";
-constexpr const char* SAVE_ROLLED_BACK_MESSAGE =
-    "Your save had lost its latest changes, so the game has taken up its last good copy, which was newer.";
-// Followed by a list of what was damaged.
-constexpr const char* VALUES_RECOVERED_MESSAGE = "Part of your save was damaged. Taken back from its last good copy: ";
-constexpr const char* VALUES_LOST_MESSAGE = "Part of your save was damaged beyond repair and starts afresh: ";
+
+// What the player is told about his save, from the texts' table.
+constexpr int kSaveRebuiltFromWhatWasReadText = 28101;
+constexpr int kSaveRebuiltFromCopyText = 28102;
+constexpr int kSaveUnreadableText = 28103;
+// These three take a list of what they name.
+constexpr int kTakenFromCopyText = 28104;
+constexpr int kStartingAfreshText = 28105;
+constexpr int kValuesRecoveredText = 28106;
+constexpr int kValuesLostText = 28107;
+constexpr int kSaveRolledBackText = 28108;
+constexpr int kBackupCanHelpText = 28109;
+constexpr int kSaveRefusedText = 28110;
+// How a list is put together: between its names, before the last, and after it.
+constexpr int kListSeparatorText = 28117;
+constexpr int kListLastSeparatorText = 28118;
+constexpr int kListEndText = 28119;
 constexpr const char* BACKUP_DAMAGED_MESSAGE = "The backup is damaged, so nothing was restored.";
 constexpr const char* BACKUP_MISSING_MESSAGE = "There is no backup to restore yet.";
 // Followed by a list of what was left as it was.
 constexpr const char* BACKUP_PARTLY_DAMAGED_MESSAGE = "Part of the backup is damaged, so this stays as it was: ";
 
-/// What the player calls each saved value.
-constexpr std::pair<std::string_view, std::string_view> kValueNames[] = {
-    {"TutorialNumber", "the tutorial"},
-    {"TotalGold", "your gold"},
-    {"CollectGold", "the gold collected"},
-    {"TotalCash", "your jewels"},
-    {"TotalBrain", "your brains"},
-    {"TotalZombieKill", "your zombie count"},
-    {"CurrentLanguage", "the language"},
-    {"TotalDungeonClear", "your dungeon clears"},
-    {"EmergencyLeftTime", "the S.O.S. event"},
-    {"CurrentPlayerID", "your batter"},
-    {"CurrentPetID", "your pet"},
-    {"CurrentBatID", "your bat"},
-    {"TopClearedStageID", "your furthest stage"},
-    {"LastPlayedStageID", "your last stage"},
-    {"LastClearedStageID", "your last stage"},
-    {"CurrentDungeonWave", "your dungeon run"},
-    {"CurrentDungeonID", "your dungeon run"},
-    {"StageRecord", "your stage stars and scores"},
-    {"PlayerRecord", "your batters"},
-    {"BatRecord", "your bats"},
-    {"PetRecord", "your pets"},
-    {"BallRecord", "your balls"},
-    {"MonsterRecord", "your zombie collection"},
-    {"AchieveRecord", "your achievements"},
+/// The text of what the player calls each saved value.
+constexpr std::pair<std::string_view, int> kValueNames[] = {
+    {"TutorialNumber", 28120},     {"TotalGold", 28121},         {"CollectGold", 28122},
+    {"TotalCash", 28123},          {"TotalBrain", 28124},        {"TotalZombieKill", 28125},
+    {"CurrentLanguage", 28126},    {"TotalDungeonClear", 28127}, {"EmergencyLeftTime", 28128},
+    {"CurrentPlayerID", 28129},    {"CurrentPetID", 28130},      {"CurrentBatID", 28131},
+    {"TopClearedStageID", 28132},  {"LastPlayedStageID", 28133}, {"LastClearedStageID", 28133},
+    {"CurrentDungeonWave", 28134}, {"CurrentDungeonID", 28134},  {"StageRecord", 28135},
+    {"PlayerRecord", 28136},       {"BatRecord", 28137},         {"PetRecord", 28138},
+    {"BallRecord", 28139},         {"MonsterRecord", 28140},     {"AchieveRecord", 28141},
 };
+constexpr int kOtherProgressText = 28142;
 
-/// "your gold, your bats and your pets", each once.
+std::string Text(int id) {
+    return StringDataSettings::instance->GetString(id);
+}
+
+/// One of the texts that take a list.
+std::string WithList(int id, const std::string& list) {
+    return fmt::format(fmt::runtime(Text(id)), list);
+}
+
+/// "your gold, your bats and your pets.", each once.
 std::string NamesOf(const std::vector<std::string>& keys) {
     std::vector<std::string> names;
     for (const std::string& key : keys) {
-        std::string name = "other progress";
-        for (const auto& [known, called] : kValueNames) {
-            if (known == key) name = called;
+        int id = kOtherProgressText;
+        for (const auto& [known, text] : kValueNames) {
+            if (known == key) id = text;
         }
+        std::string name = Text(id);
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
     }
-    if (names.size() < 2) return names.empty() ? "" : names.front() + ".";
-    const std::string last = names.back();
-    names.pop_back();
-    return fmt::format("{} and {}.", fmt::join(names, ", "), last);
+    if (names.empty()) return "";
+    std::string list = names.front();
+    for (std::size_t index = 1; index < names.size(); ++index) {
+        list += Text(index + 1 == names.size() ? kListLastSeparatorText : kListSeparatorText) + names[index];
+    }
+    return list + Text(kListEndText);
 }
+
+/// What the save's notices say happened to it, value by value.
+struct Repairs {
+    bool rebuilt = false;
+    bool readAny = false;
+    bool tookNewerCopy = false;
+    /// Keys, in the order of `kValueNames` for a rebuilt save.
+    std::vector<std::string> fromCopy, afresh;
+
+    explicit Repairs(const std::vector<std::string>& notices) {
+        std::set<std::string, std::less<>> read, copied;
+        // What happened last to each value that was found damaged, in the order in which they were found.
+        std::vector<std::pair<std::string, bool>> found;
+        for (const std::string& line : notices) {
+            const std::string_view notice = line;
+            if (notice == "rebuilt") rebuilt = true;
+            if (notice == "newer copy") tookNewerCopy = true;
+            if (notice.starts_with("read ")) read.emplace(notice.substr(5));
+            if (notice.starts_with("copy ")) copied.emplace(notice.substr(5));
+            const bool mended = notice.starts_with("mended "), lost = notice.starts_with("afresh ");
+            if (!mended && !lost) continue;
+            const std::string key(notice.substr(7));
+            const auto same =
+                std::find_if(found.begin(), found.end(), [&](const auto& value) { return value.first == key; });
+            if (same == found.end()) {
+                found.emplace_back(key, mended);
+            } else {
+                same->second = mended;
+            }
+        }
+        readAny = !read.empty();
+        const auto outcome = [&](std::string_view key) -> std::optional<bool> {
+            for (const auto& [value, mended] : found) {
+                if (value == key) return mended;
+            }
+            return std::nullopt;
+        };
+        if (rebuilt) {
+            // A value that the rebuilt save has neither read back nor taken from the copy starts afresh.
+            for (const auto& [key, text] : kValueNames) {
+                const std::string name = Kestrix::EncryptPrefs::EncryptKey(key);
+                const std::optional<bool> mended = outcome(key);
+                if (mended ? *mended : copied.contains(name)) {
+                    fromCopy.emplace_back(key);
+                } else if (mended || !read.contains(name)) {
+                    afresh.emplace_back(key);
+                }
+            }
+        }
+        for (const auto& [key, mended] : found) {
+            std::vector<std::string>& list = mended ? fromCopy : afresh;
+            if (std::find(list.begin(), list.end(), key) == list.end()) list.push_back(key);
+        }
+    }
+};
 
 struct Shared {
     bool isDataLoaded = false;
@@ -218,7 +282,7 @@ void CloudManager::OnFrame() {
         toldOfRefusedSave = false;
     } else if (!toldOfRefusedSave && inLobby) {
         toldOfRefusedSave = true;
-        Tell(SAVE_REFUSED_MESSAGE);
+        Tell(Text(kSaveRefusedText));
     }
     if (!toldOfRepairedSave && inLobby) TellOfRepairs();
     // The journal is folded into the file between stages, so that no more than a stage rides on it.
@@ -230,11 +294,28 @@ void CloudManager::OnFrame() {
 
 void CloudManager::TellOfRepairs() {
     toldOfRepairedSave = true;
-    if (Services::Prefs().WasRepaired()) Tell(SAVE_REPAIRED_MESSAGE);
-    if (Services::Prefs().TookLastGoodCopy()) Tell(SAVE_ROLLED_BACK_MESSAGE);
-    const CloudValue::Damage& damage = CloudValue::FoundDamage();
-    if (!damage.recovered.empty()) Tell(VALUES_RECOVERED_MESSAGE + NamesOf(damage.recovered));
-    if (!damage.lost.empty()) Tell(VALUES_LOST_MESSAGE + NamesOf(damage.lost));
+    const Repairs repairs(Services::Prefs().Notices());
+    std::vector<std::string> messages;
+    if (repairs.rebuilt) {
+        std::string message = Text(repairs.readAny             ? kSaveRebuiltFromWhatWasReadText
+                                   : !repairs.fromCopy.empty() ? kSaveRebuiltFromCopyText
+                                                               : kSaveUnreadableText);
+        // Where all of it came from the copy, naming every value would only say so again.
+        if (repairs.readAny && !repairs.fromCopy.empty()) {
+            message += "\n" + WithList(kTakenFromCopyText, NamesOf(repairs.fromCopy));
+        }
+        if (!repairs.afresh.empty()) message += "\n" + WithList(kStartingAfreshText, NamesOf(repairs.afresh));
+        messages.push_back(std::move(message));
+    } else {
+        if (!repairs.fromCopy.empty()) messages.push_back(WithList(kValuesRecoveredText, NamesOf(repairs.fromCopy)));
+        if (!repairs.afresh.empty()) messages.push_back(WithList(kValuesLostText, NamesOf(repairs.afresh)));
+    }
+    if (repairs.tookNewerCopy) messages.push_back(Text(kSaveRolledBackText));
+    if (!repairs.afresh.empty() && Services::Cloud().HasBackup()) messages.back() += "\n" + Text(kBackupCanHelpText);
+    if (messages.empty()) return;
+    // Forgotten once the player has seen them all; a run that ends before leaves them to the next.
+    for (std::size_t index = 0; index + 1 < messages.size(); ++index) Tell(messages[index]);
+    Tell(messages.back(), [] { Services::Prefs().ClearNotices(); });
 }
 
 void CloudManager::OnApplicationQuit() {

@@ -6,6 +6,7 @@
 #include "engine/core/current.h"
 #include "engine/core/log.h"
 #include "services/cloud/cloud_service.h"
+#include "services/preferences/preferences.h"
 #include "services/services.h"
 
 namespace Kestrix::CloudSave {
@@ -123,14 +124,14 @@ void CloudValue::LoadLocal() {
                 "the saved {} is damaged: it has been taken from the last good copy, and its text is kept in "
                 "unreadable.txt",
                 key_);
-            damage.recovered.push_back(key_);
+            Services::Prefs().AddNotice("mended " + key_);
             return;
         }
         Log::Error("the saved {} is damaged: it starts afresh, and its text is kept in unreadable.txt", key_);
         EncryptPrefs::KeepAside(key_);
         EncryptPrefs::SetBool(DamageMark(), true);
         EncryptPrefs::HoldInLastGoodCopy(key_);
-        damage.lost.push_back(key_);
+        Services::Prefs().AddNotice("afresh " + key_);
     }
     PullDefault();
 }

@@ -17,13 +17,10 @@ class CloudValue : public Tracked {
 public:
     /// Whether the player asked for this backup.
     enum class Backup { Requested, Silent };
-    /// The keys of the values that this run found damaged in the preferences.
+    /// The keys of the values that the last restore left as they were, having found them damaged or out of bounds in
+    /// the backup. What a load found damaged in the preferences goes into the save's notices (`Preferences::Notices`),
+    /// as "mended KEY" when it came back from the last good copy and "afresh KEY" when it started afresh.
     struct Damage {
-        /// Taken back from the last good copy.
-        std::vector<std::string> recovered;
-        /// Started afresh, as the copy could not mend them either.
-        std::vector<std::string> lost;
-        /// Left as they were by the last restore, which found them damaged or out of bounds in the backup.
         std::vector<std::string> refused;
     };
 

@@ -55,7 +55,14 @@ void CheckCipher() {
 
 template <class T>
 std::optional<T> Find(std::string_view key) {
-    const auto bytes = GetEncryptedData(Services::Prefs().GetString(EncryptKey(key)), PostfixOf<T>());
+    const std::string name = EncryptKey(key);
+    // A changed vector still decrypts, to another number, so only the seal tells such damage.
+    if (Services::Prefs().FailsItsSeal(name)) {
+        Log::Error("the preference {} fails its seal", key);
+        KeepAside(key);
+        return {};
+    }
+    const auto bytes = GetEncryptedData(Services::Prefs().GetString(name), PostfixOf<T>());
     if (!bytes) return {};
     std::optional<T> value;
     if constexpr (std::is_same_v<T, std::string>) {
@@ -119,14 +126,14 @@ std::string EncryptKey(std::string_view key) {
 }
 
 void KeepAside(std::string_view key) {
-    Services::Prefs().KeepAside(key, Services::Prefs().GetString(EncryptKey(key)));
+    Services::Prefs().KeepAside(key, Services::Prefs().StoredText(EncryptKey(key)));
 }
 
 bool TakeFromLastGoodCopy(std::string_view key) {
     const std::string name = EncryptKey(key);
     const auto kept = Services::Prefs().LastGoodValue(name);
     const auto* text = kept ? std::get_if<std::string>(&*kept) : nullptr;
-    if (!text || *text == Services::Prefs().GetString(name)) return false;
+    if (!text || (*text == Services::Prefs().StoredText(name) && !Services::Prefs().FailsItsSeal(name))) return false;
     Services::Prefs().SetString(name, *text);
     return true;
 }

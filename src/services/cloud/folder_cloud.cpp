@@ -137,6 +137,11 @@ bool FolderCloud::IsKnown(const CloudBackup& backup) const {
            backup.revision == preferences_.GetString(kRestoredRevisionKey);
 }
 
+bool FolderCloud::HasBackup() const {
+    std::error_code error;
+    return !writes_.empty() || fs::exists(folder_ / kBackupName, error);
+}
+
 bool FolderCloud::HoldsForeignSave() const {
     std::error_code error;
     if (writes_.empty() && !fs::exists(folder_ / kBackupName, error)) return false;

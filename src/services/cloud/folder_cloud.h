@@ -42,6 +42,7 @@ public:
     void Load() override;
     BackupFault LastLoadFault() const override { return loadFault_; }
     bool HoldsForeignSave() const override;
+    bool HasBackup() const override;
 
     void UnlockAchievement(int position) override;
     bool IsAchievementUnlocked(int position) const override;

@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <cstring>
+
+#include "services/crypto/crypto.h"
 #include "services/storage/files.h"
 
 /// A prepared statement whose failures throw.
@@ -36,6 +39,8 @@ public:
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
     }
+
+    bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
     Preferences::Value Value(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
@@ -98,7 +103,8 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForReading(const std::fi
     return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(name + "?immutable=1", kFlags));
 }
 
-std::int64_t PreferenceDatabase::ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries) {
+std::int64_t PreferenceDatabase::ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries,
+                                              Seals* seals) {
     namespace fs = std::filesystem;
     constexpr const char* kWhy = "its journal can only be read through a copy";
     std::error_code error;
@@ -110,7 +116,7 @@ std::int64_t PreferenceDatabase::ReadCopyInto(const std::filesystem::path& file,
     std::int64_t generation = 0;
     try {
         if (!copied) throw Failure(fmt::format("{}, which failed: {}", kWhy, error.message()), false);
-        generation = PreferenceDatabase(copy).ReadInto(entries);
+        generation = PreferenceDatabase(copy).ReadInto(entries, seals);
     } catch (const Failure&) {
         fs::remove_all(folder, error);
         throw;
@@ -130,15 +136,56 @@ void PreferenceDatabase::Execute(const char* sql) {
     Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
 }
 
-std::int64_t PreferenceDatabase::ReadInto(Preferences::Entries& entries) {
+std::string PreferenceDatabase::SealOf(std::string_view key, const Preferences::Value& value) {
+    // The key's length first, so that no part of the key can pass for part of the value; then the value's type and its
+    // exact bytes.
+    std::string framed = fmt::format("{}:", key.size());
+    framed += key;
+    framed += static_cast<char>('0' + value.index());
+    std::visit(
+        [&](const auto& held) {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                framed += held;
+            } else {
+                char bytes[sizeof(T)];
+                std::memcpy(bytes, &held, sizeof(T));
+                framed.append(bytes, sizeof(T));
+            }
+        },
+        value);
+    // Half the digest is plenty to notice damage, and keeps the table small.
+    return Crypto::Sha256(Crypto::BytesOf(framed)).substr(0, 32);
+}
+
+bool PreferenceDatabase::HasSeals() {
+    Statement column(*this, "SELECT count(*) FROM pragma_table_info('preferences') WHERE name = 'seal'");
+    const bool has = column.Step() && column.Text(0) != "0";
+    column.Reset();
+    return has;
+}
+
+std::int64_t PreferenceDatabase::ReadInto(Preferences::Entries& entries, Seals* seals) {
     try {
-        Statement rows(*this, "SELECT key, value FROM preferences");
-        while (rows.Step()) entries.insert_or_assign(rows.Text(0), rows.Value(1));
+        const bool sealed = HasSeals();
+        Statement rows(*this,
+                       sealed ? "SELECT key, value, seal FROM preferences" : "SELECT key, value FROM preferences");
+        while (rows.Step()) {
+            std::string key = rows.Text(0);
+            if (seals) {
+                if (sealed && !rows.IsNull(2)) {
+                    seals->insert_or_assign(key, rows.Text(2));
+                } else if (const auto found = seals->find(key); found != seals->end()) {
+                    seals->erase(found);
+                }
+            }
+            entries.insert_or_assign(std::move(key), rows.Value(1));
+        }
         Statement verdict(*this, "PRAGMA integrity_check(1)");
         if (verdict.Step() && verdict.Text(0) != "ok") throw Failure("it fails its integrity check", true);
         return Generation();
     } catch (const Failure& failure) {
-        if (failure.isDamage) Salvage(entries);
+        if (failure.isDamage) Salvage(entries, seals);
         throw;
     }
 }
@@ -156,7 +203,7 @@ std::int64_t PreferenceDatabase::Generation() {
     return number ? *number : 0;
 }
 
-void PreferenceDatabase::Salvage(Preferences::Entries& entries) {
+void PreferenceDatabase::Salvage(Preferences::Entries& entries, Seals* seals) {
     // Closing must not fold the journal into a file that is about to be set aside as it is.
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const auto attempt = [](auto&& read) {
@@ -171,45 +218,71 @@ void PreferenceDatabase::Salvage(Preferences::Entries& entries) {
 
     // A scan stops at the first bad page, whereas a look-up by row number only fails on its own.
     constexpr std::int64_t kRowsToTry = 20'000;
+    // A table whose description is lost is read without its seals, as an older save is.
+    bool sealed = false;
+    attempt([&] { sealed = HasSeals(); });
     attempt([&] {
-        Statement row(*this, "SELECT key, value FROM preferences WHERE rowid = ?");
+        Statement row(*this, sealed ? "SELECT key, value, seal FROM preferences WHERE rowid = ?"
+                                    : "SELECT key, value FROM preferences WHERE rowid = ?");
         for (std::int64_t number = 1; number <= kRowsToTry; ++number) {
             attempt([&] {
                 row.Reset();
                 row.Bind(1, number);
-                if (row.Step()) entries.insert_or_assign(row.Text(0), row.Value(1));
+                if (!row.Step()) return;
+                std::string key = row.Text(0);
+                if (seals && sealed && !row.IsNull(2)) seals->insert_or_assign(key, row.Text(2));
+                entries.insert_or_assign(std::move(key), row.Value(1));
             });
         }
     });
 }
 
-void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& keys, std::int64_t generation) {
+void PreferenceDatabase::PrepareToWrite() {
+    if (writing_) return;
     // With a write-ahead log, NORMAL survives a kill at any moment without waiting for the disk at each commit.
-    if (!writing_) {
-        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-        // In place of SQLite's own checkpoints, which would wait for the disk in the middle of a tick.
-        sqlite3_wal_hook(
-            connection_.get(),
-            [](void* pages, sqlite3*, const char*, int count) {
-                *static_cast<int*>(pages) = count;
-                return SQLITE_OK;
-            },
-            &journalPages_);
-        writing_ = std::make_unique<Writing>(*this);
-    }
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // In place of SQLite's own checkpoints, which would wait for the disk in the middle of a tick.
+    sqlite3_wal_hook(
+        connection_.get(),
+        [](void* pages, sqlite3*, const char*, int count) {
+            *static_cast<int*>(pages) = count;
+            return SQLITE_OK;
+        },
+        &journalPages_);
+    writing_ = std::make_unique<Writing>(*this);
+}
+
+void PreferenceDatabase::Write(const Preferences::Entries& entries, const Keys& keys, std::int64_t generation,
+                               const Seals& kept) {
+    PrepareToWrite();
     Writing& writing = *writing_;
     writing.Make(writing.begin, "BEGIN IMMEDIATE").Step();
     try {
-        writing.Make(writing.preferencesTable, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)")
+        writing
+            .Make(writing.preferencesTable,
+                  "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value, seal TEXT)")
             .Step();
-        Statement& store = writing.Make(
-            writing.store, "INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+        // A save of an older build gains the column at its first write, before any statement that names it is made.
+        if (!sealed_) {
+            if (!HasSeals()) Execute("ALTER TABLE preferences ADD COLUMN seal TEXT");
+            sealed_ = true;
+        }
+        Statement& store = writing.Make(writing.store,
+                                        "INSERT INTO preferences(key, value, seal) VALUES (?1, ?2, ?3) "
+                                        "ON CONFLICT(key) DO UPDATE SET value = ?2, seal = ?3");
         Statement& erase = writing.Make(writing.erase, "DELETE FROM preferences WHERE key = ?1");
+        std::string seal;
         for (const std::string& key : keys) {
             const auto entry = entries.find(key);
             Statement& change = entry == entries.end() ? erase : store;
             change.Bind(1, key);
-            if (entry != entries.end()) std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
+            if (entry != entries.end()) {
+                std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
+                // Bound without a copy, so it must outlive the step.
+                const auto found = kept.find(key);
+                seal = found == kept.end() ? SealOf(key, entry->second) : found->second;
+                change.Bind(3, seal);
+            }
             change.Step();
         }
         writing
@@ -281,14 +354,18 @@ void PreferenceDatabase::StartJournalAfresh() {
 }
 
 bool PreferenceDatabase::WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries,
-                                    std::int64_t generation) {
+                                    std::int64_t generation, const Seals& kept, bool asSave) {
     Keys keys;
     for (const auto& entry : entries) keys.insert(entry.first);
     PreferenceDatabase image(":memory:");
-    image.Write(entries, keys, generation);
+    image.Write(entries, keys, generation, kept);
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
         sqlite3_serialize(image.connection_.get(), "main", &size, 0), sqlite3_free);
+    // An image in memory has no journal, and its header says so: the two bytes of the file format at 18 and 19, which
+    // are 2 where the file keeps a write-ahead journal.
+    constexpr sqlite3_int64 kFormatBytes = 20;
+    if (bytes && asSave && size >= kFormatBytes) bytes.get()[18] = bytes.get()[19] = 2;
     return bytes &&
            Files::WriteAtomically(file, {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)});
 }

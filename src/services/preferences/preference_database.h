@@ -6,9 +6,10 @@
 
 struct sqlite3;
 
-/// One SQLite file with the table `preferences(key, value)`, and beside it the save's generation, a number that rises
-/// with every commit so that of two copies of the save the newer can be told. Every operation throws Failure when
-/// SQLite fails.
+/// One SQLite file with the table `preferences(key, value, seal)`, and beside it the save's generation, a number that
+/// rises with every commit so that of two copies of the save the newer can be told. An entry's seal is a digest of its
+/// key and its value, so that a change of either, however small, shows; a save written before seals were kept has
+/// none, and gains them as its entries are written. Every operation throws Failure when SQLite fails.
 class PreferenceDatabase {
 public:
     struct Failure : std::runtime_error {
@@ -18,6 +19,10 @@ public:
     };
 
     using Keys = std::set<std::string, std::less<>>;
+    using Seals = Preferences::Seals;
+
+    /// What an entry's seal should be.
+    static std::string SealOf(std::string_view key, const Preferences::Value& value);
 
     /// Creates an empty file if there is none.
     explicit PreferenceDatabase(const std::filesystem::path& file);
@@ -28,14 +33,20 @@ public:
 
     /// Adds every row of the file and its journal to `entries`, read from copies of both in a temporary folder: SQLite
     /// reads a journal only with an index beside it, which a folder that refuses writes can't hold.
-    static std::int64_t ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries);
+    static std::int64_t ReadCopyInto(const std::filesystem::path& file, Preferences::Entries& entries,
+                                     Seals* seals = nullptr);
 
-    /// Adds every row to `entries`, then verifies the file, and answers its generation: 0 for a save written before
-    /// generations were kept. On a failure, `entries` has the rows that could be read.
-    std::int64_t ReadInto(Preferences::Entries& entries);
+    /// Adds every row to `entries`, and its seal, where it has one, to `seals`; then verifies the file, and answers its
+    /// generation: 0 for a save written before generations were kept. On a failure, `entries` has the rows that could
+    /// be read.
+    std::int64_t ReadInto(Preferences::Entries& entries, Seals* seals = nullptr);
     /// In one transaction, stores the entries of these keys, deletes the keys that have none, and marks the save with
-    /// this generation.
-    void Write(const Preferences::Entries& entries, const Keys& keys, std::int64_t generation);
+    /// this generation. Each entry is sealed afresh, but for those in `kept`, which keep the seal that they were found
+    /// with, so that a damaged value stays known as damaged.
+    void Write(const Preferences::Entries& entries, const Keys& keys, std::int64_t generation, const Seals& kept = {});
+    /// Puts the file in journal mode, as the first write would. A change of mode must have the file alone, so this
+    /// is best done before anything else opens it, as a fold does.
+    void PrepareToWrite();
     /// Whether the file has been deleted or replaced since it was opened, so that writes would go nowhere.
     bool HasMoved() const;
     /// Pages in the journal after the last write. Its changes are folded into the file only by Checkpoint, which
@@ -58,9 +69,11 @@ public:
     /// next commit of another connection only appends to the journal.
     void StartJournalAfresh();
 
-    /// Replaces `file`, atomically, with a database of exactly these entries. False if the disk refused.
+    /// Replaces `file`, atomically, with a database of exactly these entries, sealed as by Write. With `asSave`, the
+    /// file keeps its journal as the save does, so that its first commit needs no change of mode, which a reader that
+    /// holds the file, as a fold does, would refuse. False if the disk refused.
     static bool WriteWhole(const std::filesystem::path& file, const Preferences::Entries& entries,
-                           std::int64_t generation);
+                           std::int64_t generation, const Seals& kept = {}, bool asSave = false);
 
 private:
     class Statement;
@@ -69,7 +82,8 @@ private:
     PreferenceDatabase(const std::string& name, int flags);
 
     void Execute(const char* sql);
-    void Salvage(Preferences::Entries& entries);
+    void Salvage(Preferences::Entries& entries, Seals* seals);
+    bool HasSeals();
     std::int64_t Generation();
     void Check(int code) const;
 
@@ -77,4 +91,6 @@ private:
     /// The statements of a write, made at the first and kept for the next: after it, so that they go before it.
     std::unique_ptr<Writing> writing_;
     int journalPages_ = 0;
+    /// Whether the table has its seals' column, as it has once this connection has written.
+    bool sealed_ = false;
 };

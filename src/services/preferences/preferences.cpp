@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@ constexpr const char* kDatabaseName = "preferences.db";
 constexpr const char* kLastGoodName = "preferences.good.db";
 constexpr const char* kUnreadableName = "unreadable.txt";
 constexpr const char* kUnsavedName = "preferences.unsaved.db";
+/// The plain entry that holds what the player is still to be told about his save's repairs.
+constexpr const char* kNoticeKey = "SaveNotice";
 /// Ticks between attempts while the disk refuses commits.
 constexpr int kRetryTicks = 60;
 /// Ticks between renewals of the last good copy.
@@ -79,7 +82,9 @@ Preferences::~Preferences() {
     if (!Save()) {
         // Kept beside the save, which the next run brings up to date once the disk allows it. A game that has taken
         // the folder meanwhile has the newer save, though, which this would overwrite.
-        const bool kept = MayWrite() && PreferenceDatabase::WriteWhole(folder_ / kUnsavedName, entries_, generation_);
+        // It holds changes that the file has yet to take, as the copy does, and so bears the copy's generation.
+        const bool kept = MayWrite() && PreferenceDatabase::WriteWhole(folder_ / kUnsavedName, entries_,
+                                                                       CopyGeneration(), brokenSeals_);
         Log::Error("{} changed preferences could not be saved before quitting{}", pendingKeys_.size(),
                    kept ? fmt::format("; they are kept in {}", kUnsavedName) : "");
     }
@@ -88,7 +93,9 @@ Preferences::~Preferences() {
     // that has gone missing.
     const bool savedNothing = entries_.empty() && IsAbsent(folder_ / kDatabaseName);
     if ((copyIsStale_ || copyFailed_) && !savedNothing) {
-        if (MayWrite()) PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, LastGoodImage(), CopyGeneration());
+        Seals kept;
+        const Entries image = LastGoodImage(kept);
+        if (MayWrite()) PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, image, CopyGeneration(), kept);
     }
     // Closing would fold the journal too, but only where no other connection has the file open.
     if (database_ && MayWrite()) PreferenceDatabase::Checkpoint(folder_ / kDatabaseName);
@@ -104,29 +111,85 @@ void Preferences::Load() {
         if (!IsAbsent(folder_ / kLastGoodName) && !lastGood_.empty()) return Recover("it is missing");
         return TakeUnsavedChanges();
     }
+    Seals seals;
     try {
         if (!MayWrite() || !IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
         database_ = std::make_unique<PreferenceDatabase>(file);
-        generation_ = database_->ReadInto(entries_);
+        generation_ = database_->ReadInto(entries_, &seals);
+        brokenSeals_ = Verify(entries_, seals, true);
+        // A save rebuilt by an older build keeps no journal. Were it changed to keep one at the first commit, a fold
+        // that reads the file meanwhile would refuse that commit the file.
+        try {
+            database_->PrepareToWrite();
+        } catch (const PreferenceDatabase::Failure&) {
+            // The first commit tries again.
+        }
     } catch (const PreferenceDatabase::Failure& failure) {
         database_.reset();
-        if (failure.isDamage) return Recover(failure.what());
+        if (failure.isDamage) {
+            brokenSeals_ = Verify(entries_, seals, false);
+            return Recover(failure.what());
+        }
         // A full disk or a read-only folder refuses even the files that reading needs beside the save.
         if (!ReadWithoutWriting(file)) {
             throw StartupError(fmt::format("can't read {}: {}", file.string(), failure.what()));
         }
     }
-    if (lastGoodGeneration_ > generation_) TakeLastGoodCopy();
+    if (!brokenSeals_.empty()) {
+        Log::Error("{} entries of {} fail their seals, and read as missing", brokenSeals_.size(), file.string());
+    }
+    // Changes that the last run could not save make a save as new as the copy that it wrote beside them.
+    if (lastGoodGeneration_ > generation_ && UnsavedGeneration() < lastGoodGeneration_) TakeLastGoodCopy();
     TakeUnsavedChanges();
+}
+
+std::int64_t Preferences::UnsavedGeneration() const {
+    const fs::path unsaved = folder_ / kUnsavedName;
+    if (IsAbsent(unsaved)) return -1;
+    try {
+        Entries whole;
+        return PreferenceDatabase::ForReading(unsaved)->ReadInto(whole);
+    } catch (const PreferenceDatabase::Failure&) {
+        return -1;
+    }
+}
+
+Preferences::Seals Preferences::Verify(const Entries& entries, Seals& seals, bool sealTheRest) {
+    Seals broken;
+    for (const auto& [key, value] : entries) {
+        const auto seal = seals.find(key);
+        if (seal == seals.end()) {
+            if (sealTheRest) pendingKeys_.insert(key);
+        } else if (seal->second != PreferenceDatabase::SealOf(key, value)) {
+            broken.insert(seals.extract(seal));
+        }
+    }
+    return broken;
+}
+
+void Preferences::TakeWhole(Entries whole, const Seals& broken) {
+    std::vector<std::string> gone;
+    for (const auto& entry : entries_) {
+        if (!whole.contains(entry.first)) gone.push_back(entry.first);
+    }
+    for (const std::string& key : gone) DeleteKey(key);
+    for (auto& [key, value] : whole) Set(key, std::move(value));
+    for (const auto& [key, seal] : broken) {
+        brokenSeals_.insert_or_assign(key, seal);
+        pendingKeys_.insert(key);
+    }
 }
 
 void Preferences::ReadLastGoodCopy() {
     const fs::path copy = folder_ / kLastGoodName;
     if (IsAbsent(copy)) return;
     try {
-        lastGoodGeneration_ = PreferenceDatabase::ForReading(copy)->ReadInto(lastGood_);
+        Seals seals;
+        lastGoodGeneration_ = PreferenceDatabase::ForReading(copy)->ReadInto(lastGood_, &seals);
+        lastGoodBroken_ = Verify(lastGood_, seals, false);
     } catch (const PreferenceDatabase::Failure& failure) {
         lastGood_.clear();
+        lastGoodBroken_.clear();
         lastGoodGeneration_ = 0;
         if (!failure.isDamage) {
             lastGoodFault_ = fmt::format("can't read {}: {}", copy.string(), failure.what());
@@ -142,16 +205,13 @@ void Preferences::TakeLastGoodCopy() {
     Log::Error("{} is older than its last good copy (commit {} against {}): it has lost changes, so the copy is used",
                (folder_ / kDatabaseName).string(), generation_, lastGoodGeneration_);
     tookCopy_ = true;
-    std::vector<std::string> gone;
-    for (const auto& entry : entries_) {
-        if (!lastGood_.contains(entry.first)) gone.push_back(entry.first);
-    }
-    for (const std::string& key : gone) DeleteKey(key);
-    for (const auto& [key, value] : lastGood_) Set(key, value);
+    TakeWhole(lastGood_, lastGoodBroken_);
     generation_ = lastGoodGeneration_;
+    AddNotice("newer copy");
 }
 
 std::optional<Preferences::Value> Preferences::LastGoodValue(std::string_view key) const {
+    if (lastGoodBroken_.contains(key)) return std::nullopt;
     const auto found = lastGood_.find(key);
     return found == lastGood_.end() ? std::nullopt : std::optional(found->second);
 }
@@ -160,11 +220,14 @@ void Preferences::HoldInLastGoodCopy(std::string_view key) {
     heldKeys_.emplace(key);
 }
 
-Preferences::Entries Preferences::LastGoodImage() const {
+Preferences::Entries Preferences::LastGoodImage(Seals& kept) const {
     Entries image = entries_;
-    for (const std::string& key : heldKeys_) {
-        if (const auto kept = LastGoodValue(key)) {
-            image.insert_or_assign(key, *kept);
+    std::set<std::string, std::less<>> copied = heldKeys_;
+    for (const auto& entry : brokenSeals_) copied.insert(entry.first);
+    for (const std::string& key : copied) {
+        if (const auto found = lastGood_.find(key); found != lastGood_.end()) {
+            image.insert_or_assign(key, found->second);
+            if (const auto seal = lastGoodBroken_.find(key); seal != lastGoodBroken_.end()) kept.insert(*seal);
         } else {
             image.erase(key);
         }
@@ -178,15 +241,18 @@ bool Preferences::ReadWithoutWriting(const fs::path& file) {
     // index beside the two to read them, so copies of them are read instead.
     std::error_code error;
     const bool journalHoldsChanges = fs::file_size(file.string() + "-wal", error) > 0 && !error;
+    Seals seals;
     try {
         entries_.clear();
         if (journalHoldsChanges) {
-            generation_ = PreferenceDatabase::ReadCopyInto(file, entries_);
+            generation_ = PreferenceDatabase::ReadCopyInto(file, entries_, &seals);
         } else {
-            generation_ = PreferenceDatabase::ForReading(file)->ReadInto(entries_);
+            generation_ = PreferenceDatabase::ForReading(file)->ReadInto(entries_, &seals);
         }
+        brokenSeals_ = Verify(entries_, seals, true);
     } catch (const PreferenceDatabase::Failure& failure) {
         if (!failure.isDamage) return false;
+        brokenSeals_ = Verify(entries_, seals, false);
         Recover(failure.what());
         return true;
     }
@@ -198,8 +264,9 @@ void Preferences::TakeUnsavedChanges() {
     const fs::path unsaved = folder_ / kUnsavedName;
     if (IsAbsent(unsaved)) return;
     Entries whole;
+    Seals seals;
     try {
-        PreferenceDatabase::ForReading(unsaved)->ReadInto(whole);
+        PreferenceDatabase::ForReading(unsaved)->ReadInto(whole, &seals);
     } catch (const PreferenceDatabase::Failure& failure) {
         Log::Error("{} can't be read ({}), so the changes that it held are lost", unsaved.string(), failure.what());
         std::error_code error;
@@ -207,12 +274,8 @@ void Preferences::TakeUnsavedChanges() {
         return;
     }
     // It holds the whole save as the last run left it, which is newer than the file it couldn't change.
-    std::vector<std::string> gone;
-    for (const auto& entry : entries_) {
-        if (!whole.contains(entry.first)) gone.push_back(entry.first);
-    }
-    for (const std::string& key : gone) DeleteKey(key);
-    for (auto& [key, value] : whole) Set(key, std::move(value));
+    const Seals broken = Verify(whole, seals, false);
+    TakeWhole(std::move(whole), broken);
     unsavedIsPending_ = true;
     Log::Info("{} changes that the last run could not save are back", pendingKeys_.size());
 }
@@ -222,12 +285,25 @@ void Preferences::Recover(const std::string& reason) {
     if (!lastGoodFault_.empty()) throw StartupError(lastGoodFault_);
     repaired_ = true;
     const std::size_t salvaged = entries_.size();
-    Entries lastGood = lastGood_;
-    entries_.merge(lastGood);
+    // What the player will be told, kept in the rebuilt file itself: which entries were read back from the damaged
+    // one, and which came from the copy.
+    std::size_t copied = 0;
+    AddNotice("rebuilt");
+    for (const auto& entry : entries_) {
+        if (entry.first != kNoticeKey) AddNotice("read " + entry.first);
+    }
+    for (const auto& [key, value] : lastGood_) {
+        if (key == kNoticeKey || entries_.contains(key)) continue;
+        ++copied;
+        entries_.emplace(key, value);
+        pendingKeys_.insert(key);
+        if (const auto seal = lastGoodBroken_.find(key); seal != lastGoodBroken_.end()) brokenSeals_.insert(*seal);
+        AddNotice("copy " + key);
+    }
     generation_ = std::max(generation_, lastGoodGeneration_);
     Log::Error(
         "{} is damaged ({}) and has been set aside: {} entries were still readable, {} come from the last good copy",
-        (folder_ / kDatabaseName).string(), reason, salvaged, entries_.size() - salvaged);
+        (folder_ / kDatabaseName).string(), reason, salvaged, copied);
     TakeUnsavedChanges();
     if (Rebuild()) return;
     // Played from memory until the disk lets the repaired save replace the damaged one.
@@ -242,7 +318,7 @@ bool Preferences::Rebuild() {
     disk_.Wait();
     database_.reset();
     copyIsStale_ = true;
-    return SetAside(file) && PreferenceDatabase::WriteWhole(file, entries_, ++generation_);
+    return SetAside(file) && PreferenceDatabase::WriteWhole(file, entries_, ++generation_, brokenSeals_, true);
 }
 
 /// Of the save as it is now, written while play goes on.
@@ -251,8 +327,10 @@ void Preferences::WriteLastGoodCopy() {
     copyIsStale_ = !MayWrite();
     if (copyIsStale_) return;
     copying_ = true;
-    disk_.Post([this, entries = LastGoodImage(), generation = CopyGeneration()] {
-        if (!PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries, generation)) copyFailed_ = true;
+    Seals kept;
+    Entries image = LastGoodImage(kept);
+    disk_.Post([this, entries = std::move(image), kept = std::move(kept), generation = CopyGeneration()] {
+        if (!PreferenceDatabase::WriteWhole(folder_ / kLastGoodName, entries, generation, kept)) copyFailed_ = true;
         copying_ = false;
     });
     Fold();
@@ -302,7 +380,7 @@ bool Preferences::Commit(bool mayWait) {
         // SQLite would open it for reading only, and leave a journal beside it that only reading could use.
         if (!database_ && !IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
         if (!database_) database_ = std::make_unique<PreferenceDatabase>(file);
-        database_->Write(entries_, pendingKeys_, generation_ + 1);
+        database_->Write(entries_, pendingKeys_, generation_ + 1, brokenSeals_);
         ++generation_;
         if (!foldIsDue_) ticksUntilFold_ = kFoldTicks;
         foldIsDue_ = true;
@@ -352,17 +430,17 @@ void Preferences::EndTick() {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const auto* value = Find<std::int64_t>(entries_, key);
+    const auto* value = FailsItsSeal(key) ? nullptr : Find<std::int64_t>(entries_, key);
     return value ? static_cast<int>(*value) : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    const auto* value = Find<double>(entries_, key);
+    const auto* value = FailsItsSeal(key) ? nullptr : Find<double>(entries_, key);
     return value ? static_cast<float>(*value) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-    const auto* value = Find<std::string>(entries_, key);
+    const auto* value = FailsItsSeal(key) ? nullptr : Find<std::string>(entries_, key);
     return value ? *value : std::string(fallback);
 }
 
@@ -379,7 +457,12 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 void Preferences::Set(std::string_view key, Value value) {
-    if (const auto found = entries_.find(key); found != entries_.end() && found->second == value) return;
+    const auto broken = brokenSeals_.find(key);
+    if (const auto found = entries_.find(key);
+        found != entries_.end() && found->second == value && broken == brokenSeals_.end()) {
+        return;
+    }
+    if (broken != brokenSeals_.end()) brokenSeals_.erase(broken);
     entries_.insert_or_assign(std::string(key), std::move(value));
     pendingKeys_.emplace(key);
 }
@@ -389,12 +472,43 @@ bool Preferences::HasKey(std::string_view key) const {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
+    if (const auto broken = brokenSeals_.find(key); broken != brokenSeals_.end()) brokenSeals_.erase(broken);
     if (entries_.erase(std::string(key)) > 0) pendingKeys_.emplace(key);
 }
 
 void Preferences::DeleteAll() {
     for (const auto& entry : entries_) pendingKeys_.insert(entry.first);
     entries_.clear();
+    brokenSeals_.clear();
+}
+
+std::string Preferences::StoredText(std::string_view key) const {
+    const auto found = entries_.find(key);
+    const auto* text = found == entries_.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? *text : std::string();
+}
+
+std::vector<std::string> Preferences::Notices() const {
+    std::vector<std::string> lines;
+    const std::string text = GetString(kNoticeKey);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start) lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+void Preferences::AddNotice(std::string_view line) {
+    std::vector<std::string> lines = Notices();
+    if (std::find(lines.begin(), lines.end(), line) != lines.end()) return;
+    std::string text = GetString(kNoticeKey);
+    text.append(line).push_back('\n');
+    Set(kNoticeKey, std::move(text));
+}
+
+void Preferences::ClearNotices() {
+    DeleteKey(kNoticeKey);
 }
 
 void Preferences::KeepAside(std::string_view name, std::string_view text) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/worker.h"
 
@@ -40,13 +41,15 @@ class Preferences {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
+    /// Seals by key, as they were found.
+    using Seals = std::map<std::string, std::string, std::less<>>;
 
     /// Throws StartupError if the save is there but out of reach: playing on would look like a new game.
     explicit Preferences(std::filesystem::path folder, std::function<bool()> mayWrite = {});
     /// Commits, and renews the last good copy.
     ~Preferences();
 
-    /// A missing entry, or one of another type, reads as `fallback`.
+    /// A missing entry, one of another type, or one that fails its seal reads as `fallback`.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -55,7 +58,11 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
 
+    /// Whether there is an entry, however damaged.
     bool HasKey(std::string_view key) const;
+    /// Whether the entry's seal shows that its key or its value has changed since it was written. Such an entry reads
+    /// as missing, and stays out of the last good copy, until it is written again.
+    bool FailsItsSeal(std::string_view key) const { return brokenSeals_.contains(key); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -65,6 +72,12 @@ public:
     bool IsFailing() const { return failing_; }
     /// Whether this run found the save damaged or gone and rebuilt it from what was left and the last good copy.
     bool WasRepaired() const { return repaired_; }
+
+    /// What the player is still to be told about the repairs of his save, a line each, kept in the save itself so
+    /// that a run which ends before it can tell him leaves it to the next. A line is kept once.
+    std::vector<std::string> Notices() const;
+    void AddNotice(std::string_view line);
+    void ClearNotices();
     /// Whether this run found the last good copy newer than the save, and so played from the copy.
     bool TookLastGoodCopy() const { return tookCopy_; }
     /// The entry as the last good copy held it at launch: nothing if it held none.
@@ -84,6 +97,8 @@ public:
     /// Appends a stored text that its reader can't make sense of to `unreadable.txt` in the data folder, so that
     /// overwriting the entry loses nothing. The same text is kept only once.
     void KeepAside(std::string_view name, std::string_view text);
+    /// The entry's text as stored, even where its seal fails; empty if there is none or it is no text.
+    std::string StoredText(std::string_view key) const;
 
     const Entries& All() const { return entries_; }
 
@@ -94,6 +109,8 @@ private:
     void Load();
     bool ReadWithoutWriting(const std::filesystem::path& file);
     void TakeUnsavedChanges();
+    /// That of the changes that the last run could not save: -1 if there are none, or they can't be read.
+    std::int64_t UnsavedGeneration() const;
     void Recover(const std::string& reason);
     /// False, with nothing written, if a fold is finishing and `mayWait` is false.
     bool Commit(bool mayWait);
@@ -102,8 +119,14 @@ private:
     bool Rebuild();
     void ReadLastGoodCopy();
     void TakeLastGoodCopy();
-    /// The entries as the last good copy should have them: the save's, but for the held ones.
-    Entries LastGoodImage() const;
+    /// The entries as the last good copy should have them: the save's, but for the held ones and those that fail their
+    /// seals, which keep the copy's. `kept` gets the seals to keep of the copy's own entries that fail theirs.
+    Entries LastGoodImage(Seals& kept) const;
+    /// Finds in `seals` the entries that fail theirs, and takes them from it; those without one are left to be
+    /// sealed at the next commit.
+    Seals Verify(const Entries& entries, Seals& seals, bool sealTheRest);
+    /// Takes these entries as the whole save, those that fail their seals staying so.
+    void TakeWhole(Entries whole, const Seals& broken);
     /// A copy that holds changes which the file has yet to take is newer than the file.
     std::int64_t CopyGeneration() const { return generation_ + (pendingKeys_.empty() ? 0 : 1); }
     void WriteLastGoodCopy();
@@ -116,7 +139,10 @@ private:
     std::int64_t generation_ = 0;
     /// The last good copy as read at launch; held entries keep their values from here.
     Entries lastGood_;
+    Seals lastGoodBroken_;
     std::int64_t lastGoodGeneration_ = 0;
+    /// The entries of the save whose seals fail, with the seals they were found with.
+    Seals brokenSeals_;
     /// Why the last good copy could not be read, when the disk rather than its content was at fault.
     std::string lastGoodFault_;
     std::set<std::string, std::less<>> heldKeys_;
