@@ -96,18 +96,25 @@ protected:
 
 TEST_F(SaveRepairs, AValueChangedAnywhereComesBackFromTheCopyWhichNeverTakesIt) {
     const std::string gold = NameOf("TotalGold");
-    // The vector's letters, which still decrypt to a number, then the cipher text's, then the suffix's, and the name.
-    for (const int at : {2, 5, 20, 43, 45, -1}) {
+    std::string renamed = gold;
+    ChangeLetter(renamed, 3);
+    // The vector's letters, which still decrypt to a number, then the cipher text's, then the suffix's; the value
+    // under another name (-1), and the name itself changed (-2).
+    for (const int at : {2, 5, 20, 43, 45, -1, -2}) {
         SCOPED_TRACE(at);
         const TempFolder fresh;
         Play();
         for (const bool copyToo : {false, true}) {
+            // With both names changed, nothing says which value the rows were.
+            if (at == -2 && copyToo) break;
             std::optional<std::string> damaged;
             for (const char* file : {"preferences.db", "preferences.good.db"}) {
                 if (std::string(file) == "preferences.good.db" && !copyToo) continue;
                 Table table(home / file);
                 std::string text = *table.Value(gold);
-                if (at < 0) {
+                if (at == -2) {
+                    ASSERT_TRUE(table.Run("UPDATE preferences SET key = ?2 WHERE key = ?1", gold, renamed));
+                } else if (at == -1) {
                     // The value moved to another name: only the seal knows that it is not that name's.
                     const std::string cash = NameOf("TotalCash");
                     ASSERT_TRUE(table.Run("UPDATE preferences SET value = ?2 WHERE key = ?1", cash, text));
@@ -120,28 +127,33 @@ TEST_F(SaveRepairs, AValueChangedAnywhereComesBackFromTheCopyWhichNeverTakesIt) 
             }
             const Log::Capture log;
             Launch game(home, cloud);
-            const char* key = at < 0 ? "your jewels" : "your gold";
+            const char* key = at == -1 ? "your jewels" : "your gold";
             if (!copyToo) {
                 EXPECT_EQ(Client::TotalGold(), 5985);
                 EXPECT_EQ(Client::TotalCash(), 23);
                 EXPECT_TRUE(game.Shows(fmt::format("Taken back from its last good copy: {}.", key)));
                 game.Dismiss();
             } else {
-                EXPECT_EQ(at < 0 ? Client::TotalCash() : Client::TotalGold(), at < 0 ? 500 : 10000);
+                EXPECT_EQ(at == -1 ? Client::TotalCash() : Client::TotalGold(), at == -1 ? 500 : 10000);
                 EXPECT_TRUE(game.Shows(fmt::format("damaged beyond repair and starts afresh: {}.", key)));
                 game.Dismiss();
                 // Long enough for the copy to be renewed; the quit renews it again.
                 game.Wait(6);
             }
         }
-        // The copy still holds the damaged text, never the stand-in, and knows it to be damaged.
-        Table copy(home / "preferences.good.db");
+        // The copy still holds the damaged text, never the stand-in, and knows it to be damaged; a changed name
+        // never reaches it.
         fs::copy_file(home / "preferences.good.db", fresh / "preferences.db");
         const Log::Capture log;
         const Preferences alone(fresh.Path());
-        const std::string name = at < 0 ? NameOf("TotalCash") : gold;
-        EXPECT_TRUE(alone.HasKey(name));
-        EXPECT_EQ(alone.GetString(name, "none"), "none");
+        if (at == -2) {
+            EXPECT_NE(alone.GetString(gold, "none"), "none");
+            EXPECT_FALSE(alone.HasKey(renamed));
+        } else {
+            const std::string name = at == -1 ? NameOf("TotalCash") : gold;
+            EXPECT_TRUE(alone.HasKey(name));
+            EXPECT_EQ(alone.GetString(name, "none"), "none");
+        }
         fs::remove_all(home.Path());
         fs::create_directory(home.Path());
     }

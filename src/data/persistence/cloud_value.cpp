@@ -117,18 +117,20 @@ void CloudValue::LoadLocal() {
     // A stand-in must never become the last good copy of a value that the copy may still hold readably.
     if (EncryptPrefs::HasKey(DamageMark())) EncryptPrefs::HoldInLastGoodCopy(key_);
     if (PullLocal()) return;
-    if (EncryptPrefs::HasKey(key_)) {
-        EncryptPrefs::KeepAside(key_);
+    // No value is ever removed from the save, so one that the copy holds and the save lacks has been lost, as a
+    // changed name leaves it.
+    const bool stored = EncryptPrefs::HasKey(key_);
+    if (stored || EncryptPrefs::InLastGoodCopy(key_)) {
+        if (stored) EncryptPrefs::KeepAside(key_);
         if (EncryptPrefs::TakeFromLastGoodCopy(key_) && PullLocal()) {
-            Log::Error(
-                "the saved {} is damaged: it has been taken from the last good copy, and its text is kept in "
-                "unreadable.txt",
-                key_);
+            Log::Error("the saved {} is {}: it has been taken from the last good copy{}", key_,
+                       stored ? "damaged" : "missing", stored ? ", and its text is kept in unreadable.txt" : "");
             Services::Prefs().AddNotice("mended " + key_);
             return;
         }
-        Log::Error("the saved {} is damaged: it starts afresh, and its text is kept in unreadable.txt", key_);
-        EncryptPrefs::KeepAside(key_);
+        Log::Error("the saved {} is {}: it starts afresh{}", key_, stored ? "damaged" : "missing",
+                   stored ? ", and its text is kept in unreadable.txt" : "");
+        if (stored) EncryptPrefs::KeepAside(key_);
         EncryptPrefs::SetBool(DamageMark(), true);
         EncryptPrefs::HoldInLastGoodCopy(key_);
         Services::Prefs().AddNotice("afresh " + key_);

@@ -138,6 +138,10 @@ bool TakeFromLastGoodCopy(std::string_view key) {
     return true;
 }
 
+bool InLastGoodCopy(std::string_view key) {
+    return Services::Prefs().LastGoodCopyHolds(EncryptKey(key));
+}
+
 void HoldInLastGoodCopy(std::string_view key) {
     Services::Prefs().HoldInLastGoodCopy(EncryptKey(key));
 }

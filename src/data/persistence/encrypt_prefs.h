@@ -80,6 +80,8 @@ void KeepAside(std::string_view key);
 /// Puts back the entry's text as the last good copy held it at launch. False, and no change, if the copy held none or
 /// the same text.
 bool TakeFromLastGoodCopy(std::string_view key);
+/// Whether the last good copy held the entry at launch, readable or not.
+bool InLastGoodCopy(std::string_view key);
 /// Keeps the last good copy's text of the entry through this run's renewals of the copy.
 void HoldInLastGoodCopy(std::string_view key);
 

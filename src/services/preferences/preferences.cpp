@@ -204,7 +204,6 @@ void Preferences::ReadLastGoodCopy() {
 void Preferences::TakeLastGoodCopy() {
     Log::Error("{} is older than its last good copy (commit {} against {}): it has lost changes, so the copy is used",
                (folder_ / kDatabaseName).string(), generation_, lastGoodGeneration_);
-    tookCopy_ = true;
     TakeWhole(lastGood_, lastGoodBroken_);
     generation_ = lastGoodGeneration_;
     AddNotice("newer copy");
@@ -283,7 +282,6 @@ void Preferences::TakeUnsavedChanges() {
 void Preferences::Recover(const std::string& reason) {
     // Rebuilt without it, the save would lose whatever only the copy still holds.
     if (!lastGoodFault_.empty()) throw StartupError(lastGoodFault_);
-    repaired_ = true;
     const std::size_t salvaged = entries_.size();
     // What the player will be told, kept in the rebuilt file itself: which entries were read back from the damaged
     // one, and which came from the copy.

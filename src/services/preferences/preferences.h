@@ -36,6 +36,9 @@ class PreferenceDatabase;
 /// A value that the game finds damaged can be taken from the last good copy as the launch found it. One that the copy
 /// can't mend either is held there as it was, so that renewing the copy never spreads a value that started afresh.
 ///
+/// Each entry is stored with a seal of its key and value, so that a changed byte anywhere in it shows; such an entry
+/// reads as missing and never reaches the copy sealed afresh.
+///
 /// Nothing is written while `mayWrite` answers false, as it does while another game might be using the folder.
 class Preferences {
 public:
@@ -70,17 +73,17 @@ public:
     bool Save();
     /// Whether the disk refuses the save, which is retried now and then until it works.
     bool IsFailing() const { return failing_; }
-    /// Whether this run found the save damaged or gone and rebuilt it from what was left and the last good copy.
-    bool WasRepaired() const { return repaired_; }
 
     /// What the player is still to be told about the repairs of his save, a line each, kept in the save itself so
-    /// that a run which ends before it can tell him leaves it to the next. A line is kept once.
+    /// that a run which ends before it can tell him leaves it to the next. A line is kept once. A save rebuilt from
+    /// what was left of it and the last good copy notes "rebuilt", then "read KEY" for each entry read back from the
+    /// damaged file and "copy KEY" for each taken from the copy; one that gave way to a newer copy, "newer copy".
     std::vector<std::string> Notices() const;
     void AddNotice(std::string_view line);
     void ClearNotices();
-    /// Whether this run found the last good copy newer than the save, and so played from the copy.
-    bool TookLastGoodCopy() const { return tookCopy_; }
-    /// The entry as the last good copy held it at launch: nothing if it held none.
+    /// Whether the last good copy held the entry at launch, sound or not.
+    bool LastGoodCopyHolds(std::string_view key) const { return lastGood_.contains(key); }
+    /// The entry as the last good copy held it at launch: nothing if it held none, or one that fails its seal.
     std::optional<Value> LastGoodValue(std::string_view key) const;
     /// Keeps the last good copy's entry for this key as it is, or absent, through every renewal of this run.
     void HoldInLastGoodCopy(std::string_view key);
@@ -146,11 +149,9 @@ private:
     /// Why the last good copy could not be read, when the disk rather than its content was at fault.
     std::string lastGoodFault_;
     std::set<std::string, std::less<>> heldKeys_;
-    bool tookCopy_ = false;
     bool foldIsDue_ = false;
     int ticksUntilFold_ = 0;
     bool failing_ = false;
-    bool repaired_ = false;
     bool copyIsStale_ = false;
     bool unsavedIsPending_ = false;
     bool needsRebuild_ = false;
