@@ -167,10 +167,13 @@ Preferences::Seals Preferences::Verify(const Entries& entries, Seals& seals, boo
     return broken;
 }
 
-void Preferences::TakeWhole(Entries whole, const Seals& broken) {
+void Preferences::TakeWhole(Entries whole, const Seals& broken, bool withNotices) {
+    // What the player is still to be told stays to be told, whatever the other file says.
+    const std::vector<std::string> notices = Notices();
+    if (!withNotices) whole.erase(kNoticeKey);
     std::vector<std::string> gone;
     for (const auto& entry : entries_) {
-        if (!whole.contains(entry.first)) gone.push_back(entry.first);
+        if (!whole.contains(entry.first) && entry.first != kNoticeKey) gone.push_back(entry.first);
     }
     for (const std::string& key : gone) DeleteKey(key);
     for (auto& [key, value] : whole) Set(key, std::move(value));
@@ -178,6 +181,7 @@ void Preferences::TakeWhole(Entries whole, const Seals& broken) {
         brokenSeals_.insert_or_assign(key, seal);
         pendingKeys_.insert(key);
     }
+    for (const std::string& line : notices) AddNotice(line);
 }
 
 void Preferences::ReadLastGoodCopy() {
@@ -204,7 +208,7 @@ void Preferences::ReadLastGoodCopy() {
 void Preferences::TakeLastGoodCopy() {
     Log::Error("{} is older than its last good copy (commit {} against {}): it has lost changes, so the copy is used",
                (folder_ / kDatabaseName).string(), generation_, lastGoodGeneration_);
-    TakeWhole(lastGood_, lastGoodBroken_);
+    TakeWhole(lastGood_, lastGoodBroken_, false);
     generation_ = lastGoodGeneration_;
     AddNotice("newer copy");
 }
@@ -221,6 +225,8 @@ void Preferences::HoldInLastGoodCopy(std::string_view key) {
 
 Preferences::Entries Preferences::LastGoodImage(Seals& kept) const {
     Entries image = entries_;
+    // Told once from the save, never again from a copy that the save gives way to.
+    image.erase(kNoticeKey);
     std::set<std::string, std::less<>> copied = heldKeys_;
     for (const auto& entry : brokenSeals_) copied.insert(entry.first);
     for (const std::string& key : copied) {
@@ -274,7 +280,7 @@ void Preferences::TakeUnsavedChanges() {
     }
     // It holds the whole save as the last run left it, which is newer than the file it couldn't change.
     const Seals broken = Verify(whole, seals, false);
-    TakeWhole(std::move(whole), broken);
+    TakeWhole(std::move(whole), broken, true);
     unsavedIsPending_ = true;
     Log::Info("{} changes that the last run could not save are back", pendingKeys_.size());
 }

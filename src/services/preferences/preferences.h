@@ -128,8 +128,9 @@ private:
     /// Finds in `seals` the entries that fail theirs, and takes them from it; those without one are left to be
     /// sealed at the next commit.
     Seals Verify(const Entries& entries, Seals& seals, bool sealTheRest);
-    /// Takes these entries as the whole save, those that fail their seals staying so.
-    void TakeWhole(Entries whole, const Seals& broken);
+    /// Takes these entries as the whole save, those that fail their seals staying so, and adds their notices to the
+    /// save's own if `withNotices`.
+    void TakeWhole(Entries whole, const Seals& broken, bool withNotices);
     /// A copy that holds changes which the file has yet to take is newer than the file.
     std::int64_t CopyGeneration() const { return generation_ + (pendingKeys_.empty() ? 0 : 1); }
     void WriteLastGoodCopy();
