@@ -296,6 +296,9 @@ void CloudManager::TellOfRepairs() {
     toldOfRepairedSave = true;
     const Repairs repairs(Services::Prefs().Notices());
     std::vector<std::string> messages;
+    // Where the copy could not help, a backup may.
+    const std::string backup =
+        !repairs.afresh.empty() && Services::Cloud().HasBackup() ? "\n" + Text(kBackupCanHelpText) : "";
     if (repairs.rebuilt) {
         std::string message = Text(repairs.readAny             ? kSaveRebuiltFromWhatWasReadText
                                    : !repairs.fromCopy.empty() ? kSaveRebuiltFromCopyText
@@ -305,13 +308,12 @@ void CloudManager::TellOfRepairs() {
             message += "\n" + WithList(kTakenFromCopyText, NamesOf(repairs.fromCopy));
         }
         if (!repairs.afresh.empty()) message += "\n" + WithList(kStartingAfreshText, NamesOf(repairs.afresh));
-        messages.push_back(std::move(message));
+        messages.push_back(message + backup);
     } else {
         if (!repairs.fromCopy.empty()) messages.push_back(WithList(kValuesRecoveredText, NamesOf(repairs.fromCopy)));
-        if (!repairs.afresh.empty()) messages.push_back(WithList(kValuesLostText, NamesOf(repairs.afresh)));
+        if (!repairs.afresh.empty()) messages.push_back(WithList(kValuesLostText, NamesOf(repairs.afresh)) + backup);
     }
     if (repairs.tookNewerCopy) messages.push_back(Text(kSaveRolledBackText));
-    if (!repairs.afresh.empty() && Services::Cloud().HasBackup()) messages.back() += "\n" + Text(kBackupCanHelpText);
     if (messages.empty()) return;
     // Forgotten once the player has seen them all; a run that ends before leaves them to the next.
     for (std::size_t index = 0; index + 1 < messages.size(); ++index) Tell(messages[index]);
