@@ -51,6 +51,7 @@ constexpr int kSaveRefusedText = 28110;
 constexpr int kListSeparatorText = 28117;
 constexpr int kListLastSeparatorText = 28118;
 constexpr int kListEndText = 28119;
+
 constexpr const char* BACKUP_DAMAGED_MESSAGE = "The backup is damaged, so nothing was restored.";
 constexpr const char* BACKUP_MISSING_MESSAGE = "There is no backup to restore yet.";
 // Followed by a list of what was left as it was.
@@ -137,10 +138,10 @@ struct Repairs {
             // A value that the rebuilt save has neither read back nor taken from the copy starts afresh.
             for (const auto& [key, text] : kValueNames) {
                 const std::string name = Kestrix::EncryptPrefs::EncryptKey(key);
-                const std::optional<bool> mended = outcome(key);
-                if (mended ? *mended : copied.contains(name)) {
+                const std::optional<bool> cameBack = outcome(key);
+                if (cameBack ? *cameBack : copied.contains(name)) {
                     fromCopy.emplace_back(key);
-                } else if (mended || !read.contains(name)) {
+                } else if (cameBack.has_value() || !read.contains(name)) {
                     afresh.emplace_back(key);
                 }
             }
