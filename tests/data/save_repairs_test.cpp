@@ -104,10 +104,11 @@ TEST_F(SaveRepairs, AValueChangedAnywhereComesBackFromTheCopyWhichNeverTakesIt) 
         SCOPED_TRACE(at);
         const TempFolder fresh;
         Play();
+        // The text that the copy ends with.
+        std::string damaged;
         for (const bool copyToo : {false, true}) {
             // With both names changed, nothing says which value the rows were.
             if (at == -2 && copyToo) break;
-            std::optional<std::string> damaged;
             for (const char* file : {"preferences.db", "preferences.good.db"}) {
                 if (std::string(file) == "preferences.good.db" && !copyToo) continue;
                 Table table(home / file);
@@ -151,7 +152,8 @@ TEST_F(SaveRepairs, AValueChangedAnywhereComesBackFromTheCopyWhichNeverTakesIt) 
             EXPECT_FALSE(alone.HasKey(renamed));
         } else {
             const std::string name = at == -1 ? NameOf("TotalCash") : gold;
-            EXPECT_TRUE(alone.HasKey(name));
+            ASSERT_TRUE(alone.HasKey(name));
+            EXPECT_EQ(std::get<std::string>(alone.All().find(name)->second), damaged);
             EXPECT_EQ(alone.GetString(name, "none"), "none");
         }
         fs::remove_all(home.Path());
