@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -33,11 +35,43 @@ struct Launch : Driver {
     bool started = false;
 };
 
-enum class Harm { Truncate, FlipBits, ReadOnly, Remove };
+/// What is at a path, without following a link.
+enum class Kind { Absent, File, Link, Other };
 
-/// Does that to a file or folder; a read-only one stays so while `lock` lives.
-void Apply(Harm harm, const fs::path& path, std::optional<ReadOnly>& lock) {
+Kind KindOf(const fs::path& path) {
+    std::error_code error;
+    switch (fs::symlink_status(path, error).type()) {
+        case fs::file_type::not_found: return Kind::Absent;
+        case fs::file_type::regular: return Kind::File;
+        case fs::file_type::symlink: return Kind::Link;
+        default: return Kind::Other;
+    }
+}
+
+enum class Harm { Truncate, FlipBits, ReadOnly, Remove, Enlarge, Pipe, LinkOut, LinkToNowhere, LinkToFolder };
+
+/// Does that to a file or folder; a read-only one stays so while `lock` lives. A link leads into `outside`: to the file
+/// `X`, which holds what was at `path` until then, to `nowhere`, which doesn't exist, or to the folder `folder`.
+void Apply(Harm harm, const fs::path& path, std::optional<ReadOnly>& lock, const fs::path& outside = {}) {
+    const auto replace = [&](const fs::path& target) {
+        if (fs::is_regular_file(fs::symlink_status(path))) {
+            fs::rename(path, outside / "X");
+        } else {
+            fs::remove_all(path);
+            std::ofstream(outside / "X") << "not a save\n";
+        }
+        fs::create_directory(outside / "folder");
+        fs::create_symlink(target, path);
+    };
     switch (harm) {
+        case Harm::Enlarge: fs::resize_file(path, 70 << 20); break;
+        case Harm::Pipe:
+            fs::remove_all(path);
+            mkfifo(path.c_str(), 0644);
+            break;
+        case Harm::LinkOut: replace(outside / "X"); break;
+        case Harm::LinkToNowhere: replace(outside / "nowhere"); break;
+        case Harm::LinkToFolder: replace(outside / "folder"); break;
         case Harm::Truncate: fs::resize_file(path, fs::file_size(path) / 2); break;
         case Harm::FlipBits: {
             // In a database, the kind of its second page; in the options, the setting.
@@ -254,17 +288,25 @@ TEST(DamagedFiles, ADamagedOrLockedCloudFolderRestoresNothingAndIsOverwrittenOnl
         {"backup.save", Harm::FlipBits, "is damaged", "The backup is damaged"},
         {"", Harm::Remove, "there is no", "There is no backup"},
         {"", Harm::ReadOnly, "can't use the cloud folder", "Would you like to sign in"},
+        {"backup.save", Harm::Enlarge, "is too large", "The backup is too large"},
+        {"backup.save", Harm::Pipe, "not a file", "The backup is not a file"},
+        {"backup.save", Harm::LinkOut, "not a file", "The backup is not a file"},
+        {"backup.save", Harm::LinkToNowhere, "not a file", "The backup is not a file"},
+        {"backup.save", Harm::LinkToFolder, "not a file", "The backup is not a file"},
     };
     for (const auto& c : cases) {
         const std::string label = fmt::format("{} {}", c.file, static_cast<int>(c.harm));
         const Player player;
+        const TempFolder outside;
         const fs::path backup = player.cloud / "backup.save";
         std::optional<ReadOnly> lock;
         if (c.harm == Harm::Remove) {
             fs::remove_all(player.cloud.Path());
         } else {
-            Apply(c.harm, player.cloud / c.file, lock);
+            Apply(c.harm, player.cloud / c.file, lock, outside.Path());
         }
+        const auto outsideBefore = ContentsOf(outside.Path());
+        const Kind kind = KindOf(backup);
         if (lock && !lock->Holds()) GTEST_SKIP() << "this file system can't make a folder read-only";
         const std::optional<std::string> harmed = Files::Read(backup);
 
@@ -294,6 +336,87 @@ TEST(DamagedFiles, ADamagedOrLockedCloudFolderRestoresNothingAndIsOverwrittenOnl
         if (harmed && !lock) {
             EXPECT_TRUE(Files::Read(player.cloud / "backup.save.replaced") == harmed) << label;
         }
+        // Whatever was there instead is kept as it was, and what a link leads to is never touched.
+        if (kind != Kind::File && kind != Kind::Absent) {
+            EXPECT_EQ(KindOf(player.cloud / "backup.save.replaced"), kind) << label;
+            EXPECT_EQ(KindOf(backup), Kind::File) << label;
+        }
+        EXPECT_TRUE(ContentsOf(outside.Path()) == outsideBefore) << label;
+    }
+}
+
+/// Whether something of that kind is still in the folder under that name or set aside under another from it.
+bool Keeps(const fs::path& folder, const std::string& name, Kind kind) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(name) && KindOf(entry.path()) == kind) return true;
+    }
+    return false;
+}
+
+TEST(DamagedFiles, ALinkOrAPipeInPlaceOfTheSavesFilesIsNeverFollowedAndLosesNothing) {
+    const struct {
+        const char* file;
+        Harm harm;
+        /// What the log says; the lock is not played past.
+        const char* told;
+        bool refused = false;
+    } cases[] = {
+        {"lock", Harm::LinkOut, "lock is a link", true},
+        {"lock", Harm::LinkToNowhere, "lock is a link", true},
+        {"lock", Harm::Pipe, "lock is not a file", true},
+        {"preferences.db", Harm::LinkOut, "doesn't follow"},
+        {"preferences.db", Harm::LinkToNowhere, "doesn't follow"},
+        {"preferences.db", Harm::LinkToFolder, "doesn't follow"},
+        {"preferences.db", Harm::Pipe, "not a file"},
+        {"preferences.db-wal", Harm::LinkOut, "not a file of the save"},
+        {"preferences.db-wal", Harm::Pipe, "not a file of the save"},
+        {"preferences.db-shm", Harm::LinkToNowhere, "not a file of the save"},
+        {"preferences.good.db", Harm::LinkOut, "has been set aside"},
+        {"preferences.good.db", Harm::Pipe, "has been set aside"},
+        {"preferences.unsaved.db", Harm::Pipe, "can't be read"},
+        {"unreadable.txt", Harm::LinkOut, "was not a file"},
+        {"unreadable.txt", Harm::LinkToNowhere, "was not a file"},
+        {"unreadable.txt", Harm::Pipe, "was not a file"},
+        {"plonkfield.xml", Harm::Pipe, "can't make sense of"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = fmt::format("{} {}", c.file, static_cast<int>(c.harm));
+        const Player player;
+        const TempFolder outside;
+        const fs::path path = player.home / c.file;
+        if (!fs::exists(path)) std::ofstream(path) << "";
+        std::optional<ReadOnly> unused;
+        Apply(c.harm, path, unused, outside.Path());
+        const Kind kind = KindOf(path);
+        const auto before = ContentsOf(outside.Path());
+        {
+            const Log::Capture log;
+            if (c.refused) {
+                try {
+                    const Launch game(player.home, player.cloud);
+                    ADD_FAILURE() << label;
+                } catch (const StartupError& error) {
+                    EXPECT_PRED_FORMAT2(testing::IsSubstring, c.told, error.what()) << label;
+                }
+                EXPECT_TRUE(ContentsOf(outside.Path()) == before) << label;
+                continue;
+            }
+            Launch game(player.home, player.cloud);
+            ASSERT_TRUE(game.started) << label;
+            EXPECT_EQ(Client::TotalGold(), 777) << label;
+            Services::Prefs().KeepAside("Probe", "what could not be read");
+            Client::SetTotalGold(888);
+            game.Wait(1);
+            EXPECT_TRUE(log.Contains(c.told)) << label;
+            EXPECT_FALSE(game.Shows("can't be saved")) << label;
+        }
+        EXPECT_TRUE(ContentsOf(outside.Path()) == before) << label;
+        EXPECT_TRUE(Keeps(player.home.Path(), c.file, kind)) << label;
+        EXPECT_NE(Files::Read(player.home / "unreadable.txt").value_or("").find("Probe"), std::string::npos) << label;
+
+        const Log::Capture log;
+        const Launch game(player.home, player.cloud);
+        EXPECT_EQ(Client::TotalGold(), 888) << label;
     }
 }
 

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kAskBackupText = 10001;
 constexpr int kAskRestoreText = 10002;
+constexpr int kBackupTooLargeText = 10010;
+constexpr int kBackupUnreadableText = 10011;
 
 // These four are followed by the service's name.
 constexpr const char* CLOUD_NOT_SIGNED_IN_MESSAGE = "Would you like to sign in to the ";
@@ -220,6 +222,8 @@ void OnCloudSyncLoadComplete(RESULT_CODE code) {
         switch (Services::Cloud().LastLoadFault()) {
             case BackupFault::Damaged: return Tell(BACKUP_DAMAGED_MESSAGE);
             case BackupFault::Missing: return Tell(BACKUP_MISSING_MESSAGE);
+            case BackupFault::TooLarge: return Tell(StringDataSettings::instance->GetString(kBackupTooLargeText));
+            case BackupFault::Unreadable: return Tell(StringDataSettings::instance->GetString(kBackupUnreadableText));
             default: return Tell(CHECK_NETWORK_CONNECTION_MESSAGE);
         }
     }

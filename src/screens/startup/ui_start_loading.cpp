@@ -45,7 +45,9 @@ void CreateXml(const std::filesystem::path& file) {
 /// A damaged file is left alone, and only means that the opening plays again.
 int ReadXml(const std::filesystem::path& file) {
     pugi::xml_document document;
-    bool sound = document.load_file(file.c_str());
+    // Read as the saves are: a link is not followed, and a pipe doesn't keep the start waiting.
+    const std::optional<std::string> text = Files::Read(file);
+    bool sound = text && document.load_buffer(text->data(), text->size());
     int playIntro = 0;
     for (const pugi::xml_node options : document.children("GameOption")) {
         for (const pugi::xml_node node : options.children("PlayIntro")) sound &= Parse(node.text().get(), playIntro);
@@ -58,7 +60,7 @@ int ReadXml(const std::filesystem::path& file) {
 
 void UIStartLoading::OnStart() {
     const std::filesystem::path file = Services::DataPath() / "plonkfield.xml";
-    if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
+    if (Files::KindOf(file) != Files::Kind::Absent) {
         playIntro = ReadXml(file);
     } else {
         CreateXml(file);

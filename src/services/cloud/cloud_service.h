@@ -9,8 +9,9 @@
 #include "engine/core/delegate.h"
 #include "services/cloud/cloud_variable.h"
 
-/// Why the last load of the cloud save failed.
-enum class BackupFault { None, Unreachable, Missing, Damaged };
+/// Why the last load of the cloud save failed. A backup too large to be one of ours, or one that is a link, not a file
+/// or out of reach, is told apart from one that isn't there.
+enum class BackupFault { None, Unreachable, Missing, Damaged, TooLarge, Unreadable };
 
 /// The games service: sign-in, the cloud save, achievements and leaderboards. Every result arrives at the end of a
 /// tick, never from inside the call that asked for it.

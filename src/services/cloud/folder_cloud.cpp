@@ -1,5 +1,6 @@
 #include "services/cloud/folder_cloud.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -143,8 +144,7 @@ bool FolderCloud::HasBackup() const {
 }
 
 bool FolderCloud::HoldsForeignSave() const {
-    std::error_code error;
-    if (writes_.empty() && !fs::exists(folder_ / kBackupName, error)) return false;
+    if (writes_.empty() && Files::KindOf(folder_ / kBackupName) == Files::Kind::Absent) return false;
     const auto backup = ReadBackup();
     return !backup || !IsKnown(*backup);
 }
@@ -166,11 +166,18 @@ void FolderCloud::WriteBackup() {
     write->replacesForeignSave = !known;
     writes_.push_back(write);
     OnDisk([file = folder_ / kBackupName, write] {
-        std::error_code error;
-        if (write->replacesForeignSave && fs::exists(file, error)) {
-            fs::copy_file(file, Files::UnusedName(file, "replaced"), error);
+        // A file is copied, so that it stays where it is should the write fail; a link or anything else that is not a
+        // file is moved itself, never followed.
+        bool keptAside = true;
+        if (write->replacesForeignSave) {
+            const Files::Kind kind = Files::KindOf(file);
+            if (kind == Files::Kind::File) {
+                keptAside = Files::Copy(file, Files::UnusedName(file, "replaced"));
+            } else if (kind != Files::Kind::Absent) {
+                keptAside = Files::MoveAside(file, "replaced").has_value();
+            }
         }
-        write->written = !error && Files::WriteAtomically(file, write->text);
+        write->written = keptAside && Files::WriteAtomically(file, write->text);
         write->done = true;
     });
 }
@@ -194,10 +201,23 @@ bool FolderCloud::MergeBackup() {
     // What a write in hand leaves may not be what it meant to, so the file itself is read.
     disk_.Wait();
     const fs::path file = folder_ / kBackupName;
-    const std::optional<std::string> text = Files::Read(file);
+    Files::Fault fault = Files::Fault::None;
+    const std::optional<std::string> text = Files::Read(file, fault);
     if (!text) {
-        Log::Warning("there is no {}, so nothing was restored", file.string());
-        loadFault_ = BackupFault::Missing;
+        switch (fault) {
+            case Files::Fault::Missing:
+                Log::Warning("there is no {}, so nothing was restored", file.string());
+                loadFault_ = BackupFault::Missing;
+                break;
+            case Files::Fault::TooLarge:
+                Log::Warning("{} is too large to be a backup, so nothing was restored", file.string());
+                loadFault_ = BackupFault::TooLarge;
+                break;
+            default:
+                Log::Warning("{} is a link, not a file or out of reach, so nothing was restored", file.string());
+                loadFault_ = BackupFault::Unreadable;
+                break;
+        }
         return false;
     }
     const auto backup = CloudBackup::Decode(*text);
@@ -251,6 +271,12 @@ void FolderCloud::StoreStandings() {
 void FolderCloud::SyncStandings() {
     if (!signedIn_) return;
     const fs::path file = folder_ / kStandingsName;
+    if (const Files::Kind kind = Files::KindOf(file); kind == Files::Kind::Link || kind == Files::Kind::Other) {
+        // Kept as it is for whoever put it there, and never followed.
+        const auto aside = Files::MoveAside(file, "damaged");
+        Log::Warning("{} is not a file{}", file.string(),
+                     aside ? fmt::format("; it has been set aside as {}", aside->filename().string()) : "");
+    }
     const std::string stored = Files::Read(file).value_or("");
     if (!MergeStandings(standings_, stored)) {
         // Other machines' achievements may be in there, for whoever can mend it.

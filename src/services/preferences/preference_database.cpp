@@ -78,8 +78,31 @@ struct PreferenceDatabase::Writing {
     std::unique_ptr<Statement> begin, preferencesTable, store, erase, generationTable, mark, commit;
 };
 
+namespace {
+
+/// SQLite follows a link in the save's own name, and then keeps its journal beside the file that the link leads to;
+/// SQLITE_OPEN_NOFOLLOW refuses that. It opens the journal and the index beside the save without following links, but
+/// would wait for ever on a pipe in their place, or where the save should be. Anything there but a plain file is no
+/// file of ours.
+void CheckIsPlain(const std::filesystem::path& file, bool withJournal) {
+    using Files::Kind;
+    const Kind kind = Files::KindOf(file);
+    if (kind == Kind::Link) throw PreferenceDatabase::Failure("it is a link, which the game doesn't follow", true);
+    if (kind == Kind::Other) throw PreferenceDatabase::Failure("it is not a file", true);
+    if (!withJournal) return;
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        if (const Kind beside = Files::KindOf(file.string() + companion);
+            beside == Kind::Link || beside == Kind::Other) {
+            throw PreferenceDatabase::Failure(fmt::format("its {} is not a file", companion), false);
+        }
+    }
+}
+
+}  // namespace
+
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file)
-    : PreferenceDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+    : PreferenceDatabase((CheckIsPlain(file, true), file.string()),
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW) {}
 
 PreferenceDatabase::~PreferenceDatabase() = default;
 
@@ -91,7 +114,9 @@ PreferenceDatabase::PreferenceDatabase(const std::string& name, int flags) : con
 }
 
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForReading(const std::filesystem::path& file) {
-    constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW;
+    // Read as it is, alone: what lies beside it is not read.
+    CheckIsPlain(file, false);
     std::string name = "file:";
     for (const char letter : file.string()) {
         if (letter == '%' || letter == '?' || letter == '#') {
@@ -111,11 +136,11 @@ std::int64_t PreferenceDatabase::ReadCopyInto(const std::filesystem::path& file,
     std::string folder = (fs::temp_directory_path(error) / "plonkfield-save-XXXXXX").string();
     if (error || !mkdtemp(folder.data())) throw Failure(fmt::format("{}, and there is no folder for one", kWhy), false);
     const fs::path copy = fs::path(folder) / file.filename();
-    const bool copied =
-        fs::copy_file(file, copy, error) && fs::copy_file(file.string() + "-wal", copy.string() + "-wal", error);
+    CheckIsPlain(file, true);
+    const bool copied = Files::Copy(file, copy) && Files::Copy(file.string() + "-wal", copy.string() + "-wal");
     std::int64_t generation = 0;
     try {
-        if (!copied) throw Failure(fmt::format("{}, which failed: {}", kWhy, error.message()), false);
+        if (!copied) throw Failure(fmt::format("{}, which failed", kWhy), false);
         generation = PreferenceDatabase(copy).ReadInto(entries, seals);
     } catch (const Failure&) {
         fs::remove_all(folder, error);
@@ -316,7 +341,9 @@ void PreferenceDatabase::Checkpoint(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::ForFolding(const std::filesystem::path& file) {
-    std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file.string(), SQLITE_OPEN_READWRITE));
+    CheckIsPlain(file, true);
+    std::unique_ptr<PreferenceDatabase> database(
+        new PreferenceDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW));
     // A connection knows the file to be in journal mode only once it has read it.
     database->Execute("PRAGMA schema_version; PRAGMA synchronous = NORMAL");
     return database;
@@ -357,7 +384,7 @@ bool PreferenceDatabase::WriteWhole(const std::filesystem::path& file, const Pre
                                     std::int64_t generation, const Seals& kept, bool asSave) {
     Keys keys;
     for (const auto& entry : entries) keys.insert(entry.first);
-    PreferenceDatabase image(":memory:");
+    PreferenceDatabase image(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
     image.Write(entries, keys, generation, kept);
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(

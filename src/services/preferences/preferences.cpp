@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -34,25 +33,51 @@ constexpr int kFoldTicks = 3 * 60;
 /// The journal's length at which its changes are folded into the file, as SQLite itself would.
 constexpr int kCheckpointPages = 1000;
 
-/// A path that can't even be examined counts as there, so that it is never taken for a new game.
+/// A path that can't even be examined counts as there, so that it is never taken for a new game; so does a link that
+/// leads nowhere.
 bool IsAbsent(const fs::path& file) {
-    std::error_code error;
-    return fs::status(file, error).type() == fs::file_type::not_found;
+    return Files::KindOf(file) == Files::Kind::Absent;
+}
+
+/// Anything but a plain file where the save, its journal or its index should be.
+bool IsStrange(const fs::path& file) {
+    const Files::Kind kind = Files::KindOf(file);
+    return kind == Files::Kind::Link || kind == Files::Kind::Other;
 }
 
 bool IsWritable(const fs::path& file) {
     return access(file.c_str(), W_OK) == 0;
 }
 
-/// Keeps a copy of a database under a name of its own, and moves its journal there with it.
+/// Keeps a copy of a database under a name of its own, and moves its journal there with it. A link or anything else
+/// that is not a file is moved there itself, and never followed.
 bool SetAside(const fs::path& file) {
     const fs::path aside = Files::UnusedName(file, "damaged");
     std::error_code error;
-    if (!IsAbsent(file) && !fs::copy_file(file, aside, error)) return false;
+    if (IsStrange(file)) {
+        fs::rename(file, aside, error);
+        if (error) return false;
+    } else if (!IsAbsent(file) && !Files::Copy(file, aside)) {
+        return false;
+    }
     fs::remove(file.string() + "-shm", error);
-    const fs::path journal = file.string() + "-wal";
-    fs::rename(journal, aside.string() + "-wal", error);
-    return IsAbsent(journal);
+    for (const char* journal : {"-wal", "-journal"}) {
+        fs::rename(file.string() + journal, aside.string() + journal, error);
+        if (!IsAbsent(file.string() + journal)) return false;
+    }
+    return true;
+}
+
+/// SQLite would fail on a link in place of the save's journal or index, or wait for ever on a pipe. Whatever journal
+/// it held is lost, which the save's generation tells.
+void SetStrangeCompanionsAside(const fs::path& file) {
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        const fs::path path = file.string() + companion;
+        if (!IsStrange(path)) continue;
+        const auto aside = Files::MoveAside(path, "damaged");
+        Log::Error("{} is not a file of the save, so it has {}", path.string(),
+                   aside ? fmt::format("been set aside as {}", aside->filename().string()) : "to go");
+    }
 }
 
 template <class T>
@@ -111,6 +136,10 @@ void Preferences::Load() {
         if (!IsAbsent(folder_ / kLastGoodName) && !lastGood_.empty()) return Recover("it is missing");
         return TakeUnsavedChanges();
     }
+    // Following a link would read and write whatever it leads to, anywhere.
+    if (Files::KindOf(file) == Files::Kind::Link) return Recover("it is a link, which the game doesn't follow");
+    if (IsStrange(file)) return Recover("it is not a file");
+    if (MayWrite()) SetStrangeCompanionsAside(file);
     Seals seals;
     try {
         if (!MayWrite() || !IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
@@ -519,6 +548,13 @@ void Preferences::KeepAside(std::string_view name, std::string_view text) {
     const fs::path file = folder_ / kUnreadableName;
     const std::string line = fmt::format("{}\t{}\n", name, text);
     if (Files::Read(file).value_or("").find(line) != std::string::npos) return;
-    std::ofstream stream(file, std::ios::app | std::ios::binary);
-    if (!(stream << line << std::flush)) Log::Error("can't keep the unreadable '{}' in {}", name, file.string());
+    Files::Fault fault = Files::Append(file, line);
+    if (fault == Files::Fault::Link || fault == Files::Fault::NotAFile) {
+        // Whatever is in its place is kept as it is, and a file of our own made there.
+        if (const auto aside = Files::MoveAside(file, "damaged")) {
+            Log::Error("{} was not a file, so it has been set aside as {}", file.string(), aside->filename().string());
+            fault = Files::Append(file, line);
+        }
+    }
+    if (fault != Files::Fault::None) Log::Error("can't keep the unreadable '{}' in {}", name, file.string());
 }

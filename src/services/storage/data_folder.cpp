@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,16 +42,25 @@ DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
 
 bool DataFolder::Hold() {
     const std::filesystem::path file = path_ / "lock";
-    // The kernel drops this lock with the process, so a crash leaves nothing to clean up.
-    int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The kernel drops this lock with the process, so a crash leaves nothing to clean up. A link is never followed, as
+    // it would make the file that it leads to, anywhere; nor is a pipe opened, which would keep the game waiting.
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int lock = open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
     if (lock < 0 && RefusesWrites(errno)) {
         // A lock file that can't be changed locks all the same.
-        lock = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        lock = open(file.c_str(), O_RDONLY | kFlags);
         // A game that was using the folder would have left its lock file there.
         if (lock < 0 && errno == ENOENT) return false;
     }
+    if (lock < 0 && errno == ELOOP) {
+        throw StartupError(fmt::format("{} is a link, which the game doesn't follow; remove it", file.string()));
+    }
     if (lock < 0) {
         throw StartupError(fmt::format("can't write to the data folder {}: {}", path_.string(), std::strerror(errno)));
+    }
+    if (struct stat status{}; fstat(lock, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(lock);
+        throw StartupError(fmt::format("{} is not a file; remove it", file.string()));
     }
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
