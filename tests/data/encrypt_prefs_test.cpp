@@ -1,5 +1,7 @@
 #include "data/persistence/encrypt_prefs.h"
 
+#include <map>
+
 #include "data/persistence/aes_encryptor.h"
 #include "data/persistence/cloud_manager.h"
 #include "data/persistence/example_aes_encryptor.h"
@@ -12,6 +14,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace Kestrix;
 using EncryptedPrefs = DataTest;
 
@@ -106,6 +109,56 @@ TEST(Cipher, ABadKeyOrVectorStopsStartUpBeforeAnyWrite) {
         EXPECT_TRUE(log.Contains(badKey ? "EncryptKey" : "encryptprefs"));
         EXPECT_FALSE(log.Contains("hush") || log.Contains("sixteen"));
         EXPECT_TRUE(Services::Prefs().All().empty());
+    }
+}
+
+/// Every file of a folder with its content and time, by name.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> FilesOf(const fs::path& folder) {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = {ReadFile(entry.path()).value_or(""), entry.last_write_time()};
+    }
+    return files;
+}
+
+TEST(Cipher, ASaveWrittenUnderAnotherKeyStopsStartUpAndIsLeftAsItWas) {
+    const TempFolder folder;
+    std::string key;
+    {
+        DataRun run(folder);
+        key = Services::Config().Text("EncryptKey");
+        EncryptPrefs::SetInt("Probe", 5985);
+        run.engine.Tick();
+    }
+    const struct {
+        std::string key;
+        bool reads;
+    } cases[] = {
+        {"Another16Letters", false},
+        {std::string(16, key.front() == 'A' ? 'B' : 'A'), false},
+        // Only the first sixteen count.
+        {"Another16LettersAndMore", false},
+        {key + "AndMore", true},
+    };
+    for (const auto& c : cases) {
+        folder.Write("settings.xml", fmt::format("<Settings><EncryptKey>{}</EncryptKey></Settings>", c.key));
+        const auto before = FilesOf(folder.Path());
+        const Log::Capture log;
+        {
+            BareRun run(folder);
+            run.AddDataManagers();
+            run.engine.Tick();
+            EXPECT_EQ(run.engine.Aborted(), !c.reads) << c.key;
+            if (c.reads) {
+                EXPECT_EQ(EncryptPrefs::GetInt("Probe"), 5985) << c.key;
+            }
+            run.engine.Tick();
+        }
+        EXPECT_EQ(log.Contains("another EncryptKey"), !c.reads) << c.key;
+        EXPECT_FALSE(log.Contains(c.key.substr(0, 16))) << c.key;
+        if (!c.reads) {
+            EXPECT_TRUE(FilesOf(folder.Path()) == before) << c.key;
+        }
     }
 }
 

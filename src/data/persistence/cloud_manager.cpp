@@ -437,6 +437,8 @@ void CloudManager::QuitApplication() {
 void CloudManager::AbortStartup(const std::string& reason) {
     Log::Error("can't start: {}", reason);
     State().isDataLoaded = false;
+    // The save is left exactly as it was found, for the build or the settings that can read it.
+    Services::Prefs().Abandon();
     Engine::Get().Abort(reason);
 }
 

@@ -1,5 +1,6 @@
 #include "data/persistence/encrypt_prefs.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "data/persistence/aes_encryptor.h"
@@ -47,10 +48,36 @@ std::optional<Crypto::Bytes> GetEncryptedData(std::string_view encrypted, std::s
     return Crypto::FromBase64(encrypted);
 }
 
+/// A name of ours, as the game writes them, rather than what another key makes of one: with that, the padding comes out
+/// right about once in 256 tries, and then fifteen bytes more all look like letters about once in three million.
+bool IsName(const Crypto::Bytes& plain) {
+    return !plain.empty() &&
+           std::all_of(plain.begin(), plain.end(), [](std::uint8_t c) { return c >= 0x20 && c < 0x7f; });
+}
+
+/// A save whose encrypted names this key decrypts not one of was written under another key. Played on, its values
+/// would all read as missing, and a new game would start beside them.
+void CheckSaveKey() {
+    bool holdsEncryptedNames = false;
+    for (const auto& entry : Services::Prefs().All()) {
+        // Some settings are stored under their plain names, which are no Base64 of whole blocks.
+        const auto bytes = Crypto::FromBase64(entry.first);
+        if (!bytes || bytes->empty() || bytes->size() % Crypto::kBlockBytes != 0) continue;
+        holdsEncryptedNames = true;
+        if (const auto plain = AesEncryptor::DecryptIV(*bytes, LoadVector()); plain && IsName(*plain)) return;
+    }
+    if (holdsEncryptedNames) {
+        throw StartupError(
+            "the save in this data folder was written under another EncryptKey than the settings give, so none of it "
+            "can be read; put back the key that it was written with to play it");
+    }
+}
+
 }  // namespace
 
 void CheckCipher() {
     AesEncryptor::EncryptIV(std::string_view(), LoadVector());
+    CheckSaveKey();
 }
 
 template <class T>

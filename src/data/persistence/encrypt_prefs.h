@@ -13,7 +13,8 @@ namespace Kestrix::EncryptPrefs {
 inline constexpr std::string_view INT_POSTFIX = "!I", FLOAT_POSTFIX = "!F", STRING_POSTFIX = "!S",
                                   DOUBLE_POSTFIX = "!D", LONG_POSTFIX = "!L", BOOL_POSTFIX = "!B", SHORT_POSTFIX = "!s";
 
-/// Throws StartupError unless the key and the content file "encryptprefs" are sound, as would any other operation.
+/// Throws StartupError unless the key and the content file "encryptprefs" are sound, as would any other operation, and
+/// unless the key reads the save: one that holds none of the names it would write was written under another key.
 void CheckCipher();
 
 /// `T` is one of the seven types below. An entry that doesn't decrypt is logged and its text kept aside.

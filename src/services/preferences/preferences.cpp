@@ -104,6 +104,10 @@ void Preferences::RemoveHalfWrittenCopies() const {
 }
 
 Preferences::~Preferences() {
+    if (abandoned_) {
+        disk_.Wait();
+        return;
+    }
     if (!Save()) {
         // Kept beside the save, which the next run brings up to date once the disk allows it. A game that has taken
         // the folder meanwhile has the newer save, though, which this would overwrite.
@@ -432,6 +436,7 @@ bool Preferences::Save() {
 }
 
 bool Preferences::Store(bool mayWait) {
+    if (abandoned_) return false;
     if (pendingKeys_.empty()) return true;
     copyIsStale_ = true;
     try {
@@ -455,6 +460,7 @@ bool Preferences::Store(bool mayWait) {
 }
 
 void Preferences::EndTick() {
+    if (abandoned_) return;
     if (!failing_ || --ticksUntilRetry_ <= 0) Store(false);
     if (copyFailed_.exchange(false)) copyIsStale_ = true;
     if (foldIsDue_ && --ticksUntilFold_ <= 0) Fold();
@@ -545,6 +551,7 @@ void Preferences::ClearNotices() {
 }
 
 void Preferences::KeepAside(std::string_view name, std::string_view text) {
+    if (abandoned_) return;
     const fs::path file = folder_ / kUnreadableName;
     const std::string line = fmt::format("{}\t{}\n", name, text);
     if (Files::Read(file).value_or("").find(line) != std::string::npos) return;

@@ -94,6 +94,9 @@ public:
     /// The commit at each tick's end, which after a failure tries again only now and then, and which leaves the writes
     /// to the next tick while a fold finishes.
     void EndTick();
+    /// Writes nothing more, not even at the end: the run is ending before its save could be trusted, as when the save
+    /// was written under another key.
+    void Abandon() { abandoned_ = true; }
     /// Returns once the writes that wait for the disk, made while play goes on, are done.
     void WaitForDisk() { disk_.Wait(); }
 
@@ -107,7 +110,7 @@ public:
 
 private:
     void Set(std::string_view key, Value value);
-    bool MayWrite() const { return !mayWrite_ || mayWrite_(); }
+    bool MayWrite() const { return !abandoned_ && (!mayWrite_ || mayWrite_()); }
     void RemoveHalfWrittenCopies() const;
     void Load();
     bool ReadWithoutWriting(const std::filesystem::path& file);
@@ -150,6 +153,7 @@ private:
     /// Why the last good copy could not be read, when the disk rather than its content was at fault.
     std::string lastGoodFault_;
     std::set<std::string, std::less<>> heldKeys_;
+    bool abandoned_ = false;
     bool foldIsDue_ = false;
     int ticksUntilFold_ = 0;
     bool failing_ = false;
