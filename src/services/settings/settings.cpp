@@ -16,7 +16,10 @@ Settings::Settings(const std::filesystem::path& shipped, const std::filesystem::
 }
 
 void Settings::Read(const std::filesystem::path& file, bool mayAddNames) {
-    const auto text = Files::Read(file);
+    // Settings are only read, and may well be kept elsewhere behind a link, which the game's own files never are.
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(file, error);
+    const auto text = Files::Read(error ? file : real);
     if (!text) throw StartupError(fmt::format("{}: can't be read", file.string()));
     const auto fault = [&](std::ptrdiff_t offset, std::string_view what) {
         const auto end = text->begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(*text));
