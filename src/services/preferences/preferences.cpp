@@ -416,6 +416,7 @@ bool Preferences::Commit(bool mayWait) {
         }
         // SQLite would open it for reading only, and leave a journal beside it that only reading could use.
         if (!database_ && !IsWritable(file)) throw PreferenceDatabase::Failure("it is read-only", false);
+        if (!database_) SetStrangeCompanionsAside(file);
         if (!database_) database_ = std::make_unique<PreferenceDatabase>(file);
         database_->Write(entries_, pendingKeys_, generation_ + 1, brokenSeals_);
         ++generation_;
