@@ -222,8 +222,8 @@ void OnCloudSyncLoadComplete(RESULT_CODE code) {
         switch (Services::Cloud().LastLoadFault()) {
             case BackupFault::Damaged: return Tell(BACKUP_DAMAGED_MESSAGE);
             case BackupFault::Missing: return Tell(BACKUP_MISSING_MESSAGE);
-            case BackupFault::TooLarge: return Tell(StringDataSettings::instance->GetString(kBackupTooLargeText));
-            case BackupFault::Unreadable: return Tell(StringDataSettings::instance->GetString(kBackupUnreadableText));
+            case BackupFault::TooLarge: return Tell(Text(kBackupTooLargeText));
+            case BackupFault::Unreadable: return Tell(Text(kBackupUnreadableText));
             default: return Tell(CHECK_NETWORK_CONNECTION_MESSAGE);
         }
     }

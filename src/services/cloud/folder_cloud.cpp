@@ -139,8 +139,8 @@ bool FolderCloud::IsKnown(const CloudBackup& backup) const {
 }
 
 bool FolderCloud::HasBackup() const {
-    std::error_code error;
-    return !writes_.empty() || fs::exists(folder_ / kBackupName, error);
+    // A link or anything else in its place is no backup that a restore would take.
+    return !writes_.empty() || Files::KindOf(folder_ / kBackupName) == Files::Kind::File;
 }
 
 bool FolderCloud::HoldsForeignSave() const {
