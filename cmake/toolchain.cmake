@@ -12,6 +12,10 @@ set(CMAKE_CXX_FLAGS_ASAN
 # GCC 12 reports -Wrestrict and these two falsely inside std::string when it optimises.
 add_compile_options("$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-array-bounds>")
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -Wno-restrict)
+# No fused multiply-adds, which round once where the code asks for two roundings: where the processor has them, the
+# compiler would otherwise fuse what it pleases, and one seed and one script would play otherwise there. This reaches
+# only our own code, not the system's Box2D.
+add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 option(PLONKFIELD_WERROR "Treat warnings as errors" OFF)
 if(PLONKFIELD_WERROR)
