@@ -1,4 +1,5 @@
 #include "data/state/client_data_settings.h"
+#include "engine/core/clock.h"
 #include "support/game_test.h"
 
 namespace {
@@ -58,6 +59,13 @@ TEST(DriverOptions, TheClockTakesOnlyTheYearsThatItHolds) {
         {"9999-01-01T00:00:00", std::nullopt},
         {"-200-01-01T00:00:00", std::nullopt},
         {"soon", std::nullopt},
+        // Days and times that the calendar hasn't, which it would move on into the next month, day or minute.
+        {"2024-02-29T12:00:00", seconds(1709208000)},
+        {"2026-02-29T12:00:00", std::nullopt},
+        {"2026-02-30T00:00:00", std::nullopt},
+        {"2026-04-31T00:00:00", std::nullopt},
+        {"2026-01-01T23:59:60", std::nullopt},
+        {"2026-01-01T12:00:00 and then some", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto date = DriverOptions::ParseDate(c.text);
@@ -66,6 +74,47 @@ TEST(DriverOptions, TheClockTakesOnlyTheYearsThatItHolds) {
             EXPECT_EQ(std::chrono::duration_cast<seconds>(date->time_since_epoch()), *c.sinceEpoch) << c.text;
         }
     }
+}
+
+TEST(DriverOptions, TheSizeIsOneThatAWindowCanHave) {
+    const struct {
+        const char* text;
+        std::optional<glm::ivec2> size;
+    } cases[] = {
+        {"1280x720", glm::ivec2(1280, 720)}, {"480x270", glm::ivec2(480, 270)}, {"2560x1080", glm::ivec2(2560, 1080)},
+        {"479x270", std::nullopt},           {"480x269", std::nullopt},         {"100x100", std::nullopt},
+        {"-1280x720", std::nullopt},         {"1280x", std::nullopt},           {"x720", std::nullopt},
+        {"1280xx720", std::nullopt},         {"1280x720x2", std::nullopt},      {"wide", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DriverOptions::ParseSize(c.text), c.size) << c.text;
+}
+
+/// A day before the clock runs out.
+class LateClock : public GameTest {
+protected:
+    LateClock() : GameTest({.date = *DriverOptions::ParseDate("2261-12-31T00:00:00"), .scene = "QuickStart"}) {}
+};
+
+// A relaunch that would take the clock past its years, or by no number at all, is refused, and the game plays on.
+TEST_F(LateClock, ARelaunchKeepsTheClockWithinItsYears) {
+    using std::chrono::seconds;
+    const auto now = [] { return std::chrono::floor<seconds>(Clock::Now()).time_since_epoch(); };
+    for (const char* later : {"1e8", "86401", "1e10", "-1e12", "nan", "inf", "-inf"}) {
+        const std::string range = fmt::format(
+            "relaunch takes seconds from {} to {}, which keep the clock within the "
+            "years 1678 to 2261",
+            (DriverOptions::kEarliest - now()).count(), (DriverOptions::kLatest - now()).count());
+        const Answer answer = Execute(fmt::format("relaunch {}", later));
+        EXPECT_FALSE(answer.ok) << later;
+        EXPECT_NE(answer.json.find(range), std::string::npos) << answer.json;
+        ASSERT_TRUE(IsRunning()) << later;
+    }
+    Do("relaunch {}", (DriverOptions::kLatest - now()).count());
+    EXPECT_GE(now(), DriverOptions::kLatest);
+    EXPECT_LT(now(), DriverOptions::kLatest + seconds(2));
+    // At its very last second the clock can go no further, but back it can.
+    EXPECT_FALSE(Execute("relaunch 1").ok);
+    Do("relaunch -86400; until MainLobbyScene");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <iomanip>
@@ -10,6 +11,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
+#include "engine/render/display.h"
 #include "engine/render/graphics.h"
 
 namespace {
@@ -29,10 +31,29 @@ double ThreadMilliseconds() {
 
 std::optional<Clock::WallTime> DriverOptions::ParseDate(const std::string& text) {
     std::tm date{};
-    if (!(std::istringstream(text) >> std::get_time(&date, "%Y-%m-%dT%T"))) return std::nullopt;
+    std::istringstream words(text);
+    if (!(words >> std::get_time(&date, "%Y-%m-%dT%T")) || words.peek() != EOF) return std::nullopt;
     const int year = date.tm_year + kTmFirstYear;
     if (year < kFirstYear || year > kLastYear) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(timegm(&date));
+    // The calendar moves a day that it hasn't, such as the 30th of February, on into the next month.
+    const std::tm asked = date;
+    const time_t seconds = timegm(&date);
+    const auto fields = [](const std::tm& at) {
+        return std::tie(at.tm_year, at.tm_mon, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec);
+    };
+    if (fields(date) != fields(asked)) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(seconds);
+}
+
+std::optional<glm::ivec2> DriverOptions::ParseSize(const std::string& text) {
+    const size_t cross = text.find('x');
+    glm::ivec2 size;
+    const std::string_view whole(text);
+    if (cross == text.npos || !Parse(whole.substr(0, cross), size.x) || !Parse(whole.substr(cross + 1), size.y)) {
+        return std::nullopt;
+    }
+    if (size.x < Display::kSmallestWindow.x || size.y < Display::kSmallestWindow.y) return std::nullopt;
+    return size;
 }
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), temporaryFolder_(options_.dataFolder.empty()) {
@@ -80,8 +101,16 @@ void Driver::Listen(Loopback loopback, Listener listener) {
     listener_ = std::move(listener);
 }
 
-void Driver::Relaunch(float secondsLater) {
-    RelaunchAt(Clock::Now() + std::chrono::seconds(RoundToInt(secondsLater)));
+void Driver::Relaunch(double secondsLater) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(Clock::Now()).time_since_epoch();
+    const auto earliest = DriverOptions::kEarliest - now, latest = DriverOptions::kLatest - now;
+    // Compared as a double first: a number beyond a whole count of seconds must not wrap round into the range.
+    if (!std::isfinite(secondsLater) || secondsLater < static_cast<double>(earliest.count()) ||
+        secondsLater > static_cast<double>(latest.count())) {
+        Fail("relaunch takes seconds from {} to {}, which keep the clock within the years {} to {}", earliest.count(),
+             latest.count(), DriverOptions::kFirstYear, DriverOptions::kLastYear);
+    }
+    RelaunchAt(Clock::Now() + std::chrono::seconds(std::llround(secondsLater)));
 }
 
 void Driver::RelaunchAt(Clock::WallTime date) {

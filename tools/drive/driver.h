@@ -20,8 +20,13 @@ struct DriverOptions {
     /// The first and last years of a date that the clock holds: its nanoseconds since 1970 run out in 1677 and 2262.
     static constexpr int kFirstYear = 1678;
     static constexpr int kLastYear = 2261;
-    /// "2026-01-01T12:00:00", in UTC; nothing for a text of another form or a year out of that range.
+    /// The first and last moments of those years.
+    static constexpr std::chrono::seconds kEarliest{-9214560000}, kLatest{9214646399};
+    /// "2026-01-01T12:00:00", in UTC; nothing for a text of another form, a day that the calendar hasn't (such as the
+    /// 30th of February) or a year out of that range.
     static std::optional<Clock::WallTime> ParseDate(const std::string& text);
+    /// "1280x720", in pixels; nothing for a text of another form or a side smaller than a window can be.
+    static std::optional<glm::ivec2> ParseSize(const std::string& text);
 
     /// Empty for a fresh temporary folder, which goes with the driver.
     std::filesystem::path dataFolder;
@@ -60,8 +65,9 @@ public:
     /// Press, a tick, release, a tick; in window pixels.
     void Tap(Vec2 pixels);
 
-    /// The orderly quit, and a new start on the same data folder as many seconds later.
-    void Relaunch(float secondsLater = 0);
+    /// The orderly quit, and a new start on the same data folder as many seconds later, rounded to a whole second.
+    /// Fails, and leaves the game running, unless the clock then still stands within the years that it holds.
+    void Relaunch(double secondsLater = 0);
     /// The orderly quit, and a new start on the same data folder at that date.
     void RelaunchAt(Clock::WallTime date);
     void Quit();

@@ -42,7 +42,7 @@ const Command kWait("wait", [](Driver& driver, Words& words, Json&) { driver.Wai
 
 const Command kQuit("quit", [](Driver& driver, Words&, Json&) { driver.Quit(); });
 
-const Command kRelaunch("relaunch", [](Driver& driver, Words& words, Json&) { driver.Relaunch(words.NextOr(0.0f)); });
+const Command kRelaunch("relaunch", [](Driver& driver, Words& words, Json&) { driver.Relaunch(words.NextOr(0.0)); });
 
 const Command kShot("shot", [](Driver&, Words& words, Json&) { Shoot(words.Next()); });
 

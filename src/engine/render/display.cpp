@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr glm::ivec2 kSmallestWindow{480, 270};
-
 SDL_Window* OpenWindow(const DisplayOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -37,7 +35,7 @@ SDL_Window* OpenWindow(const DisplayOptions& options) {
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) throw DisplayError(fmt::format("Can't open a window with OpenGL ES 2: {}", SDL_GetError()));
-    if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window, Display::kSmallestWindow.x, Display::kSmallestWindow.y);
     return window;
 }
 

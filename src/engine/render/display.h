@@ -39,6 +39,9 @@ void ShowStartupFault(const std::string& title, const std::string& text);
 /// A resizable window, or an offscreen surface, with its GL context. `Graphics` opens it and draws into it.
 class Display {
 public:
+    /// A window can't be made smaller than this, in the units of mouse events.
+    static constexpr glm::ivec2 kSmallestWindow{480, 270};
+
     /// Throws DisplayError.
     explicit Display(const DisplayOptions& options);
     Display(const Display&) = delete;
