@@ -133,6 +133,7 @@ void Driver::Tick() {
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     tickTimes_.running.push_back(static_cast<float>(ThreadMilliseconds() - startRunning));
     if (listener_) listener_(loopback_->Render(AudioDevice::kLoopbackRate / kTicksPerSecond));
+    if (tickWatcher_) tickWatcher_();
 }
 
 void Driver::Wait(float seconds) {

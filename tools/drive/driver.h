@@ -89,6 +89,8 @@ public:
     /// one script give the same sound every time. The device stays with the game until it quits.
     void Listen(Loopback loopback, Listener listener);
     void StopListening() { listener_ = nullptr; }
+    /// Called after every tick from now on, across relaunches too.
+    void WatchTicks(std::function<void()> watcher) { tickWatcher_ = std::move(watcher); }
 
 private:
     void Launch();
@@ -101,4 +103,5 @@ private:
     AudioDevice* loopback_ = nullptr;
     Loopback loopbackKind_;
     Listener listener_;
+    std::function<void()> tickWatcher_;
 };

@@ -35,5 +35,8 @@ int Range(int from, int to) {
 float Range(float from, float to) {
     return stream.Range(from, to);
 }
+uint64_t State() {
+    return stream.State();
+}
 
 }  // namespace Random

@@ -14,6 +14,8 @@ public:
     int Range(int from, int to);
     /// Both ends are included, in either order.
     float Range(float from, float to) { return from + (to - from) * Value(); }
+    /// Moves with every number drawn, so that two runs that drew alike hold the same.
+    uint64_t State() const { return state_; }
 
 private:
     uint64_t state_;
@@ -26,6 +28,8 @@ void Seed(uint64_t seed);
 float Value();
 int Range(int from, int to);
 float Range(float from, float to);
+/// Where the stream stands.
+uint64_t State();
 
 /// An element of a list that is not empty.
 template <class List>
