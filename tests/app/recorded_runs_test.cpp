@@ -136,8 +136,8 @@ std::string Departure(const Played& run, const std::vector<std::string>& recorde
 
 class RecordedRuns : public testing::TestWithParam<std::string> {};
 
-// A change to how the game plays shows here, however small, on any compiler and processor: if it is meant, record
-// the answers again and say in the commit why they changed.
+// A change to how the game plays shows here, however small, on any compiler and in a build for any processor: if it is
+// meant, record the answers again and say in the commit why they changed.
 TEST_P(RecordedRuns, AnswerAsRecorded) {
     const std::filesystem::path script = kFolder / (GetParam() + ".drive");
     const std::filesystem::path recording = kFolder / (GetParam() + ".answers");
