@@ -112,6 +112,75 @@ TEST_F(Sounds, AnEffectStoppedOnPurposeFadesOutRatherThanDropToSilence) {
     }
 }
 
+// The pause menu and the HUD's pause button hold every sound; what the ticks count stops at once, but what is heard
+// fades out, and on resuming fades in again from where it was held.
+TEST_F(Sounds, APauseFadesEverySoundOutAndResumingFadesItInFromWhereItWasHeld) {
+    const auto heard = Hear();
+    constexpr float kRate = AudioDevice::kLoopbackRate;
+    constexpr auto kFade = static_cast<std::ptrdiff_t>(AudioSystem::kFadeSeconds * kRate);
+    const auto loudest = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        float peak = 0;
+        for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(from, 0); i < std::min(to, std::ssize(*heard)); ++i)
+            peak = std::max(peak, std::abs((*heard)[i]));
+        return peak;
+    };
+    // Pauses at once and resumes after the given seconds, answering where in the mix each happened.
+    const auto pauseFor = [&](float seconds) {
+        const std::ptrdiff_t pausedAt = std::ssize(*heard);
+        Manager().PauseAllSound(true);
+        Wait(seconds);
+        const std::ptrdiff_t resumedAt = std::ssize(*heard);
+        Manager().PauseAllSound(false);
+        return std::pair{pausedAt, resumedAt};
+    };
+
+    for (const bool music : {false, true}) {
+        SCOPED_TRACE(music ? "the music" : "a looping effect");
+        heard->clear();
+        if (music) {
+            Manager().PlayBGMSound("ingame_bgm", true);
+        } else {
+            Manager().PlaySound("mushroom", true);
+        }
+        Wait(0.5f);
+        const auto [pausedAt, resumedAt] = pauseFor(0.5f);
+        Wait(0.5f);
+        const float steady = loudest(pausedAt - static_cast<std::ptrdiff_t>(0.1f * kRate), pausedAt);
+        ASSERT_GT(steady, 0.02f);
+        // Heard through most of the fade, falling all the while, and then nothing until it resumes.
+        const std::ptrdiff_t end = LastSound(std::span(*heard).first(resumedAt));
+        EXPECT_GT(end - pausedAt, 4 * kFade / 5);
+        EXPECT_LT(end - pausedAt, kFade + static_cast<std::ptrdiff_t>(0.02f * kRate));
+        EXPECT_LT(loudest(end - (end - pausedAt) / 3, end + 1), steady / 2.5f);
+        // Back from nothing, not at full voice in its first milliseconds, and whole once the fade is over.
+        EXPECT_LT(loudest(resumedAt, resumedAt + static_cast<std::ptrdiff_t>(0.002f * kRate)), steady / 10);
+        EXPECT_GT(loudest(resumedAt + 2 * kFade, resumedAt + static_cast<std::ptrdiff_t>(0.4f * kRate)), steady / 2);
+        Manager().StopSound();
+        Manager().StopBGMSound();
+        Wait(0.2f);
+    }
+
+    // A voice held half way through goes on from where the pause was asked for, sample for sample, once it has faded
+    // in again: the device doesn't run ahead of the ticks by what it played while fading out.
+    OggReader reader("king_laugh");
+    std::vector<float> file;
+    for (const std::int16_t sample : reader.Read(reader.Frames())) file.push_back(sample / 32768.0f);
+    heard->clear();
+    Manager().PlaySound("king_laugh");
+    Wait(0.4f);
+    const auto [pausedAt, resumedAt] = pauseFor(0.3f);
+    Wait(reader.Seconds());
+    const std::ptrdiff_t heardStart = FirstSound(*heard), fileStart = FirstSound(file);
+    const std::ptrdiff_t fileAtPause = pausedAt - heardStart + fileStart;
+    const std::ptrdiff_t from = 2 * kFade, to = std::ssize(file) - fileAtPause;
+    ASSERT_GT(to - from, static_cast<std::ptrdiff_t>(0.5f * kRate));
+    int wrong = 0;
+    for (std::ptrdiff_t i = from; i < to; ++i) wrong += (*heard)[resumedAt + i] != file[fileAtPause + i];
+    EXPECT_EQ(wrong, 0);
+    // And it is still counted to its end by the ticks, the pause left out.
+    EXPECT_LE(LastSound(*heard) - resumedAt, to + static_cast<std::ptrdiff_t>(0.02f * kRate));
+}
+
 TEST_F(Sounds, TheRingCutsOneShotsAndPassesOverLoopsUntilAllLoop) {
     const SoundContext loop = Manager().PlaySound("mushroom", true);
     const SoundContext first = Manager().PlaySound("item_gain");

@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip_data.h"
 #include "engine/audio/clip_decoder.h"
@@ -50,11 +52,49 @@ AudioChannel::~AudioChannel() {
 }
 
 void AudioChannel::Update(const Controls& controls) {
-    if (controls != controls_) {
-        controls_ = controls;
-        ApplyControls();
+    const Controls was = controls_;
+    const int step = fadeStep_;
+    controls_ = controls;
+    if (controls.paused && !was.paused) {
+        Pause();
+    } else if (!controls.paused && was.paused) {
+        Resume();
+    } else {
+        StepFade();
     }
+    if (controls_ != was || fadeStep_ != step) ApplyControls();
+    // A stream that is paused keeps the pieces it has, so that its place in them can be put back.
     if (stream_ && !controls_.paused) Feed();
+}
+
+void AudioChannel::Pause() {
+    if (Ask(source_, AL_SOURCE_STATE) != AL_PLAYING) return;
+    pausedAt_ = Ask(source_, AL_SAMPLE_OFFSET);
+    fadeStep_ = std::max(fadeStep_ - 1, 0);
+}
+
+void AudioChannel::Resume() {
+    if (held_) {
+        // From nothing, a step up each tick from the next.
+        fadeStep_ = 0;
+        alSourcef(source_, AL_GAIN, 0);
+        alSourcePlay(source_);
+        held_ = false;
+    }
+    pausedAt_.reset();
+}
+
+// Once the device has mixed a tick at no volume, it holds the sound and goes back to where the pause began.
+void AudioChannel::StepFade() {
+    if (!controls_.paused) {
+        fadeStep_ = std::min(fadeStep_ + 1, kPauseFadeTicks);
+    } else if (fadeStep_ > 0) {
+        --fadeStep_;
+    } else if (pausedAt_ && !held_) {
+        alSourcePause(source_);
+        alSourcei(source_, AL_SAMPLE_OFFSET, *pausedAt_);
+        held_ = true;
+    }
 }
 
 bool AudioChannel::Silent() const {
@@ -62,14 +102,10 @@ bool AudioChannel::Silent() const {
 }
 
 void AudioChannel::ApplyControls() {
-    alSourcef(source_, AL_GAIN, controls_.volume);
+    const float heard = pausedAt_ || !controls_.paused ? static_cast<float>(fadeStep_) / kPauseFadeTicks : 0.0f;
+    alSourcef(source_, AL_GAIN, controls_.volume * heard);
     alSourcef(source_, AL_PITCH, controls_.pitch);
     alSourcei(source_, AL_LOOPING, controls_.loop && !stream_);
-    if (controls_.paused) {
-        alSourcePause(source_);
-    } else if (Ask(source_, AL_SOURCE_STATE) == AL_PAUSED) {
-        alSourcePlay(source_);
-    }
 }
 
 void AudioChannel::Feed() {

@@ -111,8 +111,8 @@ void AudioSystem::Tick() {
 void AudioSystem::LetGo(Playback& playback) {
     if (!playback.channel) return;
     std::unique_ptr<AudioChannel> channel = std::move(playback.channel);
-    // A paused sound is silent already.
-    if (channel->Silent() || channel->Applied().paused) return;
+    // A paused sound is silent already, once its pause has faded it out.
+    if (channel->Silent()) return;
     const AudioChannel::Controls controls = channel->Applied();
     tails_.push_back(
         {.channel = std::move(channel), .controls = controls, .fadeTicks = FadeTicks(), .fadeFrom = controls.volume});

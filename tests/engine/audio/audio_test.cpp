@@ -116,6 +116,7 @@ TEST_F(AudioTest, KeptAndStreamedClipsReachTheDevice) {
         EXPECT_NEAR(Hertz(plain), 440, 25);
 
         source->Pause();
+        Listen(device, AudioSystem::kFadeSeconds);
         EXPECT_LT(Rms(settled()), 1e-4);
         source->UnPause();
         source->SetVolume(0.5f);
