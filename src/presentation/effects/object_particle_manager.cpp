@@ -17,6 +17,7 @@
 #include "presentation/effects/parking.h"
 #include "presentation/effects/particle_system_manager.h"
 #include "presentation/effects/rigid_particle_component.h"
+#include "presentation/effects/stage_links.h"
 #include "presentation/effects/text_particle_component.h"
 
 REGISTER_COMPONENT(ObjectParticleManager);
@@ -36,6 +37,10 @@ constexpr float kHitWidth = 3.2f, kHitLineHeight = 2.2f, kHitCoverSeconds = 1;
 /// How far in from the picture's sides a number is kept, in units: half of a power shot's number at the top of its pop,
 /// and the jolt that it gives the camera.
 constexpr float kTextInset = 6;
+/// Half the height of a number at the top of its pop, by `TextType`, and how far it keeps from the picture's top and
+/// bottom edges, in world units.
+constexpr float kTextHalfHeights[] = {1.1f, 1.4f, 1.3f};
+constexpr float kTextEdgeInset = 0.5f;
 constexpr float kDebrisDamping = 1;
 constexpr float kSpinPerSpeed = -0.6f;  // radians for each unit flown to the right
 
@@ -236,14 +241,15 @@ void ObjectParticleManager::SpawnTextObjectParticle(Vec3 position, int value, Te
             position.x = std::clamp(position.x, view.x + kTextInset, view.x + view.width - kTextInset);
     }
     Vec3 place(position.x, position.y, kTextZ);
+    const Vec2 room = RoomFor(type);
     // The scores of a crowd felled at once stand one above another, and so do the hits of one swing through a crowd.
     if (type == TextType::Score) {
-        place.y = FreeLine(place, kScoreWidth, kScoreLineHeight, [](const TextParticleComponent& other) {
+        place.y = FreeLine(place, kScoreWidth, kScoreLineHeight, room, [](const TextParticleComponent& other) {
             // Where the other will stand once this one shows: an earlier score has risen by then.
             return other.ShowsScore() ? std::optional(other.HeightWhenTheNextScoreShows()) : std::nullopt;
         });
     } else {
-        place.y = FreeLine(place, kHitWidth, kHitLineHeight, [](const TextParticleComponent& other) {
+        place.y = FreeLine(place, kHitWidth, kHitLineHeight, room, [](const TextParticleComponent& other) {
             return other.ShowsHit(kHitCoverSeconds) ? std::optional(other.HeightNow()) : std::nullopt;
         });
     }
@@ -252,23 +258,45 @@ void ObjectParticleManager::SpawnTextObjectParticle(Vec3 position, int value, Te
     }
 }
 
-float ObjectParticleManager::FreeLine(Vec3 place, float width, float lineHeight, const Covers& heightOf) {
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Ref<ObjectParticle>& piece : PoolOf(Kind::Text).active) {
-            const auto* text = dynamic_cast<const TextParticleComponent*>(piece.Get());
-            const std::optional<float> height = text ? heightOf(*text) : std::nullopt;
-            if (!height) continue;
-            // What already stands a line above another is clear of it, however the sum was rounded.
-            const float above = *height + lineHeight;
-            if (std::abs(text->Position().x - place.x) >= width || place.y <= *height - lineHeight ||
-                place.y >= above - kScoreSlack)
-                continue;
-            place.y = above;
-            moved = true;
+float ObjectParticleManager::FreeLine(Vec3 place, float width, float lineHeight, Vec2 room, const Covers& heightOf) {
+    const float start = std::clamp(place.y, room.x, std::max(room.x, room.y));
+    // Steps away from every number in the way, up or down, until none is.
+    const auto clearOfAll = [&](float step) {
+        float y = start;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Ref<ObjectParticle>& piece : PoolOf(Kind::Text).active) {
+                const auto* text = dynamic_cast<const TextParticleComponent*>(piece.Get());
+                const std::optional<float> height = text ? heightOf(*text) : std::nullopt;
+                if (!height) continue;
+                // What already stands a line away from another is clear of it, however the sum was rounded.
+                const float beside = *height + step * lineHeight;
+                if (std::abs(text->Position().x - place.x) >= width || std::abs(y - *height) >= lineHeight ||
+                    (y - beside) * step >= -kScoreSlack)
+                    continue;
+                y = beside;
+                moved = true;
+            }
         }
+        return y;
+    };
+    if (const float above = clearOfAll(1); above <= room.y) return above;
+    if (const float below = clearOfAll(-1); below >= room.x) return below;
+    return start;
+}
+
+Vec2 ObjectParticleManager::RoomFor(TextType type) {
+    Vec2 open(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const Rect view = camera->WorldRect();
+        open = {view.y, view.y + view.height};
     }
-    return place.y;
+    if (PickUpCounters* const hud = StageLinks::Hud()) {
+        if (const std::optional<Vec2> bands = hud->OpenHeights())
+            open = {std::max(open.x, bands->x), std::min(open.y, bands->y)};
+    }
+    const float half = kTextHalfHeights[static_cast<size_t>(type)] + kTextEdgeInset;
+    return {open.x + half, open.y - half - TextParticleComponent::RiseOf(type)};
 }
 
 const std::vector<Ref<ObjectParticle>>& ObjectParticleManager::ActivePieces(Kind kind) const {

@@ -92,8 +92,12 @@ private:
     /// How high another number stands where a new one would cover it, or nothing if they never meet.
     using Covers = std::function<std::optional<float>(const TextParticleComponent&)>;
     /// The height nearest `place` at which a new number, `width` wide on lines `lineHeight` apart, covers none of
-    /// those that `heightOf` places.
-    float FreeLine(Vec3 place, float width, float lineHeight, const Covers& heightOf);
+    /// those that `heightOf` places: above it if there is room for that below `room.y`, else below it down to
+    /// `room.x`, else as high as the room lets it stand.
+    float FreeLine(Vec3 place, float width, float lineHeight, Vec2 room, const Covers& heightOf);
+    /// The heights at which a number of that kind may come out, so that it stays in the picture and clear of the
+    /// HUD's bands until it is gone: (least, most).
+    static Vec2 RoomFor(TextType type);
     void OnSceneEventChanged(MainRoot::SceneEventChangeReason reason);
     /// Makes every kind's pieces, in the order of `Kind`.
     void BundleParticleObjectLoad();

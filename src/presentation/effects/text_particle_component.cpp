@@ -98,6 +98,10 @@ void TextParticleComponent::SetParticle(Vec3 position, int value, TextType type,
     ParticleSystemManager::instance->SpawnParticleSystem("critical", position + Vec3(0, 1, 0));
 }
 
+float TextParticleComponent::RiseOf(TextType type) {
+    return StyleOf(type).moveOffset;
+}
+
 float TextParticleComponent::HeightWhenTheNextScoreShows() const {
     // Every score shows as long after it comes out, and then rises as it fades, taken here as evenly: by the time the
     // next one shows, this one has risen for as long as it has been out.

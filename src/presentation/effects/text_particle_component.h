@@ -15,6 +15,8 @@ public:
     void DisableTrans() override;
 
     void SetParticle(Vec3 position, int value, TextType type, bool isObject);
+    /// How far a number of that kind rises above where it came out before it is gone, in world units.
+    static float RiseOf(TextType type);
     /// It rises from a kill or a broken object, and is still under way.
     bool ShowsScore() const { return type_ == TextType::Score && IsActive(); }
     /// About where a score's number will stand once a score that comes out now shows.

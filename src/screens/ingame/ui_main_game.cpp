@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_list.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget_tween.h"
 #include "presentation/ui/gui_manager.h"
@@ -256,6 +257,28 @@ Vec3 UIMainGame::GetBrainTarget() {
 Vec3 UIMainGame::GetTimeTarget() {
     const Ref<Object> icon = missions_.TimeIcon();
     return WorldUnder(icon ? icon->Position() : Vec3(0));
+}
+
+std::optional<Vec2> UIMainGame::OpenHeights() {
+    if (!IsActive()) return {};
+    const Ref<Object> tops[] = {GetPart("TopAnchor"), GetPart("TopRightCorner"), GetPart("Buffs"),
+                                GetPart("MissionAnchor")};
+    const Ref<Object> bottom = GetPart("BottomAnchor");
+    const auto within = [](const Object& object, const Ref<Object>& group) { return object.IsWithin(group.Get()); };
+    // In the interface's world: the picture's edges, until a band's widgets come nearer the middle.
+    Vec2 open(UIRoot::FromViewport({0, 0}).y, UIRoot::FromViewport({1, 1}).y);
+    const UIList drawn(UIList::Purpose::Drawing);
+    for (const UIList::Item& item : drawn.Items()) {
+        if (!item.widget) continue;
+        const Rect area = item.Visible(item.widget->LocalRect());
+        if (area.width <= 0 || area.height <= 0) continue;
+        if (std::ranges::any_of(tops, [&](const Ref<Object>& group) { return within(*item.object, group); })) {
+            open.y = std::min(open.y, area.y);
+        } else if (within(*item.object, bottom)) {
+            open.x = std::max(open.x, area.y + area.height);
+        }
+    }
+    return Vec2(WorldUnder({0, open.x, 0}).y, WorldUnder({0, open.y, 0}).y);
 }
 
 void UIMainGame::ShowWaveNumbers() {

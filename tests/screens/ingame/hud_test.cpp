@@ -2,9 +2,15 @@
 #include "data/tables/active_skill_data_settings.h"
 #include "data/tables/baseball_data_settings.h"
 #include "data/tables/level_design_data_settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_system.h"
 #include "presentation/audio/sound_manager.h"
+#include "presentation/effects/object_particle.h"
 #include "presentation/effects/object_particle_manager.h"
 #include "presentation/ui/gui_manager.h"
 #include "screens/ingame/ui_main_game.h"
@@ -143,6 +149,64 @@ TEST_F(Hud, TheScoreCountsWhenItsNumberShowsNotOnlyOnceItHasGone) {
     EXPECT_EQ(hud.GetLabel("ScoreLabel")->Text(), "0") << "the number has not shown yet";
     Wait(0.6f);
     EXPECT_EQ(hud.GetLabel("ScoreLabel")->Text(), std::to_string(ClientDataSettings::instance->ResultScore));
+}
+
+/// Where a number shows now, in window pixels, or nothing while it is hidden or has all but faded.
+std::optional<Rect> ShownAt(const ObjectParticle& piece) {
+    const Ref<TextMesh> mesh = piece.GetComponentInChildren<TextMesh>();
+    if (!mesh || !mesh->IsEnabled() || mesh->GetColor().a < 0.05f) return {};
+    const Vec3 centre = mesh->GetObject()->Position();
+    const Vec2 half = mesh->TextSize() * Vec2(mesh->GetObject()->WorldScale()) / 2.0f;
+    const auto window = [](Vec3 world) {
+        return UIRoot::ToWindow(UIRoot::FromViewport(Vec2(Camera::Main()->WorldToViewport(world))));
+    };
+    const Vec2 a = window(centre - Vec3(half, 0)), b = window(centre + Vec3(half, 0));
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
+}
+
+TEST_F(Hud, NumbersStayInThePictureAndOffTheBarsAtEveryShape) {
+    ObjectParticleManager& pieces = *ObjectParticleManager::instance;
+    const Ref<UIMainGame> hud = GUIManager::instance->GetGameUI<UIMainGame>();
+    for (const glm::ivec2& shape : {glm::ivec2(2560, 1080), glm::ivec2(2400, 1080), glm::ivec2(1920, 1080),
+                                    glm::ivec2(1280, 800), glm::ivec2(1024, 768)}) {
+        Graphics::Get().SetOffscreenSize(shape);
+        Wait(3);
+        const Rect view = Camera::Main()->WorldRect();
+        const float top = view.y + view.height, right = view.x + view.width;
+        // A crowd felled at once near the score, whose points stand one above another; a zombie blown high under the
+        // score; hits at the top's middle and under the counters at its left.
+        for (int i = 0; i < 6; ++i) pieces.SpawnTextObjectParticle({right - 9, -3, 0}, 30, TextType::Score, false);
+        pieces.SpawnTextObjectParticle({right - 6, top - 2, 0}, 10, TextType::Score, false);
+        pieces.SpawnTextObjectParticle({view.x + view.width / 2, top - 1, 0}, 93, TextType::Damage, false);
+        pieces.SpawnTextObjectParticle({view.x + 10, top - 3, 0}, 61, TextType::Damage, true);
+
+        std::vector<Rect> bars;
+        for (const WidgetReport& widget : UISystem::Get().VisibleWidgets()) {
+            const bool part = widget.object->IsWithin(hud->GetObject().Get());
+            if (part && widget.rect.width < shape.x / 2.0f && widget.rect.height < shape.y / 2.0f)
+                bars.push_back(widget.rect);
+        }
+        ASSERT_GT(bars.size(), 20u);
+        const Rect picture{0, 0, float(shape.x), float(shape.y)};
+        int seen = 0;
+        for (float age = 0; age < 2.7f; age += 0.1f) {
+            for (const Ref<ObjectParticle>& piece : pieces.ActivePieces(ObjectParticleManager::Kind::Text)) {
+                const std::optional<Rect> number = ShownAt(*piece);
+                if (!number) continue;
+                ++seen;
+                EXPECT_TRUE(picture.Contains(number->Min()) && picture.Contains(number->Max()))
+                    << shape.x << "x" << shape.y << " at " << age << " s: " << number->y;
+                for (const Rect& bar : bars) {
+                    EXPECT_FALSE(number->Overlaps(bar))
+                        << shape.x << "x" << shape.y << " at " << age << " s: " << number->y << " against " << bar.y
+                        << " + " << bar.height;
+                }
+            }
+            Wait(0.1f);
+        }
+        EXPECT_GT(seen, 100) << shape.x << "x" << shape.y;
+    }
+    Graphics::Get().SetOffscreenSize({1280, 720});
 }
 
 TEST_F(Hud, TheCountersRunUpToTheirTotalsAndTheWarningStays) {
