@@ -58,6 +58,11 @@ void HealthBar::OnFrame() {
     if (modifyTrans) GetObject()->SetLocalPosition(basePosition + Vec3(0, modifyTrans->LocalPosition().y, 0));
     if (!zombieController && !blockObjectComponent) return;
 
+    // A zombie thrown by a blast tumbles, and would swing a bar high above it about with it through the air.
+    if (zombieController && zombieController->explosion) {
+        delayTime = 0;
+        return healthBarObject->SetActive(false);
+    }
     const bool bodyChanged = zombieController && Body().Show(zombieController->ZombieHealth());
     const bool headChanged =
         Head().Show(zombieController ? zombieController->ZombieHeadHealth() : blockObjectComponent->Health);

@@ -54,6 +54,23 @@ TEST_F(HealthBars, TheFrontDropsAtOnceTheBackCatchesUpAndThenItHides) {
     EXPECT_FALSE(bar->eliteSprite->IsEnabled());
 }
 
+TEST_F(HealthBars, AZombieThrownByABlastTakesNoBarAlong) {
+    const Vec2 beside = Vec2(zombie->Position()) + Vec2(-2, 1);
+    // A blast that it lives through shows on its bar as any blow does.
+    zombie->SetGrenadeSkill(30, 10, beside);
+    Wait(0.2f);
+    ASSERT_FALSE(zombie->explosion);
+    EXPECT_TRUE(bar->healthBarObject->IsActive());
+    // One that kills it sends it tumbling, and a bar high above it would swing about with it through the air.
+    zombie->SetGrenadeSkill(1000, 10, beside);
+    for (int frame = 0; frame < 20; ++frame) {
+        Wait(0.1f);
+        EXPECT_FALSE(bar->healthBarObject->IsActive()) << frame;
+    }
+    EXPECT_TRUE(zombie->explosion);
+    EXPECT_GT(glm::distance(Vec2(zombie->Position()), beside), 5) << "thrown";
+}
+
 TEST_F(HealthBars, TheWidgetBarSwellsDrainsHidesAndGoesWithItsZombie) {
     const Ref<Object> root = Template::FromText(R"(
         <Object name="Bar">
