@@ -241,9 +241,10 @@ void ObjectParticleManager::SpawnTextObjectParticle(Vec3 position, int value, Te
             position.x = std::clamp(position.x, view.x + kTextInset, view.x + view.width - kTextInset);
     }
     Vec3 place(position.x, position.y, kTextZ);
-    const Vec2 room = RoomFor(type);
+    const bool score = type == TextType::Score;
+    const Vec2 room = RoomFor(type, place.x, (score ? kScoreWidth : kHitWidth) / 2);
     // The scores of a crowd felled at once stand one above another, and so do the hits of one swing through a crowd.
-    if (type == TextType::Score) {
+    if (score) {
         place.y = FreeLine(place, kScoreWidth, kScoreLineHeight, room, [](const TextParticleComponent& other) {
             // Where the other will stand once this one shows: an earlier score has risen by then.
             return other.ShowsScore() ? std::optional(other.HeightWhenTheNextScoreShows()) : std::nullopt;
@@ -285,15 +286,22 @@ float ObjectParticleManager::FreeLine(Vec3 place, float width, float lineHeight,
     return start;
 }
 
-Vec2 ObjectParticleManager::RoomFor(TextType type) {
+Vec2 ObjectParticleManager::RoomFor(TextType type, float x, float halfWidth) {
     Vec2 open(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     if (const Ref<Camera> camera = Camera::Main()) {
         const Rect view = camera->WorldRect();
         open = {view.y, view.y + view.height};
     }
-    if (PickUpCounters* const hud = StageLinks::Hud()) {
-        if (const std::optional<Vec2> bands = hud->OpenHeights())
-            open = {std::max(open.x, bands->x), std::min(open.y, bands->y)};
+    // The bars in the number's way: those along the top bound it from above, those along the bottom from below.
+    const float middle = (open.x + open.y) / 2;
+    const std::vector<Rect> bars = StageLinks::Hud() ? StageLinks::Hud()->BarAreas() : std::vector<Rect>{};
+    for (const Rect& bar : bars) {
+        if (bar.x >= x + halfWidth || bar.x + bar.width <= x - halfWidth) continue;
+        if (bar.Center().y > middle) {
+            open.y = std::min(open.y, bar.y);
+        } else {
+            open.x = std::max(open.x, bar.y + bar.height);
+        }
     }
     const float half = kTextHalfHeights[static_cast<size_t>(type)] + kTextEdgeInset;
     return {open.x + half, open.y - half - TextParticleComponent::RiseOf(type)};

@@ -95,9 +95,9 @@ private:
     /// those that `heightOf` places: above it if there is room for that below `room.y`, else below it down to
     /// `room.x`, else as high as the room lets it stand.
     float FreeLine(Vec3 place, float width, float lineHeight, Vec2 room, const Covers& heightOf);
-    /// The heights at which a number of that kind may come out, so that it stays in the picture and clear of the
-    /// HUD's bands until it is gone: (least, most).
-    static Vec2 RoomFor(TextType type);
+    /// The heights at which a number of that kind, `halfWidth` either side of `x`, may come out, so that it stays in
+    /// the picture and clear of the HUD's bars above and below it until it is gone: (least, most).
+    static Vec2 RoomFor(TextType type, float x, float halfWidth);
     void OnSceneEventChanged(MainRoot::SceneEventChangeReason reason);
     /// Makes every kind's pieces, in the order of `Kind`.
     void BundleParticleObjectLoad();

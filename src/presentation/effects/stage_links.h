@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "data/tables/mystery_box_data.h"
 #include "engine/core/math.h"
@@ -16,9 +17,9 @@ public:
     virtual Vec3 GetCoinTarget() = 0;
     virtual Vec3 GetBrainTarget() = 0;
     virtual Vec3 GetTimeTarget() = 0;
-    /// The heights in the main camera's world between the bands of counters along the top of the picture and of
-    /// controls along its bottom, as they are drawn now: (least, most). Empty while the HUD is closed.
-    virtual std::optional<Vec2> OpenHeights() = 0;
+    /// Where the counters along the top of the picture and the controls along its bottom are drawn now, in the main
+    /// camera's world. None while the HUD is closed.
+    virtual std::vector<Rect> BarAreas() = 0;
     /// These run a counter up to the stored value.
     virtual void UpdateGold() = 0;
     virtual void UpdateBrain() = 0;

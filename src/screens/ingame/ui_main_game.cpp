@@ -259,26 +259,21 @@ Vec3 UIMainGame::GetTimeTarget() {
     return WorldUnder(icon ? icon->Position() : Vec3(0));
 }
 
-std::optional<Vec2> UIMainGame::OpenHeights() {
+std::vector<Rect> UIMainGame::BarAreas() {
     if (!IsActive()) return {};
-    const Ref<Object> tops[] = {GetPart("TopAnchor"), GetPart("TopRightCorner"), GetPart("Buffs"),
-                                GetPart("MissionAnchor")};
-    const Ref<Object> bottom = GetPart("BottomAnchor");
-    const auto within = [](const Object& object, const Ref<Object>& group) { return object.IsWithin(group.Get()); };
-    // In the interface's world: the picture's edges, until a band's widgets come nearer the middle.
-    Vec2 open(UIRoot::FromViewport({0, 0}).y, UIRoot::FromViewport({1, 1}).y);
+    const Ref<Object> bars[] = {GetPart("TopAnchor"), GetPart("TopRightCorner"), GetPart("Buffs"),
+                                GetPart("MissionAnchor"), GetPart("BottomAnchor")};
+    std::vector<Rect> areas;
     const UIList drawn(UIList::Purpose::Drawing);
     for (const UIList::Item& item : drawn.Items()) {
         if (!item.widget) continue;
         const Rect area = item.Visible(item.widget->LocalRect());
-        if (area.width <= 0 || area.height <= 0) continue;
-        if (std::ranges::any_of(tops, [&](const Ref<Object>& group) { return within(*item.object, group); })) {
-            open.y = std::min(open.y, area.y);
-        } else if (within(*item.object, bottom)) {
-            open.x = std::max(open.x, area.y + area.height);
-        }
+        const auto within = [&](const Ref<Object>& bar) { return item.object->IsWithin(bar.Get()); };
+        if (area.width <= 0 || area.height <= 0 || std::ranges::none_of(bars, within)) continue;
+        const Vec3 a = WorldUnder({area.Min(), 0}), b = WorldUnder({area.Max(), 0});
+        areas.push_back(Rect::Between(glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))));
     }
-    return Vec2(WorldUnder({0, open.x, 0}).y, WorldUnder({0, open.y, 0}).y);
+    return areas;
 }
 
 void UIMainGame::ShowWaveNumbers() {

@@ -28,7 +28,7 @@ public:
     Vec3 GetCoinTarget() override;
     Vec3 GetBrainTarget() override;
     Vec3 GetTimeTarget() override;
-    std::optional<Vec2> OpenHeights() override;
+    std::vector<Rect> BarAreas() override;
 
     /// These run a counter up to the stored value.
     void UpdateGold() override;
