@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game in a window of its own X server, and clicks from the logo to the shop.
+# Starts the real game in a window of its own X server, and clicks from the logo to the shop, the last time after the
+# window has lost the focus.
 # Usage: tests/window.sh BUILD_FOLDER
 set -euo pipefail
 [[ ${2:-} == inside ]] || exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$1" inside
@@ -31,6 +32,8 @@ touch "$data/log"
 PLONKFIELD_VERBOSE=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "$build/plonkfield" --data "$data" >"$data/log" 2>&1 &
 game=$!
 click_until 640 620 UIMainLobby
+# A window that has lost the focus, which no window manager here hands back, still answers a click on its picture.
+xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')"
 click_until 84 290 UIMainShop
 
 kill "$game"

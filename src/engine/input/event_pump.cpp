@@ -49,6 +49,7 @@ void EventPump::Take(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             // SDL also reports a finger as the mouse.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) TakeFocusFor(event.button.windowID);
             event.type == SDL_MOUSEBUTTONDOWN ? Input::Press({event.button.x, event.button.y}) : Input::Release();
             break;
         case SDL_MOUSEMOTION:
@@ -81,6 +82,16 @@ void EventPump::TakeWindowEvent(int what) {
     }
 }
 
+void EventPump::TakeFocusFor(uint32_t windowId) {
+    // Where nothing hands the focus to the window that is clicked, as with no window manager, a game that waited for
+    // it would leave every tap on its picture unanswered until something else did.
+    if (focused_ || minimised_) return;
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) return;
+    SDL_SetWindowInputFocus(window);
+    focused_ = true;
+}
+
 void EventPump::TakeFinger(const SDL_TouchFingerEvent& event) {
     // A touch pad reports fingers too, but in no window: it works the mouse.
     SDL_Window* window = SDL_GetWindowFromID(event.windowID);
@@ -90,6 +101,7 @@ void EventPump::TakeFinger(const SDL_TouchFingerEvent& event) {
     const Vec2 position = Vec2(event.x, event.y) * Vec2(size);
 
     const bool down = event.type == SDL_FINGERDOWN;
+    if (down) TakeFocusFor(event.windowID);
     const int finger =
         static_cast<int>(std::ranges::find(fingers_, down ? kNoFinger : event.fingerId) - fingers_.begin());
     if (finger == std::ssize(fingers_)) {

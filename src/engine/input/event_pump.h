@@ -14,13 +14,15 @@ public:
 
     /// The window was closed, or the system told the game to end.
     bool CloseRequested() const { return closeRequested_; }
-    /// It has the focus and is not minimised.
+    /// It has the focus and is not minimised. A press on the window gives it the focus.
     bool InForeground() const { return focused_ && !minimised_; }
 
 private:
     void Take(const SDL_Event& event);
     void TakeWindowEvent(int what);
     void TakeFinger(const SDL_TouchFingerEvent& event);
+    /// The player presses on a window that lost the focus: it is theirs again.
+    void TakeFocusFor(uint32_t windowId);
 
     /// The system's ids of the fingers that are down; a finger's place here is its number in `Input`.
     std::vector<int64_t> fingers_;
