@@ -160,6 +160,32 @@ TEST_F(Saves, RestoringAMissingOrDamagedBackupChangesNothing) {
     }
 }
 
+TEST_F(Saves, TheBackupsMessagesAreInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char *missing, *backedUp, *damaged;
+    };
+    Launch game(home, cloud);
+    for (const Case& words : {
+             Case{22, "復元できるバックアップがまだありません。", "データを'Cloud Folder'にバックアップしました",
+                  "バックアップが壊れているため、何も復元されませんでした。"},
+             Case{23, "아직 복원할 백업이 없습니다.", "데이터를 'Cloud Folder'에 백업했습니다",
+                  "백업이 손상되어, 아무것도 복원하지 않았습니다."},
+             Case{10, "There is no backup to restore yet.", "Your data has been backed up to the 'Cloud Folder'",
+                  "The backup is damaged, so nothing was restored."},
+         }) {
+        Client::SetLanguage(words.language);
+        std::filesystem::remove(cloud / "backup.save");
+        CloudManager::LoadCloudSync();
+        game.Answer(words.missing, "Ok");
+        CloudManager::SaveCloudSync();
+        game.Answer(words.backedUp, "Ok");
+        cloud.Write("backup.save", Backup().substr(0, Backup().size() / 2));
+        CloudManager::LoadCloudSync();
+        game.Answer(words.damaged, "Ok");
+    }
+}
+
 TEST_F(Saves, ARestoreKeepsWhatTheBackupLacksOrHoldsUnreadably) {
     Launch game(home, cloud);
     MakeProgress();

@@ -174,7 +174,7 @@ TEST_F(ShippedTables, EverythingThatTheyNameExists) {
 
     // The texts that the code asks for by number.
     for (const auto& [first, last] :
-         {std::pair(1001, 1005), {2001, 2020}, {3004, 3006}, {10001, 10002}, {10010, 10011}, {11001, 11001}}) {
+         {std::pair(1001, 1005), {2001, 2020}, {3004, 3006}, {10001, 10002}, {10010, 10021}, {11001, 11001}}) {
         for (int id = first; id <= last; ++id)
             Need(StringDataSettings::instance->DicStringData.Contains(id), "text", std::to_string(id));
     }

@@ -27,15 +27,18 @@ constexpr int kAskRestoreText = 10002;
 constexpr int kBackupTooLargeText = 10010;
 constexpr int kBackupUnreadableText = 10011;
 
-// These four are followed by the service's name.
-constexpr const char* CLOUD_NOT_SIGNED_IN_MESSAGE = "Would you like to sign in to the ";
-constexpr const char* CLOUD_FAILED_SIGNED_IN_MESSAGE = "Sign-in failed with ";
-constexpr const char* CLOUD_BACKUP_SUCCESS_MESSAGE = "Your data has been backed up to the ";
-constexpr const char* CLOUD_LOAD_SUCCESS_MESSAGE = "Restored with data from the ";
-
-constexpr const char* CLOUD_SUCCESS_SIGNED_IN_MESSAGE = "Sign-in succeeded";
-constexpr const char* RESTART_GAME_MESSAGE = "Relaunch the app.";
-constexpr const char* CHECK_NETWORK_CONNECTION_MESSAGE = "Please check your internet connection.";
+// The cloud's own messages, from the texts' table. These four take the service's name.
+constexpr int kAskToSignInText = 10012;
+constexpr int kSignInFailedText = 10014;
+constexpr int kBackedUpText = 10015;
+constexpr int kRestoredText = 10016;
+constexpr int kSignedInText = 10013;
+constexpr int kRelaunchText = 10017;
+constexpr int kCheckNetworkText = 10018;
+constexpr int kBackupDamagedText = 10019;
+constexpr int kBackupMissingText = 10020;
+// Takes a list of what was left as it was.
+constexpr int kBackupPartlyDamagedText = 10021;
 
 // What the player is told about his save, from the texts' table.
 constexpr int kSaveRebuiltFromWhatWasReadText = 28101;
@@ -53,11 +56,6 @@ constexpr int kSaveRefusedText = 28110;
 constexpr int kListSeparatorText = 28117;
 constexpr int kListLastSeparatorText = 28118;
 constexpr int kListEndText = 28119;
-
-constexpr const char* BACKUP_DAMAGED_MESSAGE = "The backup is damaged, so nothing was restored.";
-constexpr const char* BACKUP_MISSING_MESSAGE = "There is no backup to restore yet.";
-// Followed by a list of what was left as it was.
-constexpr const char* BACKUP_PARTLY_DAMAGED_MESSAGE = "Part of the backup is damaged, so this stays as it was: ";
 
 /// The text of what the player calls each saved value.
 constexpr std::pair<std::string_view, int> kValueNames[] = {
@@ -169,8 +167,9 @@ Shared& State() {
     return shared;
 }
 
-std::string WithServiceName(const char* message) {
-    return fmt::format("{}'{}'", message, Services::Cloud().DisplayName());
+/// One of the texts that take the service's name, which they show between quotes.
+std::string WithServiceName(int id) {
+    return fmt::format(fmt::runtime(Text(id)), fmt::format("'{}'", Services::Cloud().DisplayName()));
 }
 
 RESULT_CODE CodeOf(bool success) {
@@ -195,13 +194,13 @@ void Tell(std::string message, Callback onOk = {}) {
 }
 
 void AskToSignIn() {
-    Ask(WithServiceName(CLOUD_NOT_SIGNED_IN_MESSAGE) + "?", &CloudManager::SignedInCloudSync_NoResultPopup);
+    Ask(WithServiceName(kAskToSignInText), &CloudManager::SignedInCloudSync_NoResultPopup);
 }
 
 std::string SignInMessage(RESULT_CODE code) {
-    if (code == RESULT_CODE::SUCCESS) return CLOUD_SUCCESS_SIGNED_IN_MESSAGE;
-    if (code == RESULT_CODE::ERROR_NETWORK_FAILED) return CHECK_NETWORK_CONNECTION_MESSAGE;
-    return WithServiceName(CLOUD_FAILED_SIGNED_IN_MESSAGE);
+    if (code == RESULT_CODE::SUCCESS) return Text(kSignedInText);
+    if (code == RESULT_CODE::ERROR_NETWORK_FAILED) return Text(kCheckNetworkText);
+    return WithServiceName(kSignInFailedText);
 }
 
 void OnCloudSyncSignedInResult(RESULT_CODE code) {
@@ -209,30 +208,34 @@ void OnCloudSyncSignedInResult(RESULT_CODE code) {
 }
 
 void OnCloudSyncSignedInResult_NoPopup(RESULT_CODE code) {
-    Log::Write(code == RESULT_CODE::SUCCESS ? Log::Level::Info : Log::Level::Error, SignInMessage(code));
+    const Log::Level level = code == RESULT_CODE::SUCCESS ? Log::Level::Info : Log::Level::Error;
+    // The silent sign-in at launch may be answered before the texts are loaded.
+    const bool textsLoaded =
+        StringDataSettings::instance && StringDataSettings::instance->DicStringData.Contains(kSignedInText);
+    if (!textsLoaded) return Log::Write(level, fmt::format("Sign-in result {}", int(code)));
+    Log::Write(level, SignInMessage(code));
 }
 
 void OnCloudSyncSaveComplete(RESULT_CODE code) {
-    Tell(code == RESULT_CODE::SUCCESS ? WithServiceName(CLOUD_BACKUP_SUCCESS_MESSAGE)
-                                      : CHECK_NETWORK_CONNECTION_MESSAGE);
+    Tell(code == RESULT_CODE::SUCCESS ? WithServiceName(kBackedUpText) : Text(kCheckNetworkText));
 }
 
 void OnCloudSyncLoadComplete(RESULT_CODE code) {
     if (code != RESULT_CODE::SUCCESS) {
         switch (Services::Cloud().LastLoadFault()) {
-            case BackupFault::Damaged: return Tell(BACKUP_DAMAGED_MESSAGE);
-            case BackupFault::Missing: return Tell(BACKUP_MISSING_MESSAGE);
+            case BackupFault::Damaged: return Tell(Text(kBackupDamagedText));
+            case BackupFault::Missing: return Tell(Text(kBackupMissingText));
             case BackupFault::TooLarge: return Tell(Text(kBackupTooLargeText));
             case BackupFault::Unreadable: return Tell(Text(kBackupUnreadableText));
-            default: return Tell(CHECK_NETWORK_CONNECTION_MESSAGE);
+            default: return Tell(Text(kCheckNetworkText));
         }
     }
     // The screens and managers were built from the old state.
-    const auto relaunch = [] { Tell(RESTART_GAME_MESSAGE, &CloudManager::QuitApplication); };
-    Tell(WithServiceName(CLOUD_LOAD_SUCCESS_MESSAGE), [relaunch] {
+    const auto relaunch = [] { Tell(Text(kRelaunchText), &CloudManager::QuitApplication); };
+    Tell(WithServiceName(kRestoredText), [relaunch] {
         const std::vector<std::string>& refused = CloudValue::FoundDamage().refused;
         if (refused.empty()) return relaunch();
-        Tell(BACKUP_PARTLY_DAMAGED_MESSAGE + NamesOf(refused), relaunch);
+        Tell(WithList(kBackupPartlyDamagedText, NamesOf(refused)), relaunch);
     });
 }
 
