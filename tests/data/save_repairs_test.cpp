@@ -11,6 +11,7 @@
 #include "data/state/client_data_settings.h"
 #include "data_run.h"
 #include "drive/driver.h"
+#include "engine/core/content.h"
 #include "services/preferences/preferences.h"
 #include "services/storage/files.h"
 
@@ -262,3 +263,35 @@ TEST_F(SaveRepairs, ChangesKeptBesideAReadOnlySaveComeBackWithoutClaimingALoss) 
 }
 
 }  // namespace
+
+TEST_F(SaveRepairs, AnInstallWhoseIdIsDamagedGoesOnRenewingItsOwnBackup) {
+    // The id changed in its value, or under another name.
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed);
+        const TempFolder here, there;
+        {
+            Launch game(here, there);
+            Client::SetTotalGold(5985);
+            CloudManager::SaveCloudSync_NoPopup();
+            game.Tick();
+        }
+        const auto backupBefore = ReadFile(there / "backup.save");
+        ASSERT_TRUE(backupBefore);
+        {
+            Table table(here / "preferences.db");
+            std::string id = *table.Value("Cloud.InstallId");
+            ChangeLetter(id, 0);
+            ASSERT_TRUE(renamed
+                            ? table.Run("UPDATE preferences SET key = 'Cloud.InstallIdX' WHERE key = 'Cloud.InstallId'")
+                            : table.Run("UPDATE preferences SET value = ?1 WHERE key = 'Cloud.InstallId'", id));
+        }
+        const Log::Capture log;
+        Launch game(here, there);
+        EXPECT_FALSE(game.Shows("damaged")) << "the player has nothing to be told";
+        Client::SetTotalGold(6001);
+        CloudManager::SaveCloudSync_NoPopup();
+        game.Tick();
+        EXPECT_NE(ReadFile(there / "backup.save"), backupBefore) << "a silent backup renews the install's own backup";
+        EXPECT_FALSE(fs::exists(there / "backup.save.replaced"));
+    }
+}

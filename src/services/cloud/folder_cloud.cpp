@@ -77,6 +77,9 @@ void FolderCloud::SignIn(bool autoCloudLoad, std::function<void(bool signedIn)> 
         const bool changed = std::exchange(signedIn_, usable) != usable;
         if (usable) {
             // Made well before the first backup, so that it is safely stored by the time a backup bears it.
+            // Damaged, they would make this install's own backup look like another's, which silent backups then
+            // leave alone.
+            for (const char* key : {kInstallIdKey, kRestoredRevisionKey}) TakeBackFromLastGoodCopy(key);
             if (!preferences_.HasKey(kInstallIdKey)) preferences_.SetString(kInstallIdKey, RandomId());
             SyncStandings();
         } else {
@@ -87,6 +90,15 @@ void FolderCloud::SignIn(bool autoCloudLoad, std::function<void(bool signedIn)> 
         if (done) done(usable);
         if (usable && autoCloudLoad) Load();
     });
+}
+
+void FolderCloud::TakeBackFromLastGoodCopy(const char* key) {
+    if (preferences_.HasKey(key) && !preferences_.FailsItsSeal(key)) return;
+    const auto copy = preferences_.LastGoodValue(key);
+    const std::string* text = copy ? std::get_if<std::string>(&*copy) : nullptr;
+    if (!text) return;
+    Log::Error("the saved {} is damaged or missing: it has been taken from the last good copy", key);
+    preferences_.SetString(key, *text);
 }
 
 CloudVariable& FolderCloud::Variable(const std::string& key, PersistenceType type, CloudVariable::Value value,

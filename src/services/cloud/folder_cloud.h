@@ -81,6 +81,8 @@ private:
     std::int64_t Standing(const std::string& key) const;
     void RaiseStanding(const std::string& key, std::int64_t value);
     void StoreStandings();
+    /// Takes the entry from the last good copy if the save holds it damaged or not at all, and the copy soundly.
+    void TakeBackFromLastGoodCopy(const char* key);
     void SyncStandings();
 
     std::filesystem::path folder_;
