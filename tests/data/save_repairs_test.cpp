@@ -220,14 +220,17 @@ TEST_F(SaveRepairs, WithNoCopyToHelpTheMessageNamesWhatStartsAfreshAndTheBackup)
         CloudManager::SaveCloud();
         game.Wait(0.5f);
     }
-    for (const bool copyDamagedToo : {false, true}) {
-        SCOPED_TRACE(copyDamagedToo);
+    // The copy missing or damaged too, and then the backup damaged as well, which a restore would refuse.
+    for (const int harm : {0, 1, 2}) {
+        SCOPED_TRACE(harm);
+        const bool copyDamagedToo = harm == 1, backupDamagedToo = harm == 2;
+        if (harm > 0) Play();
         if (copyDamagedToo) {
-            Play();
             fs::resize_file(home / "preferences.good.db", fs::file_size(home / "preferences.good.db") / 2);
         } else {
             fs::remove(home / "preferences.good.db");
         }
+        if (backupDamagedToo) fs::resize_file(cloud / "backup.save", fs::file_size(cloud / "backup.save") / 2);
         fs::resize_file(home / "preferences.db", fs::file_size(home / "preferences.db") / 2);
         const Log::Capture log;
         Launch game(home, cloud);
@@ -237,7 +240,7 @@ TEST_F(SaveRepairs, WithNoCopyToHelpTheMessageNamesWhatStartsAfreshAndTheBackup)
         EXPECT_TRUE(game.Shows("Starting afresh: "));
         EXPECT_TRUE(Client::TotalGold() != 10000 || game.Shows("your gold"));
         EXPECT_TRUE(Client::TopClearedStageID() != 0 || game.Shows("your furthest stage"));
-        EXPECT_TRUE(game.Shows("You have a backup: you can restore it from the options."));
+        EXPECT_EQ(game.Shows("You have a backup: you can restore it from the options."), !backupDamagedToo);
         game.Dismiss();
     }
 }

@@ -37,7 +37,7 @@ public:
     /// Whether the cloud holds a save that this install has neither written nor restored: one that only the player
     /// may decide to overwrite.
     virtual bool HoldsForeignSave() const = 0;
-    /// Whether there is a backup that a restore could try, sound or not.
+    /// Whether there is a backup that a restore would take: a file that reads as one, if only in part.
     virtual bool HasBackup() const = 0;
 
     /// `position` counts from 0 in the setting `Achievements`. Unlocks and scores are kept until a sign-in.

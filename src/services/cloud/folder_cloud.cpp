@@ -151,8 +151,8 @@ bool FolderCloud::IsKnown(const CloudBackup& backup) const {
 }
 
 bool FolderCloud::HasBackup() const {
-    // A link or anything else in its place is no backup that a restore would take.
-    return !writes_.empty() || Files::KindOf(folder_ / kBackupName) == Files::Kind::File;
+    // A link or anything else in its place, or a damaged one, is no backup that a restore would take.
+    return !writes_.empty() || (Files::KindOf(folder_ / kBackupName) == Files::Kind::File && ReadBackup());
 }
 
 bool FolderCloud::HoldsForeignSave() const {
