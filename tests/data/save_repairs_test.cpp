@@ -234,12 +234,19 @@ TEST_F(SaveRepairs, WithNoCopyToHelpTheMessageNamesWhatStartsAfreshAndTheBackup)
         fs::resize_file(home / "preferences.db", fs::file_size(home / "preferences.db") / 2);
         const Log::Capture log;
         Launch game(home, cloud);
-        EXPECT_TRUE(game.Shows("so it has been rebuilt from what could still be read.") ||
-                    game.Shows("and nothing of it could be read."));
         EXPECT_FALSE(game.Shows("last good copy"));
-        EXPECT_TRUE(game.Shows("Starting afresh: "));
-        EXPECT_TRUE(Client::TotalGold() != 10000 || game.Shows("your gold"));
-        EXPECT_TRUE(Client::TopClearedStageID() != 0 || game.Shows("your furthest stage"));
+        if (game.Shows("and nothing of it could be read.")) {
+            // Naming every value would only say at length that the whole game starts again.
+            EXPECT_TRUE(game.Shows("All of your progress starts afresh."));
+            EXPECT_FALSE(game.Shows("Starting afresh: "));
+            EXPECT_EQ(Client::TotalGold(), 10000);
+            EXPECT_EQ(Client::TopClearedStageID(), 0);
+        } else {
+            EXPECT_TRUE(game.Shows("so it has been rebuilt from what could still be read."));
+            EXPECT_TRUE(game.Shows("Starting afresh: "));
+            EXPECT_TRUE(Client::TotalGold() != 10000 || game.Shows("your gold"));
+            EXPECT_TRUE(Client::TopClearedStageID() != 0 || game.Shows("your furthest stage"));
+        }
         EXPECT_EQ(game.Shows("You have a backup: you can restore it from the options."), !backupDamagedToo);
         game.Dismiss();
     }

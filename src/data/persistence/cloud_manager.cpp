@@ -44,6 +44,8 @@ constexpr int kBackupPartlyDamagedText = 10021;
 constexpr int kSaveRebuiltFromWhatWasReadText = 28101;
 constexpr int kSaveRebuiltFromCopyText = 28102;
 constexpr int kSaveUnreadableText = 28103;
+// Where nothing was read and the copy held nothing, in place of naming every value.
+constexpr int kAllStartsAfreshText = 28111;
 // These three take a list of what they name.
 constexpr int kTakenFromCopyText = 28104;
 constexpr int kStartingAfreshText = 28105;
@@ -315,7 +317,11 @@ void CloudManager::TellOfRepairs() {
         if (repairs.readAny && !repairs.fromCopy.empty()) {
             message += "\n" + WithList(kTakenFromCopyText, NamesOf(repairs.fromCopy));
         }
-        if (!repairs.afresh.empty()) message += "\n" + WithList(kStartingAfreshText, NamesOf(repairs.afresh));
+        if (!repairs.readAny && repairs.fromCopy.empty()) {
+            message += "\n" + Text(kAllStartsAfreshText);
+        } else if (!repairs.afresh.empty()) {
+            message += "\n" + WithList(kStartingAfreshText, NamesOf(repairs.afresh));
+        }
         messages.push_back(message + backup);
     } else {
         if (!repairs.fromCopy.empty()) messages.push_back(WithList(kValuesRecoveredText, NamesOf(repairs.fromCopy)));
